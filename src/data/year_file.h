@@ -1,0 +1,32 @@
+#pragma once
+// The .ftw text file: a year line (" 1998 ") and 366 records of four comma-separated fields, high and
+// low and note in double quotes, precipitation as a bare number; every line ends in CR LF.
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "data/weather_year.h"
+
+namespace climora {
+
+// A file that could not be opened or read: the system's description, or what is wrong with its text.
+struct ReadError {
+    std::string message;
+};
+
+using ReadResult = std::variant<YearData, ReadError>;
+
+// Parses the text of a year file as a sequence of fields. All or nothing: a text that ends early or
+// holds a field that is not a number where one is due gives an error, never a partial year.
+ReadResult parse_year_text(std::string_view text);
+// Reads and parses the file at a path.
+ReadResult read_year_file(const std::string& path);
+
+// The exact text of a year file.
+std::string year_file_text(const YearData& data);
+// Writes a year file so that a crash or a full disk never leaves a half-written year: the text goes to
+// a temporary file beside it, which then replaces the old one. Returns an empty text on success, else
+// the system's description of the failure.
+std::string write_year_file(const std::string& path, const YearData& data);
+
+}  // namespace climora

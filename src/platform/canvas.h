@@ -1,0 +1,54 @@
+#pragma once
+// The drawing surface of every screen, in logical units: x 0-639 and y 0-349 cover the client area the
+// window had at start-up; a unit keeps its size when the menus hide, so the surface then reaches below 349.
+// Screens draw only through this interface, which keeps them free of any toolkit header and lets tests
+// draw into an image of a fixed size or record the calls.
+#include <string>
+#include <string_view>
+
+#include "platform/palette.h"
+
+namespace climora {
+
+struct Font {
+    std::string name = "Arial";
+    double size = 10;  // points, as on the screen: a point is 1/72 inch whatever the logical scale
+    bool bold = true;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class LineStyle { solid = 0, dashed = 1, dotted = 2 };
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual Rgb background() const = 0;
+    virtual void set_background(Rgb colour) = 0;
+    // Fills the whole surface with the background and puts the text position at (0, 0).
+    virtual void clear() = 0;
+
+    virtual void set_text_pos(double x, double y) = 0;
+    virtual double text_x() const = 0;
+    virtual double text_y() const = 0;
+    virtual void set_text_colour(Rgb colour) = 0;
+    virtual void set_font(const Font& font) = 0;
+    virtual const Font& font() const = 0;
+    // Draws only the glyphs, top-left at the text position, and leaves the position just right of them.
+    virtual void print_text(std::string_view text) = 0;
+    // Moves the text position to x 0, one text line lower.
+    virtual void end_line() = 0;
+    virtual double text_width(std::string_view text) const = 0;
+    virtual double text_height() const = 0;
+
+    virtual void line(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+    // A line from the last drawn point.
+    virtual void line_to(double x, double y, Rgb colour) = 0;
+    virtual void box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) = 0;
+    virtual void point(double x, double y, Rgb colour) = 0;
+    virtual void circle(double cx, double cy, double radius, Rgb colour) = 0;
+    virtual void set_line_width(int pixels) = 0;
+    virtual void set_line_style(LineStyle style) = 0;
+};
+
+}  // namespace climora

@@ -1,0 +1,21 @@
+#pragma once
+// Where the program finds its own files and keeps its settings. The window takes these as values, so
+// tests point them at a temporary folder.
+#include <string>
+
+namespace climora {
+
+struct AppFolders {
+    std::string program_dir;    // the executable's folder
+    std::string settings_file;  // climor35.ini
+    std::string help_file;      // the help page shipped with the program
+};
+
+inline constexpr const char* settings_file_name = "climor35.ini";
+
+// The settings file lies in the program's folder when that folder is writable, else in the user's
+// configuration folder; the help page is looked for beside the executable, then in the installed
+// data folder. Needs a running QCoreApplication.
+AppFolders default_folders();
+
+}  // namespace climora

@@ -1,0 +1,71 @@
+#pragma once
+// The canvas of the window and of the pixel tests: draws into a persistent QImage, so covering and
+// uncovering the window costs a copy, not a redraw. The logical-to-pixel scale is fixed when the canvas
+// is made (from the client area the window has with its menus shown) and kept when the image grows.
+#include <QFont>
+#include <QImage>
+#include <QPen>
+
+#include "platform/canvas.h"
+
+namespace climora {
+
+class ImageCanvas final : public Canvas {
+public:
+    // client_px: the client area in device-independent pixels that x 0-639, y 0-349 must span.
+    // dpr: device pixels per device-independent pixel (HiDPI). dpi: the screen's logical dots per inch,
+    // which turns font points into pixels as the rest of the desktop does.
+    explicit ImageCanvas(QSizeF client_px, double dpr = 1.0, double dpi = 96.0);
+
+    // Grows (never shrinks) the image to cover a client area of this many device-independent pixels,
+    // keeping what is drawn and the scale.
+    void cover(QSizeF client_px);
+
+    const QImage& image() const { return image_; }
+    double pixels_per_unit_x() const { return sx_; }  // device pixels
+    double pixels_per_unit_y() const { return sy_; }
+    double device_pixel_ratio() const { return dpr_; }
+    // The colour of the device pixel under logical point (x, y); for tests and checks.
+    Rgb pixel_at(double x, double y) const;
+
+    Rgb background() const override { return background_; }
+    void set_background(Rgb colour) override { background_ = colour; }
+    void clear() override;
+
+    void set_text_pos(double x, double y) override { cur_x_ = x, cur_y_ = y; }
+    double text_x() const override { return cur_x_; }
+    double text_y() const override { return cur_y_; }
+    void set_text_colour(Rgb colour) override { text_colour_ = colour; }
+    void set_font(const Font& font) override;
+    const Font& font() const override { return font_; }
+    void print_text(std::string_view text) override;
+    void end_line() override;
+    double text_width(std::string_view text) const override;
+    double text_height() const override;
+
+    void line(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void line_to(double x, double y, Rgb colour) override;
+    void box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) override;
+    void point(double x, double y, Rgb colour) override;
+    void circle(double cx, double cy, double radius, Rgb colour) override;
+    void set_line_width(int pixels) override { line_width_ = pixels < 1 ? 1 : pixels; }
+    void set_line_style(LineStyle style) override { line_style_ = style; }
+
+private:
+    QPointF to_device(double x, double y) const { return {x * sx_, y * sy_}; }
+    QPen pen(Rgb colour) const;
+
+    QImage image_;
+    double sx_, sy_, dpr_, dpi_;
+    Rgb background_ = palette(colour::white);
+    Rgb text_colour_ = palette(colour::black);
+    Font font_;
+    QFont qfont_;
+    // Text and graphics share one current point, as the screens expect: a line leaves the text
+    // position at its end, a printed text leaves the next line's start just right of it.
+    double cur_x_ = 0, cur_y_ = 0;
+    int line_width_ = 1;
+    LineStyle line_style_ = LineStyle::solid;
+};
+
+}  // namespace climora

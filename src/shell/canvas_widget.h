@@ -1,0 +1,42 @@
+#pragma once
+// The client area of the main window: shows the canvas image and reports mouse presses and moves in
+// canvas units. The working screens' controls are its children, placed in canvas units too.
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/image_canvas.h"
+
+namespace climora {
+
+class CanvasWidget final : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasWidget(QWidget* parent = nullptr);
+
+    // Fixes the logical scale: x 0-639 and y 0-349 span a client area of this size.
+    void set_scale_from(QSizeF client_px, double dpr, double dpi);
+    ImageCanvas& canvas() { return *canvas_; }
+    bool has_canvas() const { return canvas_ != nullptr; }
+
+    // Pixels (device-independent) per canvas unit.
+    double unit_x() const { return unit_x_; }
+    double unit_y() const { return unit_y_; }
+    QRect to_pixels(double left, double top, double width, double height) const;
+    QPointF to_units(QPointF pixels) const { return {pixels.x() / unit_x_, pixels.y() / unit_y_}; }
+
+    std::function<void(int button, bool shift, double x, double y)> on_mouse_press;
+    std::function<void(double x, double y)> on_mouse_move;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    std::unique_ptr<ImageCanvas> canvas_;
+    double unit_x_ = 1, unit_y_ = 1;
+};
+
+}  // namespace climora

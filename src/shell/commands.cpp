@@ -1,0 +1,255 @@
+// do_command and the prompts, file commands and screen entries it runs.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+#include "data/file_names.h"
+#include "data/number_text.h"
+#include "data/year_file.h"
+#include "shell/canvas_widget.h"
+#include "shell/frm_weather.h"
+
+namespace climora {
+namespace {
+
+// The hourglass while a file is read or written; the arrow comes back however the work ends.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+const FileRequest open_weather_request{"Load Weather File", "Weather Files (*.ftw)", "*.ftw", "", false, false};
+
+}  // namespace
+
+void frmWeather::do_command(int n) {
+    shell_.plot_kind = plot::none;
+    shell_.last_command = n;
+    shell_.screen_mode = n;
+    lblTip->hide();
+
+    const bool opens_screen = n == command::new_file || n == command::edit || n == command::weather_plots ||
+                              n == command::summary_table || n == command::summary_plots;
+    if (opens_screen) {
+        shell_.redraw_mode = false;
+        hide_menus_and_toolbar();
+        Timer1->stop();
+    }
+
+    switch (n) {
+        case command::new_file: command_new(); break;
+        case command::open: command_open(); break;
+        case command::save_as: save_file(true); break;
+        case command::edit: command_edit(); break;
+        case command::weather_plots: command_weather_plots(); break;
+        case command::summary_table: command_summary_table(); break;
+        case command::exit: command_exit(); break;
+        case command::summary_plots: command_summary_plots(); break;
+        default: break;
+    }
+    // Hiding the menus changed the client area: the window is repainted and the new screen drawn.
+    if (opens_screen && shell_.screen_mode != screen::idle) request_paint();
+}
+
+void frmWeather::hide_menus_and_toolbar() {
+    Toolbar->hide();
+    set_menus_enabled(false);
+}
+
+void frmWeather::set_menus_enabled(bool on) {
+    // A hidden menu takes its shortcuts with it: Ctrl+O and the rest do nothing on a working screen.
+    for (QMenu* menu : {mnuFile, mnuView, mnuHelp}) {
+        menu->menuAction()->setVisible(on);
+        menu->setEnabled(on);
+        for (QAction* action : menu->actions()) action->setEnabled(on);
+    }
+    menuBar()->setVisible(on);
+}
+
+void frmWeather::restore_menus() {
+    shell_.screen_mode = screen::idle;
+    Timer1->stop();
+    Toolbar->show();
+    set_menus_enabled(true);
+    shell_.redraw_mode = true;
+}
+
+Answer frmWeather::ask_save(const std::string& tail, const std::string& title) {
+    return dialogs_->message("Do you want to save the current file before you " + tail, title, Icon::question,
+                             Buttons::yes_no_cancel);
+}
+
+bool frmWeather::ask_printer() {
+    return dialogs_->message("Make sure printer is on-line and ready.", "Print", Icon::exclamation,
+                             Buttons::ok_cancel) == Answer::ok;
+}
+
+SaveOutcome frmWeather::save_file(bool ask_name) {
+    shell_.screen_mode = screen::idle;
+    if (ask_name || year_.file_name == new_file_name) {
+        const FileRequest request{"Save Weather File", "Weather Files (*.ftw)", year_.file_name + ".ftw", "ftw", true,
+                                  true};
+        const std::optional<std::string> chosen = dialogs_->save_file(request);
+        if (!chosen) return SaveOutcome::cancelled;  // a cancelled dialog writes nothing
+        year_.file_path = *chosen;
+        year_.file_name = name_for_saving(*chosen);
+        update_caption();
+    }
+    std::string error;
+    {
+        BusyPointer busy;
+        year_.set_year(year_.file_year);
+        error = write_year_file(year_.file_path, year_);
+    }
+    if (!error.empty()) {
+        dialogs_->message("The weather file could not be saved.\n\n" + error, "File Save Error", Icon::critical,
+                          Buttons::ok);
+        return SaveOutcome::failed;
+    }
+    add_recent(year_.file_path);
+    year_.is_saved = true;
+    return SaveOutcome::saved;
+}
+
+bool frmWeather::read_weather_file(const std::string& chosen, bool report_errors) {
+    const NamedPath named = name_for_reading(chosen);
+    for (;;) {
+        ReadResult result;
+        {
+            BusyPointer busy;
+            result = read_year_file(named.path);
+        }
+        if (auto* data = std::get_if<YearData>(&result)) {
+            // The whole file was read: only now does it replace the year in memory.
+            year_.take_data(*data);
+            year_.file_name = named.name;
+            year_.file_path = named.path;
+            compare_.has_compare = 0;
+            update_caption();
+            add_recent(year_.file_path);
+            year_.is_saved = true;
+            return true;
+        }
+        if (!report_errors) return false;
+        const std::string& reason = std::get<ReadError>(result).message;
+        if (dialogs_->message(reason, "File Open Error", Icon::critical, Buttons::retry_cancel) != Answer::retry)
+            return false;
+    }
+}
+
+// Asks about unsaved changes and saves on Yes. False when the command must stop: Cancel, or a Yes
+// whose save did not complete, so no unsaved data is thrown away.
+static bool settle_unsaved(frmWeather& window, ShellState& shell, bool is_saved, const std::string& tail,
+                           const std::string& title) {
+    shell.save_answer = SaveAnswer::not_asked;
+    if (is_saved) return true;
+    switch (window.ask_save(tail, title)) {
+        case Answer::yes:
+            shell.save_answer = SaveAnswer::yes;
+            return window.save_file(false) == SaveOutcome::saved;
+        case Answer::no: shell.save_answer = SaveAnswer::no; return true;
+        default: shell.save_answer = SaveAnswer::cancel; return false;
+    }
+}
+
+void frmWeather::command_new() {
+    if (!settle_unsaved(*this, shell_, year_.is_saved, "start a new file?", "New Weather File")) {
+        restore_menus();
+        return;
+    }
+    year_.is_saved = false;
+    year_.file_name = new_file_name;
+    shell_.screen_mode = screen::new_file;
+    update_caption();
+    // The year bar holds 1800-2200; a year read from a file may lie outside, and moves to the nearer end.
+    year_.file_year = std::clamp(year_.file_year, nscroll->minimum(), nscroll->maximum());
+    {
+        const QSignalBlocker quiet(nscroll);
+        nscroll->setValue(year_.file_year);
+    }
+    nscroll_Change(year_.file_year);
+    nlabel->show();
+    nscroll->show();
+    new_done->show();
+}
+
+void frmWeather::command_open() {
+    shell_.screen_mode = screen::idle;
+    if (!settle_unsaved(*this, shell_, year_.is_saved, "open another file?", "Open Weather File")) {
+        shell_.open_preset = false;
+        return;
+    }
+    std::optional<std::string> path;
+    if (shell_.open_preset) path = shell_.preset_path;
+    else path = dialogs_->open_file(open_weather_request);
+    shell_.open_preset = false;
+    if (!path) return;  // a cancelled dialog reads nothing
+    read_weather_file(*path, true);
+}
+
+void frmWeather::command_edit() {
+    // Entering the edit screen counts as a change.
+    year_.is_saved = false;
+    year_.set_year(year_.file_year);
+    edit_done[1]->show();
+    edit_done[0]->show();
+    shell_.paint_armed = true;
+}
+
+void frmWeather::command_weather_plots() {
+    canvas().set_background(plot_background);
+    for (QWidget* w : std::initializer_list<QWidget*>{plot_done[0], plot_done[1], bdisplay, boverlay}) w->show();
+    bdisplay->setEnabled(true);
+    pscroll->setPageStep(5);
+    pscroll->show();
+    pscroll->setFocus();
+    shell_.plot_kind = plot::weather;
+}
+
+void frmWeather::command_summary_table() {
+    summ_done->show();
+    summ_print->show();
+    summ_comp->show();
+}
+
+void frmWeather::command_exit() {
+    shell_.screen_mode = screen::idle;
+    if (!settle_unsaved(*this, shell_, year_.is_saved, "exit?", "Exit Climora")) return;
+    hide();
+    write_settings();
+    ended_ = true;
+    emit program_ended();
+}
+
+void frmWeather::command_summary_plots() {
+    canvas().set_background(plot_background);
+    for (QWidget* w : std::initializer_list<QWidget*>{plot_done[0], plot_done[1], boverlay, bdisplay}) w->show();
+    // The display period does not apply to the monthly plots.
+    bdisplay->setEnabled(false);
+    pscroll->setPageStep(1);
+    pscroll->show();
+    pscroll->setFocus();
+    shell_.plot_kind = plot::summary;
+}
+
+void frmWeather::mnuFileSave_Click() {
+    lblTip->hide();
+    save_file(year_.file_name == new_file_name);
+}
+
+void frmWeather::mnuFileRecent_Click(int index) {
+    shell_.preset_path = recent_.entries[static_cast<std::size_t>(index)];
+    shell_.open_preset = true;
+    mnuFileOpen->trigger();
+}
+
+}  // namespace climora

@@ -1,0 +1,527 @@
+#include "shell/frm_weather.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+#include "data/file_io.h"
+#include "data/file_names.h"
+#include "data/number_text.h"
+#include "platform/qt_dialogs.h"
+#include "shell/canvas_widget.h"
+#include "shell/layout.h"
+#include "shell/settings_file.h"
+#include "shell/toolbar_icons.h"
+
+namespace climora {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QFont arial(double points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* printers)
+    : options_(std::move(options)) {
+    if (dialogs) {
+        dialogs_ = dialogs;
+    } else {
+        own_dialogs_ = std::make_unique<QtDialogs>(this);
+        dialogs_ = own_dialogs_.get();
+    }
+    if (printers) {
+        printers_ = printers;
+    } else {
+        own_printers_ = std::make_unique<DialogPrinterSource>(this);
+        printers_ = own_printers_.get();
+    }
+
+    // Start-up, in the order the later steps depend on.
+    startup_.data_colour = colour::light_blue;
+    startup_.cmp_colour = colour::light_red;
+    shell_.plot_kind = plot::none;
+    startup_.app_dir = options_.folders.program_dir + "/";
+
+    setObjectName(QStringLiteral("frmWeather"));
+    setWindowIcon(program_icon());
+    build_menus();
+    read_settings();
+
+    startup_.today = options_.today;
+    startup_.today_jd = julian_day(startup_.today.month, startup_.today.day, startup_.today.year);
+    year_.set_year(startup_.today.year);
+    year_.clear_days(max_day_index);
+    shell_.last_command = command::save_as;
+    year_.file_name = new_file_name;
+    compare_.has_compare = 0;
+
+    canvas_widget_ = new CanvasWidget(this);
+    canvas_widget_->setObjectName(QStringLiteral("canvas"));
+    setCentralWidget(canvas_widget_);
+    build_toolbar();
+    build_controls();
+    size_window(options_.screen_size.isEmpty() ? QGuiApplication::primaryScreen()->size() : options_.screen_size);
+    place_controls();
+    canvas_widget_->on_mouse_move = [this](double, double) { /* tips: the canvas ends a visit */ };
+
+    shell_.screen_mode = screen::idle;
+    year_.is_saved = true;
+    update_caption();
+    restore_menus();
+    shell_.paint_armed = true;
+
+    if (!options_.command_line.empty()) {
+        // A file named on the command line opens before the window is first shown; one that cannot be
+        // read is dropped without a message, as any failure at start-up.
+        shell_.preset_path = options_.command_line;
+        shell_.open_preset = true;
+        shell_.plot_kind = plot::none;
+        shell_.last_command = command::open;
+        if (!read_weather_file(shell_.preset_path, false)) startup_.display_period = period::month;
+        shell_.open_preset = false;
+        shell_.screen_mode = screen::idle;
+    }
+}
+
+frmWeather::~frmWeather() = default;
+
+Canvas& frmWeather::canvas() { return canvas_widget_->canvas(); }
+
+void frmWeather::size_window(QSize screen) {
+    // The window covers 90 % of the screen, centred. Its outer size includes the title bar, which the
+    // window manager adds around the client area.
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int outer_w = static_cast<int>(screen.width() * 0.9);
+    const int outer_h = static_cast<int>(screen.height() * 0.9);
+    const QSize client(outer_w, outer_h - title);
+    move(static_cast<int>(screen.width() * 0.05), static_cast<int>(screen.height() * 0.05));
+    setFixedSize(client);
+
+    // Text sizes follow the window: a tenth of its width in twips over 80, so 80 characters span it.
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
+    const double outer_w_twips = outer_w * twips_per_inch / dpi;
+    // The menus and dialogs keep the desktop's font; this size serves the canvas and the controls on it.
+    startup_.base_font_size = arial(0.1 * outer_w_twips / 80.0, true).pointSizeF();
+
+    // The logical scale is fixed now, while the menu bar is shown; a unit keeps its size afterwards.
+    const int menu_height = menuBar()->sizeHint().height();
+    canvas_widget_->resize(client.width(), client.height() - menu_height);
+    canvas_widget_->set_scale_from(QSizeF(client.width(), client.height() - menu_height), devicePixelRatioF(), dpi);
+    // The canvas covers the taller client area the working screens have without the menu bar.
+    canvas_widget_->canvas().cover(QSizeF(client.width(), client.height()));
+    canvas_widget_->canvas().set_font(Font{"Arial", startup_.base_font_size, true});
+    canvas_widget_->canvas().set_background(climora::palette(colour::white));
+    canvas_widget_->canvas().clear();
+}
+
+void frmWeather::build_menus() {
+    auto add = [this](QMenu* menu, const char* name, const char* caption, QKeySequence keys = {}) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty()) action->setShortcut(keys);
+        return action;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        QAction* bar = menu->addSeparator();
+        bar->setObjectName(QString::fromLatin1(name));
+        return bar;
+    };
+
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileNew = add(mnuFile, "mnuFileNew", "&New Weather File");
+    mnuFileOpen = add(mnuFile, "mnuFileOpen", "&Open Weather File", QKeySequence(Qt::CTRL | Qt::Key_O));
+    separator(mnuFile, "mnuFileBar1");
+    mnuFileSave = add(mnuFile, "mnuFileSave", "&Save Weather File", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSaveAs = add(mnuFile, "mnuFileSaveAs", "Save Weather File &As", QKeySequence(Qt::CTRL | Qt::Key_A));
+    separator(mnuFile, "mnuFileBar2");
+    for (int i = 0; i < 4; ++i) {
+        mnuFileRecent[i] = mnuFile->addAction(QString());
+        mnuFileRecent[i]->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i));
+        mnuFileRecent[i]->setVisible(false);
+        connect(mnuFileRecent[i], &QAction::triggered, this, [this, i] { mnuFileRecent_Click(i); });
+    }
+    mnuFileBar3 = separator(mnuFile, "mnuFileBar3");
+    mnuFileBar3->setVisible(false);
+    mnuFileExit = add(mnuFile, "mnuFileExit", "E&xit");
+
+    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    mnuViewEdit = add(mnuView, "mnuViewEdit", "&Edit Weather File");
+    separator(mnuView, "mnuViewBar");
+    mnuViewPlots = add(mnuView, "mnuViewPlots", "Weather &Plots");
+    mnuViewSPlots = add(mnuView, "mnuViewSPlots", "&Monthly Summary Plots");
+    mnuViewSummary = add(mnuView, "mnuViewSummary", "Monthly &Summary Table");
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpContents = add(mnuHelp, "mnuHelpContents", "&Contents", QKeySequence(Qt::Key_F1));
+    separator(mnuHelp, "mnuHelpBar");
+    mnuHelpAbout = add(mnuHelp, "mnuHelpAbout", "&About Climora");
+
+    connect(mnuFileNew, &QAction::triggered, this, [this] { do_command(command::new_file); });
+    connect(mnuFileOpen, &QAction::triggered, this, [this] { do_command(command::open); });
+    connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
+    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { do_command(command::save_as); });
+    connect(mnuFileExit, &QAction::triggered, this, [this] { do_command(command::exit); });
+    connect(mnuViewEdit, &QAction::triggered, this, [this] { do_command(command::edit); });
+    connect(mnuViewPlots, &QAction::triggered, this, [this] { do_command(command::weather_plots); });
+    connect(mnuViewSPlots, &QAction::triggered, this, [this] { do_command(command::summary_plots); });
+    connect(mnuViewSummary, &QAction::triggered, this, [this] { do_command(command::summary_table); });
+    connect(mnuHelpContents, &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
+}
+
+void frmWeather::build_toolbar() {
+    Toolbar = new QWidget(canvas_widget_);
+    Toolbar->setObjectName(QStringLiteral("Toolbar"));
+    Toolbar->setAutoFillBackground(true);
+    QPalette panel = Toolbar->palette();
+    panel.setColor(QPalette::Window, QColor(192, 192, 192));
+    Toolbar->setPalette(panel);
+    Toolbar->setMouseTracking(true);
+
+    for (int i = 0; i < 8; ++i) {
+        auto* button = new QToolButton(Toolbar);
+        button->setObjectName(QStringLiteral("cmdTool%1").arg(i));
+        button->setIcon(toolbar_icon(i, devicePixelRatioF()));
+        button->setIconSize(QSize(16, 16));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMouseTracking(true);
+        cmdTool[i] = button;
+    }
+    // Button 2 is Save and button 7 Help, which do not pass through the dispatcher.
+    static constexpr std::array<int, 8> commands{command::new_file, command::open, 0, command::edit,
+                                                 command::weather_plots, command::summary_plots,
+                                                 command::summary_table, 0};
+    for (int i = 0; i < 8; ++i) {
+        connect(cmdTool[i], &QToolButton::clicked, this, [this, i] {
+            if (i == 2) mnuFileSave_Click();
+            else if (i == 7) mnuHelpContents_Click();
+            else do_command(commands[i]);
+        });
+    }
+
+    lblTip = new QLabel(canvas_widget_);
+    lblTip->setObjectName(QStringLiteral("lblTip"));
+    lblTip->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblTip->setLineWidth(1);
+    lblTip->setAutoFillBackground(true);
+    QPalette tip = lblTip->palette();
+    tip.setColor(QPalette::Window, QColor(255, 255, 192));
+    tip.setColor(QPalette::WindowText, Qt::black);
+    lblTip->setPalette(tip);
+    lblTip->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+}
+
+void frmWeather::build_controls() {
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), canvas_widget_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->hide();
+        return b;
+    };
+    auto label = [this](const QString& name) {
+        auto* l = new QLabel(canvas_widget_);
+        l->setObjectName(name);
+        l->setAutoFillBackground(true);
+        l->hide();
+        return l;
+    };
+    auto scroll = [this](const char* name, Qt::Orientation orientation) {
+        auto* s = new QScrollBar(orientation, canvas_widget_);
+        s->setObjectName(QString::fromLatin1(name));
+        s->hide();
+        return s;
+    };
+
+    nlabel = label(QStringLiteral("nlabel"));
+    nlabel->setAlignment(Qt::AlignCenter);
+    nscroll = scroll("nscroll", Qt::Horizontal);
+    nscroll->setRange(1800, 2200);
+    nscroll->setSingleStep(1);
+    nscroll->setPageStep(10);
+    new_done = button("new_done", "&OK");
+
+    edit_done[1] = button("edit_done1", "&OK");
+    edit_done[0] = button("edit_done0", "&Print");
+    edit_scroll = scroll("edit_scroll", Qt::Vertical);
+    edit_scroll->setMinimum(1);
+    edit_scroll->setSingleStep(1);
+    edit_scroll->setPageStep(18);
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QLineEdit(canvas_widget_);
+        box->setObjectName(QStringLiteral("edit_text%1").arg(i));
+        box->setFrame(false);
+        box->setAlignment(Qt::AlignRight);
+        box->setMaxLength(layout::edit_text_max_length[i]);
+        box->hide();
+        edit_text[i] = box;
+    }
+
+    plot_done[1] = button("plot_done1", "&OK");
+    plot_done[0] = button("plot_done0", "&Print");
+    bdisplay = button("bdisplay", "Di&splay");
+    boverlay = button("boverlay", "&Compare");
+    pscroll = scroll("pscroll", Qt::Horizontal);
+    pscroll->setPageStep(5);
+    for (int i = 0; i < 7; ++i) {
+        plabel[i] = label(QStringLiteral("plabel%1").arg(i));
+        slabel[i] = label(QStringLiteral("slabel%1").arg(i));
+        const Qt::Alignment align = i == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
+        plabel[i]->setAlignment(align);
+        slabel[i]->setAlignment(align);
+    }
+
+    summ_comp = button("summ_comp", "&Compare");
+    summ_print = button("summ_print", "&Print");
+    summ_done = button("summ_done", "&OK");
+
+    connect(nscroll, &QScrollBar::valueChanged, this, [this](int value) { nscroll_Change(value); });
+    connect(new_done, &QPushButton::clicked, this, [this] { new_done_Click(); });
+    for (int i = 0; i < 2; ++i) {
+        connect(edit_done[i], &QPushButton::clicked, this, [this, i] { edit_done_Click(i); });
+        connect(plot_done[i], &QPushButton::clicked, this, [this, i] { plot_done_Click(i); });
+    }
+    connect(summ_done, &QPushButton::clicked, this, [this] { summ_done_Click(); });
+}
+
+void frmWeather::place_controls() {
+    CanvasWidget& cw = *canvas_widget_;
+    const double base = startup_.base_font_size;
+    auto place = [&cw](QWidget* w, const UnitRect& r) { w->setGeometry(cw.to_pixels(r.left, r.top, r.width, r.height)); };
+    auto colours = [](QWidget* w, int text, int back) {
+        QPalette p = w->palette();
+        const Rgb t = climora::palette(text), b = climora::palette(back);
+        p.setColor(QPalette::WindowText, QColor(t.r, t.g, t.b));
+        p.setColor(QPalette::Text, QColor(t.r, t.g, t.b));
+        p.setColor(QPalette::Window, QColor(b.r, b.g, b.b));
+        p.setColor(QPalette::Base, QColor(b.r, b.g, b.b));
+        w->setPalette(p);
+    };
+
+    // The toolbar's twips become pixels at the screen's resolution, as the desktop measures them.
+    const double px_per_twip = (logicalDpiX() > 0 ? logicalDpiX() : 96.0) / twips_per_inch;
+    Toolbar->setGeometry(0, 0, width(), static_cast<int>(std::lround(layout::toolbar_height_twips * px_per_twip)));
+    const int side = static_cast<int>(std::lround(layout::tool_button_size_twips * px_per_twip));
+    for (int i = 0; i < 8; ++i)
+        cmdTool[i]->setGeometry(static_cast<int>(std::lround(layout::tool_button_left_twips[i] * px_per_twip)),
+                                static_cast<int>(std::lround(layout::tool_button_top_twips * px_per_twip)), side, side);
+    lblTip->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+
+    place(nlabel, layout::nlabel);
+    nlabel->setFont(arial(base * 1.2, false));
+    colours(nlabel, colour::white, colour::light_blue);
+    place(nscroll, layout::nscroll);
+    place(new_done, layout::new_done);
+    for (int i = 0; i < 2; ++i) place(edit_done[i], layout::edit_done[i]);
+    place(edit_scroll, layout::edit_scroll);
+    for (int i = 0; i < 4; ++i) {
+        place(edit_text[i], layout::edit_text[i]);
+        edit_text[i]->setFont(arial(base, true));
+        colours(edit_text[i], colour::white, colour::light_blue);
+    }
+    for (int i = 0; i < 2; ++i) place(plot_done[i], layout::plot_done[i]);
+    place(bdisplay, layout::bdisplay);
+    place(boverlay, layout::boverlay);
+    place(pscroll, layout::pscroll);
+    place(plabel[0], layout::plabel0);
+    place(slabel[0], layout::plabel0);
+    for (int i = 1; i < 7; ++i) {
+        const double top = layout::label_tops[static_cast<std::size_t>(i - 1)];
+        place(plabel[i], {layout::plabel_left, top, layout::plabel_width, layout::label_height});
+        place(slabel[i], {layout::slabel_left, top, layout::slabel_width, layout::label_height});
+    }
+    for (int i = 0; i < 7; ++i) {
+        for (QLabel* l : {plabel[i], slabel[i]}) {
+            l->setFont(arial(base, i == 0));
+            colours(l, colour::white, colour::black);
+        }
+    }
+    place(summ_comp, layout::summ_comp);
+    place(summ_print, layout::summ_print);
+    place(summ_done, layout::summ_done);
+    // The buttons keep a caption size that fits their 21-unit height.
+    const QFont button_font = arial(base * 0.6, true);
+    for (QPushButton* b : {new_done, edit_done[0], edit_done[1], plot_done[0], plot_done[1], bdisplay, boverlay,
+                           summ_comp, summ_print, summ_done})
+        b->setFont(button_font);
+}
+
+void frmWeather::read_settings() {
+    // Any failure at start-up leaves the display period at Month and start-up goes on.
+    std::string text;
+    Settings settings;
+    if (std::string error = read_whole_file(options_.folders.settings_file, text); error.empty()) {
+        settings = parse_settings(text);
+    } else {
+        settings.display_period = period::month;
+    }
+    recent_ = RecentFiles::from_settings(settings.recent_files);
+    startup_.display_period = settings.display_period;
+    rebuild_recent_menu();
+}
+
+void frmWeather::write_settings() {
+    const std::string error =
+        write_file_atomically(options_.folders.settings_file, settings_text(recent_.entries, startup_.display_period));
+    if (!error.empty())
+        dialogs_->message("The list of recent files and the plot period could not be saved.\n\n" + error,
+                          "Settings Not Saved", Icon::exclamation, Buttons::ok);
+}
+
+void frmWeather::rebuild_recent_menu() {
+    for (int i = 0; i < 4; ++i) {
+        const bool used = i < recent_.count;
+        if (used) mnuFileRecent[i]->setText(qs(recent_caption(i, recent_.entries[static_cast<std::size_t>(i)])));
+        mnuFileRecent[i]->setVisible(used);
+    }
+    mnuFileBar3->setVisible(recent_.count > 0);
+}
+
+void frmWeather::add_recent(const std::string& path) {
+    recent_.add(path);
+    rebuild_recent_menu();
+}
+
+void frmWeather::update_caption() {
+    setWindowTitle(qs(window_caption(year_.file_name, compare_.has_compare == 1, compare_.cmp_name)));
+}
+
+// Painting ------------------------------------------------------------------------------------------
+
+void frmWeather::request_paint() {
+    if (paint_pending_) return;
+    paint_pending_ = true;
+    QTimer::singleShot(0, this, [this] { flush_paint(); });
+}
+
+void frmWeather::flush_paint() {
+    if (!paint_pending_) return;
+    paint_pending_ = false;
+    Form_Paint();
+    canvas_widget_->update();
+}
+
+void frmWeather::Form_Paint() {
+    if (!shell_.paint_armed) {
+        shell_.paint_armed = true;
+        return;
+    }
+    // The plot screens draw only once their command has computed the figures.
+    if (shell_.screen_mode == screen::weather_plots && shell_.plot_kind != plot::weather) return;
+    if (shell_.screen_mode == screen::summary_plots && shell_.plot_kind != plot::summary) return;
+    Canvas& c = canvas();
+    switch (shell_.screen_mode) {
+        case screen::idle: c.box(-2, -2, 658, 380, c.background(), true); break;
+        default: break;
+    }
+}
+
+void frmWeather::hide_control(QWidget* control) {
+    const bool was_visible = control->isVisible();
+    control->hide();
+    // With the redraw mode off, uncovering the canvas under a control asks for a repaint.
+    if (was_visible && !shell_.redraw_mode) request_paint();
+}
+
+void frmWeather::clear_canvas() {
+    canvas().clear();
+    canvas_widget_->update();
+}
+
+void frmWeather::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    request_paint();
+}
+
+void frmWeather::closeEvent(QCloseEvent* event) {
+    if (ended_) {
+        event->accept();
+        return;
+    }
+    // Closing runs Exit. A cancelled Exit keeps the window, and a working screen that was up stays
+    // usable: its mode comes back, so its OK button still leads home and its paints still draw it.
+    const ShellState before = shell_;
+    do_command(command::exit);
+    if (shell_.save_answer == SaveAnswer::cancel || !ended_) {
+        event->ignore();
+        if (before.screen_mode != screen::idle) {
+            shell_.screen_mode = before.screen_mode;
+            shell_.last_command = before.last_command;
+            shell_.plot_kind = before.plot_kind;
+            request_paint();
+        }
+        return;
+    }
+    event->accept();
+}
+
+// The new-file year screen and the OK buttons --------------------------------------------------------
+
+void frmWeather::nscroll_Change(int value) {
+    year_.file_year = value;
+    nlabel->setText(qs(number_text(value)));
+}
+
+void frmWeather::new_done_Click() {
+    year_.set_year(year_.file_year);
+    year_.clear_days(year_.day_count);
+    hide_control(nlabel);
+    hide_control(nscroll);
+    hide_control(new_done);
+    clear_canvas();
+    restore_menus();
+}
+
+void frmWeather::edit_done_Click(int index) {
+    if (index != 1) return;
+    for (QLineEdit* box : edit_text) hide_control(box);
+    hide_control(edit_scroll);
+    hide_control(edit_done[0]);
+    hide_control(edit_done[1]);
+    clear_canvas();
+    shell_.paint_armed = true;
+    restore_menus();
+}
+
+void frmWeather::plot_done_Click(int index) {
+    if (index != 1) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{plot_done[0], plot_done[1], bdisplay, boverlay, pscroll})
+        hide_control(w);
+    for (int i = 0; i < 7; ++i) {
+        hide_control(plabel[i]);
+        hide_control(slabel[i]);
+    }
+    canvas().set_background(climora::palette(colour::white));
+    clear_canvas();
+    restore_menus();
+}
+
+void frmWeather::summ_done_Click() {
+    hide_control(summ_done);
+    hide_control(summ_print);
+    hide_control(summ_comp);
+    clear_canvas();
+    restore_menus();
+}
+
+}  // namespace climora

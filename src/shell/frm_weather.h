@@ -1,0 +1,176 @@
+#pragma once
+// frmWeather, the one main window. It owns all state of the run (the weather year, the compare year,
+// the screen and command state, the start-up values, the recent files) and wires the menus, the toolbar
+// and the working screens' controls to the routines of each subsystem.
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "data/compare_year.h"
+#include "data/weather_year.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/printer_source.h"
+#include "shell/form_state.h"
+#include "shell/recent_files.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+
+namespace climora {
+
+class CanvasWidget;
+class Canvas;
+
+// What the window is started with. Tests fill it with a temporary folder, a fixed day and a fixed screen.
+struct StartOptions {
+    AppFolders folders;
+    std::string command_line;  // a path to open at start; empty for none
+    Date today;
+    QSize screen_size;  // the screen the window sizes itself to; empty for the primary screen
+};
+
+enum class SaveOutcome { saved, cancelled, failed };
+
+class frmWeather final : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs start-up. Dialogs and printers default to the real ones; tests pass scripted ones.
+    explicit frmWeather(StartOptions options, Dialogs* dialogs = nullptr, PrinterSource* printers = nullptr);
+    ~frmWeather() override;
+
+    void do_command(int n);
+    void restore_menus();
+    Answer ask_save(const std::string& tail, const std::string& title);
+    bool ask_printer();
+    SaveOutcome save_file(bool ask_name);
+    // The Click events of the menu entries that do not pass through do_command.
+    void mnuFileSave_Click();
+    void mnuFileRecent_Click(int index);
+    void mnuHelpContents_Click();
+    void mnuHelpAbout_Click();
+
+    // Runs Form_Paint now if one is pending (tests and benchmarks call this instead of waiting for the
+    // event loop).
+    void flush_paint();
+
+    // State, for the screens' routines and for tests.
+    const WeatherYear& year() const { return year_; }
+    const CompareYear& compare() const { return compare_; }
+    const ShellState& shell() const { return shell_; }
+    const StartupValues& startup() const { return startup_; }
+    const RecentFiles& recent() const { return recent_; }
+    bool has_ended() const { return ended_; }
+    Canvas& canvas();
+    CanvasWidget* canvas_widget() const { return canvas_widget_; }
+
+signals:
+    // Exit has written the settings: the program ends.
+    void program_ended();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Start-up.
+    void size_window(QSize screen);
+    void build_menus();
+    void build_toolbar();
+    void build_controls();
+    void place_controls();
+    void read_settings();
+    void write_settings();
+
+    // Commands.
+    void command_new();
+    void command_open();
+    void command_edit();
+    void command_weather_plots();
+    void command_summary_table();
+    void command_exit();
+    void command_summary_plots();
+    bool read_weather_file(const std::string& chosen, bool report_errors);
+    void add_recent(const std::string& path);
+    void rebuild_recent_menu();
+    void update_caption();
+    void hide_menus_and_toolbar();
+    void set_menus_enabled(bool on);
+
+    // Painting.
+    void Form_Paint();
+    void request_paint();
+    void hide_control(QWidget* control);
+    void clear_canvas();
+
+    // The working screens' OK buttons and the new-file year bar.
+    void nscroll_Change(int value);
+    void new_done_Click();
+    void edit_done_Click(int index);
+    void plot_done_Click(int index);
+    void summ_done_Click();
+
+    StartOptions options_;
+    std::unique_ptr<Dialogs> own_dialogs_;
+    Dialogs* dialogs_;
+    std::unique_ptr<PrinterSource> own_printers_;
+    PrinterSource* printers_;
+
+    WeatherYear year_;
+    CompareYear compare_;
+    ShellState shell_;
+    StartupValues startup_;
+    RecentFiles recent_;
+    bool ended_ = false;
+    bool paint_pending_ = false;
+
+    CanvasWidget* canvas_widget_ = nullptr;
+
+    // Menus and toolbar.
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    std::array<QAction*, 4> mnuFileRecent{};
+    QAction* mnuFileBar3 = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuViewEdit = nullptr;
+    QAction* mnuViewPlots = nullptr;
+    QAction* mnuViewSPlots = nullptr;
+    QAction* mnuViewSummary = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+    QWidget* Toolbar = nullptr;
+    std::array<QToolButton*, 8> cmdTool{};
+    QLabel* lblTip = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The working screens' controls, all hidden at start.
+    QLabel* nlabel = nullptr;
+    QScrollBar* nscroll = nullptr;
+    QPushButton* new_done = nullptr;
+    std::array<QPushButton*, 2> edit_done{};
+    QScrollBar* edit_scroll = nullptr;
+    std::array<QLineEdit*, 4> edit_text{};
+    std::array<QPushButton*, 2> plot_done{};
+    QPushButton* bdisplay = nullptr;
+    QPushButton* boverlay = nullptr;
+    QScrollBar* pscroll = nullptr;
+    std::array<QLabel*, 7> plabel{};
+    std::array<QLabel*, 7> slabel{};
+    QPushButton* summ_comp = nullptr;
+    QPushButton* summ_print = nullptr;
+    QPushButton* summ_done = nullptr;
+};
+
+}  // namespace climora

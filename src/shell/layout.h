@@ -1,0 +1,43 @@
+#pragma once
+// Where every control stands, in canvas units (left, top, width, height), and the toolbar in twips.
+// One table serves placing the controls at start and the tests that check them.
+#include <array>
+
+namespace climora {
+
+struct UnitRect {
+    double left, top, width, height;
+};
+
+namespace layout {
+inline constexpr UnitRect nlabel{288, 133, 64, 17};
+inline constexpr UnitRect nscroll{268, 161, 104, 14};
+inline constexpr UnitRect new_done{288, 189, 64, 21};
+inline constexpr std::array<UnitRect, 2> edit_done{{{528, 119, 64, 21}, {528, 91, 64, 21}}};  // Print, OK
+inline constexpr UnitRect edit_scroll{454, 42, 16, 266};
+// The four edit boxes: left and width; their top follows the current row.
+inline constexpr std::array<UnitRect, 4> edit_text{{{116, 0, 40, 14}, {172, 0, 40, 14}, {228, 0, 48, 14}, {288, 0, 160, 14}}};
+inline constexpr std::array<int, 4> edit_text_max_length{5, 5, 5, 40};
+inline constexpr std::array<UnitRect, 2> plot_done{{{558, 337.5, 64, 21}, {484, 337.5, 64, 21}}};  // Print, OK
+inline constexpr UnitRect bdisplay{484, 314, 64, 21};
+inline constexpr UnitRect boverlay{558, 314, 64, 21};
+inline constexpr UnitRect pscroll{492, 42, 120, 14};
+inline constexpr UnitRect plabel0{488, 24.5, 128, 14};
+inline constexpr std::array<double, 6> label_tops{73.5, 87.5, 101.5, 133, 147, 161};
+inline constexpr double plabel_left = 552, plabel_width = 48;
+inline constexpr double slabel_left = 520, slabel_width = 96;
+inline constexpr double label_height = 14;
+inline constexpr UnitRect summ_comp{192, 287, 64, 21};
+inline constexpr UnitRect summ_print{384, 287, 64, 21};
+inline constexpr UnitRect summ_done{288, 287, 64, 21};
+
+// The toolbar panel along the top of the client area, and its eight square buttons, in twips.
+inline constexpr double toolbar_height_twips = 735;
+inline constexpr double tool_button_top_twips = 120;
+inline constexpr double tool_button_size_twips = 495;
+inline constexpr std::array<double, 8> tool_button_left_twips{120, 600, 1080, 1560, 2040, 2520, 3000, 3720};
+}  // namespace layout
+
+inline constexpr double twips_per_inch = 1440;
+
+}  // namespace climora

@@ -1,0 +1,38 @@
+#include "shell/settings_file.h"
+
+#include <cmath>
+
+#include "data/field_reader.h"
+
+namespace climora {
+
+Settings parse_settings(std::string_view text) {
+    Settings settings;
+    FieldReader reader(text);
+    for (std::string& entry : settings.recent_files) {
+        if (!reader.text_field(entry)) {
+            entry.clear();
+            settings.complete = false;
+            settings.display_period = 1;
+            return settings;
+        }
+    }
+    double period = 1;
+    if (reader.number_field(period) != FieldReader::Number::ok || period != std::floor(period) || period < 0 ||
+        period > 3) {
+        settings.complete = false;
+        settings.display_period = 1;
+        return settings;
+    }
+    settings.display_period = static_cast<int>(period);
+    return settings;
+}
+
+std::string settings_text(const std::array<std::string, 4>& recent_files, int display_period) {
+    std::string text;
+    for (const std::string& entry : recent_files) text += "\"" + entry + "\"\r\n";
+    text += std::to_string(display_period) + "\r\n";
+    return text;
+}
+
+}  // namespace climora

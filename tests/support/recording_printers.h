@@ -1,0 +1,55 @@
+#pragma once
+// A printer source for window tests: hands out text printers and keeps what each printed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/printer_source.h"
+#include "platform/text_printer.h"
+
+namespace climora::test {
+
+class RecordingPrinterSource final : public PrinterSource {
+public:
+    bool cancel = false;  // answer the print dialog with Cancel
+    std::vector<std::string> document_names;
+
+    std::unique_ptr<Printer> choose_printer(const std::string& document_name) override {
+        document_names.push_back(document_name);
+        if (cancel) return nullptr;
+        auto printer = std::make_unique<Forwarding>(*this);
+        return printer;
+    }
+    // The text of each finished document, in order.
+    std::vector<std::string> documents;
+
+private:
+    class Forwarding final : public Printer {
+    public:
+        explicit Forwarding(RecordingPrinterSource& owner) : owner_(owner) {}
+        void print(std::string_view t) override { inner_.print(t); }
+        void end_line() override { inner_.end_line(); }
+        double x() const override { return inner_.x(); }
+        double y() const override { return inner_.y(); }
+        void set_pos(double x, double y) override { inner_.set_pos(x, y); }
+        double page_width() const override { return inner_.page_width(); }
+        double page_height() const override { return inner_.page_height(); }
+        double text_width(std::string_view t) const override { return inner_.text_width(t); }
+        void set_pen(int w, LineStyle s) override { inner_.set_pen(w, s); }
+        void line(double a, double b, double c, double d) override { inner_.line(a, b, c, d); }
+        void box(double a, double b, double c, double d, bool f) override { inner_.box(a, b, c, d, f); }
+        void circle(double a, double b, double r) override { inner_.circle(a, b, r); }
+        void new_page() override { inner_.new_page(); }
+        void end_doc() override {
+            inner_.end_doc();
+            owner_.documents.push_back(inner_.text());
+        }
+        bool ok() const override { return true; }
+
+    private:
+        RecordingPrinterSource& owner_;
+        TextPrinter inner_;
+    };
+};
+
+}  // namespace climora::test

@@ -1,0 +1,48 @@
+#pragma once
+// A main window on the offscreen platform with scripted dialogs, a fixed today and its settings in a
+// temporary folder.
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "shell/frm_weather.h"
+#include "tests/support/recording_printers.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace climora::test {
+
+class WindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    RecordingPrinterSource printers;
+    std::unique_ptr<frmWeather> window;
+
+    std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string settings_path() const { return path("climor35.ini"); }
+
+    // Starts the window as the program would, opening command_line at start when it is not empty.
+    void start(const std::string& command_line = "", Date today = {6, 15, 2013}) {
+        StartOptions options;
+        options.folders = {dir.path().toStdString(), settings_path(), path("climora-help.html")};
+        options.command_line = command_line;
+        options.today = today;
+        options.screen_size = QSize(1920, 1080);
+        window = std::make_unique<frmWeather>(options, &dialogs, &printers);
+        window->show();
+        settle();
+    }
+    // Lets posted events (repaints, queued calls) run.
+    void settle() {
+        QCoreApplication::processEvents();
+        if (window) window->flush_paint();
+    }
+    template <typename T>
+    T* control(const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+};
+
+}  // namespace climora::test
