@@ -10,7 +10,8 @@
 #include "data/year_file.h"
 #include "platform/printer_source.h"
 #include "platform/text_printer.h"
-#include "shell/printouts.h"
+#include "entry/log_printout.h"
+#include "summary/table_printout.h"
 
 namespace climora {
 namespace {
