@@ -77,7 +77,7 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     build_controls();
     size_window(options_.screen_size.isEmpty() ? QGuiApplication::primaryScreen()->size() : options_.screen_size);
     place_controls();
-    canvas_widget_->on_mouse_move = [this](double, double) { /* tips: the canvas ends a visit */ };
+    wire_tool_tips();
 
     shell_.screen_mode = screen::idle;
     year_.is_saved = true;

@@ -13,6 +13,8 @@
 #include "platform/folders.h"
 #include "platform/printer_source.h"
 #include "shell/form_state.h"
+#include "shell/frm_about.h"
+#include "shell/tool_tips.h"
 #include "shell/recent_files.h"
 
 class QAction;
@@ -28,6 +30,7 @@ namespace climora {
 
 class CanvasWidget;
 class Canvas;
+class HelpWindow;
 
 // What the window is started with. Tests fill it with a temporary folder, a fixed day and a fixed screen.
 struct StartOptions {
@@ -70,6 +73,11 @@ public:
     bool has_ended() const { return ended_; }
     Canvas& canvas();
     CanvasWidget* canvas_widget() const { return canvas_widget_; }
+
+    // Toolbar tips, help and About (frm_weather_tips.cpp, help_about.cpp).
+    void Timer1_Timer();
+    const ToolTipState& tips() const { return tips_; }
+    void set_url_opener(UrlOpener opener) { open_url_ = std::move(opener); }
 
 signals:
     // Exit has written the settings: the program ends.
@@ -116,6 +124,13 @@ private:
     void edit_done_Click(int index);
     void plot_done_Click(int index);
     void summ_done_Click();
+
+    // Toolbar tips, help and About.
+    void wire_tool_tips();
+    void apply_tip_step(const TipStep& step);
+    ToolTipState tips_;
+    HelpWindow* help_window_ = nullptr;
+    UrlOpener open_url_ = open_in_browser;
 
     StartOptions options_;
     std::unique_ptr<Dialogs> own_dialogs_;

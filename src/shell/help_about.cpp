@@ -1,10 +1,28 @@
-// Help contents and the About window.
+// The Help menu: the help window at its contents, and the About window.
+#include <QFileInfo>
+
+#include "shell/frm_about.h"
 #include "shell/frm_weather.h"
+#include "shell/help_window.h"
 
 namespace climora {
 
-void frmWeather::mnuHelpContents_Click() {}
+void frmWeather::mnuHelpContents_Click() {
+    const std::string& path = options_.folders.help_file;
+    const QFileInfo page(QString::fromStdString(path));
+    if (path.empty() || !page.isFile() || !page.isReadable()) {
+        dialogs_->message("The help file of Climora could not be opened. It should be here:\n\n" + path +
+                              "\n\nInstalling Climora again puts it back beside the program.",
+                          "Climora Help", Icon::exclamation, Buttons::ok);
+        return;
+    }
+    if (!help_window_) help_window_ = new HelpWindow(this);
+    help_window_->show_contents(page.absoluteFilePath());
+}
 
-void frmWeather::mnuHelpAbout_Click() {}
+void frmWeather::mnuHelpAbout_Click() {
+    frmAbout about(this, *dialogs_, open_url_);
+    about.exec();
+}
 
 }  // namespace climora
