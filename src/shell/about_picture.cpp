@@ -43,6 +43,7 @@ void draw_sun(QPainter& p) {
 
 void draw_cloud(QPainter& p) {
     QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);  // the puffs overlap into one cloud, with no holes
     cloud.addEllipse(QPointF(80, 92), 30, 22);
     cloud.addEllipse(QPointF(112, 78), 32, 28);
     cloud.addEllipse(QPointF(145, 94), 26, 20);

@@ -26,9 +26,9 @@ const QColor about_background(255, 255, 128);
 const QColor panel_face(192, 192, 192);
 
 constexpr const char* about_text =
-    "CLIMORA\n\n"
-    "Climora comes to you free from Orvanta. Share it with your friends!\n\n"
-    "Visit Orvanta's web site to see our other software.";
+    "<p><b><big>CLIMORA</big></b></p>"
+    "<p>Climora comes to you free from Orvanta. Share it with your friends!</p>"
+    "<p>Visit Orvanta's web site to see our other software.</p>";
 
 QFont button_font() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -81,6 +81,7 @@ frmAbout::frmAbout(QWidget* owner, Dialogs& dialogs, UrlOpener open_url)
     place(panel, panel_twips);
     auto* text = new QLabel(QString::fromLatin1(about_text), panel);
     text->setObjectName(QStringLiteral("aboutText"));
+    text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     QFont comic(QStringLiteral("Comic Sans MS"));
