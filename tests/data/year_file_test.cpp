@@ -1,7 +1,10 @@
 #include "data/year_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <QTemporaryDir>
 #include <fstream>
@@ -163,22 +166,45 @@ TEST(YearFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
 }
 
-TEST(YearFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+// A file-size limit stands in for a full disk: writing stops part way, as it would when the disk fills.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+TEST(YearFile, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("year.ftw").toStdString();
     YearData old_year;
     old_year.file_year = 1999;
     ASSERT_EQ(write_year_file(path, old_year), "");
-    ::chmod(dir.path().toLocal8Bit().constData(), 0500);
     YearData new_year;
     new_year.file_year = 2000;
-    const std::string error = write_year_file(path, new_year);
-    ::chmod(dir.path().toLocal8Bit().constData(), 0700);
-    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    new_year.day_note.fill("a long note that makes the file larger than the limit");
+    std::string error;
+    {
+        FileSizeLimit limit(4096);
+        error = write_year_file(path, new_year);
+    }
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
     std::string text;
     ASSERT_EQ(read_whole_file(path, text), "");
     EXPECT_EQ(text, year_file_text(old_year));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "the partial file is removed";
 }
 
 TEST(YearFile, SaveIntoAMissingFolderFailsWithTheReason) {
