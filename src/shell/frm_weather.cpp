@@ -59,6 +59,9 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     startup_.app_dir = options_.folders.program_dir + "/";
 
     setObjectName(QStringLiteral("frmWeather"));
+    // A fixed border with a minimise button and no maximise button: the canvas is laid out once.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(program_icon());
     build_menus();
     read_settings();
