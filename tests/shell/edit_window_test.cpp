@@ -191,11 +191,12 @@ TEST_F(EditWindow, StoredValuesFromAFile) {
     // A value longer than a box takes when typed is shown and kept whole.
     go_to({1, 1, field::high});
     EXPECT_EQ(visible_box()->text(), "1234.56");
+    key(Qt::Key_Backspace, Qt::NoModifier, "\b");
     type("9");  // the box takes no more typing until it is shorter than five
-    EXPECT_EQ(visible_box()->text(), "1234.56");
+    EXPECT_EQ(visible_box()->text(), "1234.5");
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
-    EXPECT_EQ(window->year().day_high[1], "1234.56");
+    EXPECT_EQ(window->year().day_high[1], "1234.5");
     EXPECT_EQ(window->year().day_low[1], "-123456");
     EXPECT_EQ(visible_box()->text(), "123456.75");
 }
