@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "bench/offscreen_main.h"
 #include "entry/edit_navigation.h"
 #include "entry/edit_screen.h"
 #include "entry/log_printout.h"
@@ -60,28 +61,23 @@ void BM_EditScreenFullPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_EditScreenFullPaint)->Unit(benchmark::kMillisecond);
 
-// One move of the current cell inside the window: two field cells and two calendar days.
-void BM_EditCellMove(benchmark::State& state) {
+// Moves back and forth between two current cells, so every iteration draws as much as the first.
+void alternate_moves(benchmark::State& state, int row_a, int row_b) {
     EditBench bench;
-    bench.move(5, 150);
-    bool down = true;
+    bench.move(row_a, 150);
+    bool there = true;
     for (auto _ : state) {
-        bench.move(down ? 6 : 5, down ? 151 : 150);
-        down = !down;
+        bench.move(there ? row_b : row_a, there ? 151 : 150);
+        there = !there;
     }
 }
+
+// One move of the current cell inside the window: two field cells and two calendar days.
+void BM_EditCellMove(benchmark::State& state) { alternate_moves(state, 5, 6); }
 BENCHMARK(BM_EditCellMove)->Unit(benchmark::kMicrosecond);
 
 // A scroll by one day from the last row: all 19 rows.
-void BM_EditScroll19Rows(benchmark::State& state) {
-    EditBench bench;
-    bench.move(19, 150);
-    bool down = true;
-    for (auto _ : state) {
-        bench.move(19, down ? 151 : 150);
-        down = !down;
-    }
-}
+void BM_EditScroll19Rows(benchmark::State& state) { alternate_moves(state, 19, 19); }
 BENCHMARK(BM_EditScroll19Rows)->Unit(benchmark::kMicrosecond);
 
 void BM_CalendarMonthChange(benchmark::State& state) {
@@ -110,11 +106,4 @@ BENCHMARK(BM_PrintLogToPdf)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace climora
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_benchmarks_offscreen(argc, argv); }
