@@ -12,20 +12,12 @@
 #include "data/file_names.h"
 #include "data/number_text.h"
 #include "data/year_file.h"
+#include "shell/busy_pointer.h"
 #include "shell/canvas_widget.h"
 #include "shell/frm_weather.h"
 
 namespace climora {
 namespace {
-
-// The hourglass while a file is read or written; the arrow comes back however the work ends.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 const FileRequest open_weather_request{"Load Weather File", "Weather Files (*.ftw)", "*.ftw", "", false, false};
 
@@ -194,15 +186,6 @@ void frmWeather::command_open() {
     shell_.open_preset = false;
     if (!path) return;  // a cancelled dialog reads nothing
     read_weather_file(*path, true);
-}
-
-void frmWeather::command_edit() {
-    // Entering the edit screen counts as a change.
-    year_.is_saved = false;
-    year_.set_year(year_.file_year);
-    edit_done[1]->show();
-    edit_done[0]->show();
-    shell_.paint_armed = true;
 }
 
 void frmWeather::command_weather_plots() {

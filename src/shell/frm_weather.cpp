@@ -17,6 +17,8 @@
 #include "data/file_io.h"
 #include "data/file_names.h"
 #include "data/number_text.h"
+#include "entry/edit_screen.h"
+#include "entry/new_file_screen.h"
 #include "platform/qt_dialogs.h"
 #include "shell/canvas_widget.h"
 #include "shell/layout.h"
@@ -82,6 +84,7 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     size_window(options_.screen_size.isEmpty() ? QGuiApplication::primaryScreen()->size() : options_.screen_size);
     place_controls();
     wire_tool_tips();
+    wire_edit_screen();
 
     shell_.screen_mode = screen::idle;
     year_.is_saved = true;
@@ -445,6 +448,8 @@ void frmWeather::Form_Paint() {
     Canvas& c = canvas();
     switch (shell_.screen_mode) {
         case screen::idle: c.box(-2, -2, 658, 380, c.background(), true); break;
+        case screen::new_file: draw_new_file_screen(c, startup_.base_font_size); break;
+        case screen::edit: paint_edit_screen_now(); break;
         default: break;
     }
 }
@@ -502,17 +507,6 @@ void frmWeather::new_done_Click() {
     hide_control(nscroll);
     hide_control(new_done);
     clear_canvas();
-    restore_menus();
-}
-
-void frmWeather::edit_done_Click(int index) {
-    if (index != 1) return;
-    for (QLineEdit* box : edit_text) hide_control(box);
-    hide_control(edit_scroll);
-    hide_control(edit_done[0]);
-    hide_control(edit_done[1]);
-    clear_canvas();
-    shell_.paint_armed = true;
     restore_menus();
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/compare_year.h"
 #include "data/weather_year.h"
+#include "entry/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/printer_source.h"
@@ -18,6 +19,7 @@
 #include "shell/recent_files.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -31,6 +33,7 @@ namespace climora {
 class CanvasWidget;
 class Canvas;
 class HelpWindow;
+class EditBoxes;
 
 // What the window is started with. Tests fill it with a temporary folder, a fixed day and a fixed screen.
 struct StartOptions {
@@ -187,6 +190,23 @@ private:
     QPushButton* summ_comp = nullptr;
     QPushButton* summ_print = nullptr;
     QPushButton* summ_done = nullptr;
+
+    // The edit screen and its printed log (frm_weather_edit.cpp).
+public:
+    const EditState& edit() const { return edit_; }
+
+private:
+    void wire_edit_screen();
+    void paint_edit_screen_now();
+    void draw_edit_rows();
+    void commit_field();
+    bool edit_text_KeyDown(QKeyEvent* event);
+    bool edit_text_KeyPress(QLineEdit* box, QKeyEvent* event);
+    void edit_scroll_Change(int value);
+    void Form_MouseDown(int button, bool shift, double x, double y);
+    void print_weather_log();
+    EditState edit_;
+    std::unique_ptr<EditBoxes> edit_boxes_;
 };
 
 }  // namespace climora

@@ -1,0 +1,41 @@
+#pragma once
+// What the edit screen remembers between events: the window of 19 days on screen, the current cell,
+// what was drawn last (so a move redraws only what changed) and the month the calendar shows.
+#include <string>
+
+#include "data/calendar.h"
+
+namespace climora {
+
+// edit_field: the four fields of a day row, in the order Tab walks them.
+namespace field {
+inline constexpr int high = 1, low = 2, precip = 3, note = 4;
+inline constexpr int first = high, last = note;
+}  // namespace field
+
+// The edit window always shows this many consecutive days.
+inline constexpr int edit_window_rows = 19;
+// Page Up and Page Down move the window by this many days.
+inline constexpr int edit_page_days = 18;
+
+struct EditState {
+    int edit_top_day = 1;     // day index in the first row
+    int edit_bottom_day = 1;  // day index in the last row
+    int edit_day = 1;         // day index of the current row; the value of edit_scroll
+    int edit_row = 1;         // 1-19
+    int edit_field = field::high;
+    int edit_prev_row = 1;    // the cell the box covered at the previous row redraw
+    int edit_prev_field = field::high;
+    int rows_drawn_top = 0;   // edit_top_day of the rows on the canvas; 0: draw them all again
+    Date edit_top_date;
+    Date edit_date;
+    int cal_month = 0;        // month the calendar shows; 0: draw it again
+    int cal_day = 0;          // day marked in it
+    int cal_weekday1 = 1;     // weekday of its 1st, 1 Sunday to 7 Saturday
+    int cal_row = 14, cal_col = 63;
+    bool rows_frozen = false;    // set while the Edit command sets up the scroll bar
+    bool commit_pending = true;  // a change of edit_scroll must first store the visible box
+    std::string box_loaded;      // the text the visible box was given, to tell whether it was edited
+};
+
+}  // namespace climora

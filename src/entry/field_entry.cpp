@@ -1,0 +1,65 @@
+#include "entry/field_entry.h"
+
+#include "data/number_text.h"
+#include "entry/edit_state.h"
+
+namespace climora {
+namespace {
+
+constexpr char32_t backspace = 8;
+constexpr char32_t double_quote = 34;
+constexpr int value_limit = 5;
+constexpr int note_limit = 40;
+
+bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+int field_typing_limit(int field) { return field == field::note ? note_limit : value_limit; }
+
+bool field_accepts(int field, char32_t typed) {
+    if (typed == backspace) return true;
+    switch (field) {
+        case field::high:
+        case field::low: return is_digit(typed) || typed == '-' || typed == '.';
+        case field::precip: return is_digit(typed) || typed == '.';
+        case field::note: return typed != double_quote;
+        default: return false;
+    }
+}
+
+std::string strip_spaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
+double precipitation_value(std::string_view text) { return leading_number(text); }
+
+std::string precipitation_text(double value) { return format_pattern(value, "#0.#0"); }
+
+std::string field_box_text(const YearData& year, int field, int day) {
+    const auto d = static_cast<std::size_t>(day);
+    switch (field) {
+        case field::high: return year.day_high[d];
+        case field::low: return year.day_low[d];
+        case field::precip: return precipitation_text(year.day_prec[d]);
+        default: return year.day_note[d];
+    }
+}
+
+void store_field(YearData& year, int field, int day, std::string_view text, std::string_view loaded) {
+    const auto d = static_cast<std::size_t>(day);
+    switch (field) {
+        case field::high: year.day_high[d] = strip_spaces(text); break;
+        case field::low: year.day_low[d] = strip_spaces(text); break;
+        case field::precip:
+            if (text != loaded) year.day_prec[d] = precipitation_value(text);
+            break;
+        default: year.day_note[d] = std::string(text); break;
+    }
+}
+
+}  // namespace climora

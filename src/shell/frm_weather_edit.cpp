@@ -1,0 +1,265 @@
+// The edit screen's window side: the Edit command, the four edit boxes and their keys, the edit scroll
+// bar, mouse picking on the rows, and the OK and Print buttons. What is drawn and where the current cell
+// moves is decided by the routines of the entry folder; this file wires them to the controls.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "entry/edit_geometry.h"
+#include "entry/edit_navigation.h"
+#include "entry/edit_screen.h"
+#include "entry/field_entry.h"
+#include "entry/log_printout.h"
+#include "shell/busy_pointer.h"
+#include "shell/canvas_widget.h"
+#include "shell/frm_weather.h"
+#include "shell/layout.h"
+
+namespace climora {
+namespace {
+
+QLineEdit* box_of(const std::array<QLineEdit*, 4>& boxes, int field) {
+    return boxes[static_cast<std::size_t>(field - 1)];
+}
+
+// The real boxes, placed in canvas units. A hide goes through the window, which asks for a repaint
+// when a control over the canvas disappears.
+class WindowEditBoxes final : public EditBoxes {
+public:
+    WindowEditBoxes(const std::array<QLineEdit*, 4>& boxes, const CanvasWidget& canvas,
+                    std::function<void(QWidget*)> hide)
+        : boxes_(boxes), canvas_(canvas), hide_(std::move(hide)) {}
+
+    void load(int field, double top, const std::string& text) override {
+        QLineEdit* box = box_of(boxes_, field);
+        const UnitRect& r = layout::edit_text[static_cast<std::size_t>(field - 1)];
+        box->setGeometry(canvas_.to_pixels(r.left, top, r.width, r.height));
+        const QString value = QString::fromStdString(text);
+        // A value read from a file may be longer than a field takes when typed: it is shown whole.
+        box->setMaxLength(std::max<int>(field_typing_limit(field), static_cast<int>(value.size())));
+        box->setText(value);
+    }
+    void show_and_focus(int field) override {
+        QLineEdit* box = box_of(boxes_, field);
+        box->show();
+        box->setFocus();
+    }
+    void hide(int field) override { hide_(box_of(boxes_, field)); }
+
+private:
+    const std::array<QLineEdit*, 4>& boxes_;
+    const CanvasWidget& canvas_;
+    std::function<void(QWidget*)> hide_;
+};
+
+// Hands the key presses of the edit boxes to the window before the boxes see them.
+class KeyFilter final : public QObject {
+public:
+    KeyFilter(std::function<bool(QObject*, QKeyEvent*)> on_key, QObject* parent)
+        : QObject(parent), on_key_(std::move(on_key)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::KeyPress && on_key_(watched, static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    std::function<bool(QObject*, QKeyEvent*)> on_key_;
+};
+
+std::optional<EditKey> navigation_key(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = mods == Qt::NoModifier;
+    switch (event.key()) {
+        case Qt::Key_Tab: return plain ? std::optional(EditKey::tab) : std::nullopt;
+        case Qt::Key_Backtab: return mods == Qt::ShiftModifier ? std::optional(EditKey::shift_tab) : std::nullopt;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return plain ? std::optional(EditKey::enter) : std::nullopt;
+        case Qt::Key_Down: return plain ? std::optional(EditKey::down) : std::nullopt;
+        case Qt::Key_Up: return plain ? std::optional(EditKey::up) : std::nullopt;
+        case Qt::Key_PageDown: return plain ? std::optional(EditKey::page_down) : std::nullopt;
+        case Qt::Key_PageUp: return plain ? std::optional(EditKey::page_up) : std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+bool is_typed_character(QChar c) { return c.unicode() >= 32 && c.unicode() != 127; }
+
+// The characters of a text that a field takes, no more than `room` of them.
+QString filtered_for_field(const QString& text, int field, int room) {
+    QString out;
+    for (const QChar c : text) {
+        if (static_cast<int>(out.size()) >= room) break;
+        if (is_typed_character(c) && field_accepts(field, c.unicode())) out += c;
+    }
+    return out;
+}
+
+// How many more characters the box takes by typing, counting a selection as replaced.
+int typing_room(const QLineEdit& box, int field) {
+    return field_typing_limit(field) - static_cast<int>(box.text().size() - box.selectedText().size());
+}
+
+}  // namespace
+
+void frmWeather::wire_edit_screen() {
+    edit_boxes_ = std::make_unique<WindowEditBoxes>(edit_text, *canvas_widget_, [this](QWidget* w) { hide_control(w); });
+    auto* filter = new KeyFilter(
+        [this](QObject* watched, QKeyEvent* event) {
+            return edit_text_KeyDown(event) || edit_text_KeyPress(static_cast<QLineEdit*>(watched), event);
+        },
+        this);
+    for (QLineEdit* box : edit_text) {
+        box->installEventFilter(filter);
+        // Typed text passes the field's filter; a drop or the context menu's paste would go around it.
+        box->setAcceptDrops(false);
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    connect(edit_scroll, &QScrollBar::valueChanged, this, [this](int value) { edit_scroll_Change(value); });
+    canvas_widget_->on_mouse_press = [this](int button, bool shift, double x, double y) {
+        Form_MouseDown(button, shift, x, y);
+    };
+}
+
+void frmWeather::command_edit() {
+    // Entering the edit screen counts as a change.
+    year_.is_saved = false;
+    year_.set_year(year_.file_year);
+    open_edit_window(edit_, year_, startup_.today_jd);
+    edit_done[1]->show();
+    edit_done[0]->show();
+    edit_.rows_frozen = true;
+    edit_scroll->setMaximum(year_.day_count);
+    edit_scroll->setValue(edit_.edit_day);
+    edit_scroll->show();
+    shell_.paint_armed = true;
+    edit_.rows_frozen = false;
+    fill_edit_box(edit_, year_, *edit_boxes_);
+    QLineEdit* box = box_of(edit_text, edit_.edit_field);
+    box->show();
+    box->setFocus();
+}
+
+void frmWeather::paint_edit_screen_now() {
+    paint_edit_screen(canvas(), edit_, year_, *edit_boxes_, startup_.base_font_size);
+}
+
+void frmWeather::draw_edit_rows() {
+    climora::draw_edit_rows(canvas(), edit_, year_, *edit_boxes_, startup_.base_font_size);
+    canvas_widget_->update();
+}
+
+void frmWeather::commit_field() {
+    const std::string text = box_of(edit_text, edit_.edit_field)->text().toStdString();
+    climora::commit_field(canvas(), edit_, year_, text, startup_.base_font_size);
+    canvas_widget_->update();
+}
+
+bool frmWeather::edit_text_KeyDown(QKeyEvent* event) {
+    const std::optional<EditKey> key = navigation_key(*event);
+    if (!key) {
+        // Tab with Ctrl or Alt does nothing: the focus stays in the box.
+        return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    }
+    edit_.commit_pending = false;
+    commit_field();
+    const int field_before = edit_.edit_field;
+    const int value = edit_scroll->value();
+    const int wanted = apply_edit_key(edit_, *key, value, edit_scroll->maximum());
+    if (wanted != value) {
+        edit_scroll->setValue(wanted);
+    } else if (edit_.edit_field != field_before) {
+        // Another field of the same day: redrawn as a scroll to the same day would be.
+        edit_scroll_Change(value);
+    }
+    edit_.commit_pending = true;
+    return true;
+}
+
+bool frmWeather::edit_text_KeyPress(QLineEdit* box, QKeyEvent* event) {
+    const int field = edit_.edit_field;
+    if (event->matches(QKeySequence::Paste)) {
+        box->insert(filtered_for_field(QGuiApplication::clipboard()->text(), field, typing_room(*box, field)));
+        return true;
+    }
+    const QString typed = event->text();
+    if (typed.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    for (const QChar c : typed) {
+        if (!is_typed_character(c)) continue;  // Backspace, Delete and the like edit as usual
+        if (!field_accepts(field, c.unicode()) || typing_room(*box, field) < 1) return true;
+    }
+    return false;
+}
+
+void frmWeather::edit_scroll_Change(int value) {
+    shell_.paint_armed = false;
+    if (edit_.commit_pending && !edit_.rows_frozen) commit_field();
+    edit_.commit_pending = true;
+    place_edit_window(edit_, year_, value);
+    draw_edit_rows();
+}
+
+void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
+    if (shell_.screen_mode != screen::edit) return;
+    shell_.paint_armed = false;
+    if (button != 1) return;
+    edit_.commit_pending = false;
+    commit_field();
+    if (const std::optional<EditPick> pick = pick_edit_cell(edit_, x, y)) {
+        edit_.edit_field = pick->field;
+        if (pick->row == edit_.edit_row) {
+            edit_scroll_Change(edit_scroll->value());
+        } else {
+            // The window stays: the day in the picked row becomes the current one.
+            edit_.edit_row = pick->row;
+            edit_scroll->setValue(edit_.edit_top_day + pick->row - 1);
+        }
+    }
+    edit_.commit_pending = true;
+}
+
+void frmWeather::edit_done_Click(int index) {
+    // Both buttons store what is being typed before anything else.
+    edit_.commit_pending = false;
+    commit_field();
+    if (index == 0) {
+        print_weather_log();
+        edit_.commit_pending = true;
+        return;
+    }
+    for (QLineEdit* box : edit_text) hide_control(box);
+    hide_control(edit_scroll);
+    hide_control(edit_done[0]);
+    hide_control(edit_done[1]);
+    clear_canvas();
+    shell_.paint_armed = true;
+    restore_menus();
+}
+
+void frmWeather::print_weather_log() {
+    QLineEdit* box = box_of(edit_text, edit_.edit_field);
+    if (ask_printer()) {
+        if (std::unique_ptr<Printer> printer = printers_->choose_printer("Climora weather log " + year_.file_name)) {
+            bool printed = false;
+            {
+                BusyPointer busy;
+                print_lines(*printer, weather_log_lines(year_));
+                printer->end_doc();
+                printed = printer->ok();
+            }
+            if (!printed)
+                dialogs_->message("The weather log could not be printed.", "Print", Icon::exclamation, Buttons::ok);
+        }
+    }
+    // Typing goes on in the same box without a click.
+    box->setFocus();
+}
+
+}  // namespace climora

@@ -1,0 +1,285 @@
+// The edit screen in a real window on the offscreen platform, driven by key and mouse events.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "shell/canvas_widget.h"
+#include "tests/support/window_fixture.h"
+
+namespace climora {
+namespace {
+
+std::string fixture(const std::string& name) { return std::string(CLIMORA_TEST_DATA) + "/" + name; }
+
+struct Cell {
+    int day, row, field;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Cell& c) {
+    return out << "day " << c.day << " row " << c.row << " field " << c.field;
+}
+
+class EditWindow : public test::WindowTest {
+protected:
+    // Opens a year file at start and enters the edit screen.
+    void edit(const std::string& file, Date today = {6, 15, 2013}) {
+        start(fixture(file), today);
+        window->do_command(command::edit);
+        settle();
+    }
+    QScrollBar* scroll() { return control<QScrollBar>("edit_scroll"); }
+    QLineEdit* box(int field) { return control<QLineEdit>(("edit_text" + std::to_string(field - 1)).c_str()); }
+    // The one visible box; fails the test when there is not exactly one.
+    QLineEdit* visible_box() {
+        QLineEdit* found = nullptr;
+        for (int f = 1; f <= 4; ++f) {
+            if (!box(f)->isVisible()) continue;
+            EXPECT_EQ(found, nullptr) << "two boxes visible";
+            found = box(f);
+        }
+        EXPECT_NE(found, nullptr) << "no box visible";
+        return found;
+    }
+    Cell current() const {
+        const EditState& e = window->edit();
+        return {e.edit_day, e.edit_row, e.edit_field};
+    }
+    void key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QCoreApplication::sendEvent(visible_box(), &press);
+        settle();
+    }
+    void type(const QString& text) {
+        for (const QChar c : text) key(c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    }
+    void press(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
+        CanvasWidget* canvas = window->canvas_widget();
+        const QPointF at(x * canvas->unit_x(), y * canvas->unit_y());
+        QMouseEvent event(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &event);
+        settle();
+    }
+    // The middle of a field's cell in a window row.
+    static double field_x(int field) { return std::array{60.0, 136.0, 192.0, 252.0, 368.0}[field]; }
+    static double row_y(int row) { return 14.0 * (row + 2) + 7; }
+    // Puts the current cell on a day in a window row, as a user would: the scroll bar, then a click.
+    void go_to(Cell cell) {
+        const int top = cell.day - cell.row + 1;
+        scroll()->setValue(top + window->edit().edit_row - 1);
+        settle();
+        press(field_x(cell.field), row_y(cell.row));
+        ASSERT_EQ(current(), cell);
+    }
+    // A green square drawn behind the program's back in a row: it survives only if that row is not drawn again.
+    void mark_row(int row) { window->canvas().box(20, row_y(row) - 3, 26, row_y(row) + 3, palette(colour::green), true); }
+    bool row_marked(int row) { return window->canvas_widget()->canvas().pixel_at(23, row_y(row)) == palette(colour::green); }
+};
+
+TEST_F(EditWindow, NavigationKeys) {
+    edit("seattle-2013.ftw");
+    struct Case {
+        const char* rule;
+        Cell from;
+        int key;
+        Qt::KeyboardModifiers mods;
+        Cell to;
+        int top;
+    };
+    using namespace field;
+    const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier;
+    const Case cases[] = {
+        {"Down moves the row inside the window", {100, 5, high}, Qt::Key_Down, none, {101, 6, high}, 96},
+        {"Down on row 19 scrolls one day", {100, 19, low}, Qt::Key_Down, none, {101, 19, low}, 83},
+        {"Down on 31 December does nothing", {365, 19, high}, Qt::Key_Down, none, {365, 19, high}, 347},
+        {"Up on row 1 scrolls one day", {100, 1, note}, Qt::Key_Up, none, {99, 1, note}, 99},
+        {"Up on 1 January does nothing", {1, 1, high}, Qt::Key_Up, none, {1, 1, high}, 1},
+        {"Page Down keeps the row", {100, 10, high}, Qt::Key_PageDown, none, {118, 10, high}, 109},
+        {"Page Down from 20 December ends on 31 December", {354, 10, high}, Qt::Key_PageDown, none, {365, 19, high}, 347},
+        {"Page Up keeps the row", {100, 10, precip}, Qt::Key_PageUp, none, {82, 10, precip}, 73},
+        {"Page Up from 5 January ends on 1 January", {5, 5, high}, Qt::Key_PageUp, none, {1, 1, high}, 1},
+        {"Tab goes to the next field", {100, 10, high}, Qt::Key_Tab, none, {100, 10, low}, 91},
+        {"Enter goes to the next field", {100, 10, low}, Qt::Key_Return, none, {100, 10, precip}, 91},
+        {"Enter from Note opens the next day", {100, 10, note}, Qt::Key_Return, none, {101, 11, high}, 91},
+        {"Tab from Note on row 19 scrolls", {100, 19, note}, Qt::Key_Tab, none, {101, 19, high}, 83},
+        {"Enter from Note on 31 December stays on the day", {365, 19, note}, Qt::Key_Enter, none, {365, 19, high}, 347},
+        {"Shift+Tab goes back a field", {100, 10, low}, Qt::Key_Backtab, shift, {100, 10, high}, 91},
+        {"Shift+Tab from High opens the day before", {100, 1, high}, Qt::Key_Backtab, shift, {99, 1, note}, 99},
+        {"Shift+Tab from High on 1 January stays on the day", {1, 1, high}, Qt::Key_Backtab, shift, {1, 1, note}, 1},
+        {"Shift+Down is ordinary editing", {100, 10, high}, Qt::Key_Down, shift, {100, 10, high}, 91},
+        {"Ctrl+Tab does not leave the box", {100, 10, high}, Qt::Key_Tab, Qt::ControlModifier, {100, 10, high}, 91},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        go_to(c.from);
+        key(c.key, c.mods);
+        EXPECT_EQ(current(), c.to);
+        EXPECT_EQ(window->edit().edit_top_day, c.top);
+        EXPECT_EQ(scroll()->value(), c.to.day);
+        QLineEdit* shown = visible_box();
+        ASSERT_EQ(shown, box(c.to.field));
+        EXPECT_EQ(window->focusWidget(), shown);
+        EXPECT_EQ(shown->y(), window->canvas_widget()->to_pixels(0, 14.0 * (c.to.row + 2), 1, 14).y());
+    }
+}
+
+TEST_F(EditWindow, MousePicksRowAndField) {
+    edit("seattle-2013.ftw");
+    go_to({100, 10, field::low});
+    press(field_x(0), row_y(3));  // the date column of another row: that day, same field
+    EXPECT_EQ(current(), (Cell{93, 3, field::low}));
+    EXPECT_EQ(window->edit().edit_top_day, 91);
+    press(field_x(field::note), row_y(3));
+    EXPECT_EQ(current(), (Cell{93, 3, field::note}));
+    ASSERT_EQ(visible_box(), box(field::note));
+
+    // At or above y 42, at or below y 308, or with the right button: only the box is stored.
+    type("windy");
+    press(field_x(field::high), 42);
+    press(field_x(field::high), 308);
+    press(field_x(field::high), row_y(5), Qt::RightButton);
+    EXPECT_EQ(current(), (Cell{93, 3, field::note}));
+    EXPECT_EQ(window->year().day_note[93], "sunwindy");
+}
+
+TEST_F(EditWindow, TypedCharactersAreFilteredByField) {
+    edit("long-values-2001.ftw");  // another year: opens on 31 December
+    go_to({10, 1, field::precip});
+    visible_box()->clear();
+    type("-3");
+    EXPECT_EQ(visible_box()->text(), "3");
+    key(Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(window->year().day_prec[10], 3);
+
+    type("say \"hi\"");
+    EXPECT_EQ(visible_box()->text(), "say hi");
+    visible_box()->clear();
+    type(QString(41, 'n'));
+    EXPECT_EQ(visible_box()->text(), QString(40, 'n'));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(window->year().day_note[10], std::string(40, 'n'));
+
+    type("1 2x");
+    EXPECT_EQ(visible_box()->text(), "12");
+    type("3.45");  // five characters at most
+    EXPECT_EQ(visible_box()->text(), "123.4");
+    key(Qt::Key_Backspace, Qt::NoModifier, "\b");
+    EXPECT_EQ(visible_box()->text(), "123.");
+
+    go_to({11, 2, field::precip});
+    visible_box()->clear();
+    type("12.5");
+    key(Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(window->year().day_prec[11], 12.5);
+    key(Qt::Key_Up);
+    EXPECT_EQ(visible_box()->text(), "12.50");
+}
+
+TEST_F(EditWindow, StoredValuesFromAFile) {
+    edit("long-values-2001.ftw");
+    // A High with a space loses it when its box is stored; an untouched Precip keeps its third decimal.
+    go_to({2, 2, field::high});
+    EXPECT_EQ(visible_box()->text(), "1 2");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(window->year().day_high[2], "12");
+    EXPECT_DOUBLE_EQ(window->year().day_prec[2], 0.125);
+    // A value longer than a box takes when typed is shown and kept whole.
+    go_to({1, 1, field::high});
+    EXPECT_EQ(visible_box()->text(), "1234.56");
+    key(Qt::Key_Backspace, Qt::NoModifier, "\b");
+    type("9");  // the box takes no more typing until it is shorter than five
+    EXPECT_EQ(visible_box()->text(), "1234.5");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(window->year().day_high[1], "1234.5");
+    EXPECT_EQ(window->year().day_low[1], "-123456");
+    EXPECT_EQ(visible_box()->text(), "123456.75");
+}
+
+TEST_F(EditWindow, AScrollBarMoveStoresTheBoxFirst) {
+    edit("seattle-2013.ftw");
+    go_to({100, 10, field::high});
+    visible_box()->setText("42");
+    scroll()->setValue(200);
+    settle();
+    EXPECT_EQ(window->year().day_high[100], "42");
+    EXPECT_EQ(current(), (Cell{200, 10, field::high}));
+    EXPECT_EQ(visible_box()->text(), QString::fromStdString(window->year().day_high[200]));
+}
+
+TEST_F(EditWindow, MovesRedrawOnlyWhatChanges) {
+    edit("seattle-2013.ftw");
+    go_to({100, 5, field::high});
+    mark_row(12);
+    key(Qt::Key_Down);
+    key(Qt::Key_Tab);  // hides the High box: the repaint this asks for must not redraw the screen
+    press(field_x(field::note), row_y(8));
+    EXPECT_TRUE(row_marked(12));
+    EXPECT_TRUE(window->shell().paint_armed);
+
+    go_to({100, 19, field::high});
+    mark_row(12);
+    key(Qt::Key_Down);  // a scroll: all 19 rows again
+    EXPECT_FALSE(row_marked(12));
+}
+
+TEST_F(EditWindow, EnteringAndLeaving) {
+    edit("seattle-2013.ftw", {1, 10, 2013});
+    EXPECT_EQ(current(), (Cell{10, 10, field::high}));
+    EXPECT_EQ(scroll()->maximum(), 365);
+    EXPECT_FALSE(window->year().is_saved);
+    const ImageCanvas& canvas = window->canvas_widget()->canvas();
+    EXPECT_EQ(canvas.pixel_at(300, 30), palette(colour::blue));    // rows panel
+    EXPECT_EQ(canvas.pixel_at(150, 50), palette(colour::black));   // a High cell of row 1
+    EXPECT_EQ(canvas.pixel_at(560, 100), palette(colour::blue));   // title box
+    EXPECT_EQ(canvas.pixel_at(600, 200), palette(colour::black));  // calendar
+    EXPECT_EQ(canvas.pixel_at(567, 237), palette(colour::light_red));  // the mark on Thursday the 10th
+
+    type("9");
+    control<QPushButton>("edit_done1")->click();
+    settle();
+    EXPECT_EQ(window->shell().screen_mode, screen::idle);
+    EXPECT_TRUE(window->shell().paint_armed);
+    EXPECT_EQ(window->year().day_high[10], "3.39");
+    for (int f = 1; f <= 4; ++f) EXPECT_FALSE(box(f)->isVisible());
+    EXPECT_FALSE(scroll()->isVisible());
+    EXPECT_EQ(canvas.pixel_at(300, 100), palette(colour::white));
+}
+
+TEST_F(EditWindow, PrintStoresTheBoxPrintsAndKeepsTyping) {
+    edit("seattle-2013.ftw", {1, 5, 2013});
+    visible_box()->clear();
+    type("31");
+    dialogs.answers = {Answer::ok};
+    control<QPushButton>("edit_done0")->click();
+    settle();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Make sure printer is on-line and ready.");
+    EXPECT_EQ(dialogs.messages[0].title, "Print");
+    ASSERT_EQ(printers.documents.size(), 1u);
+    EXPECT_NE(printers.documents[0].find("     Jan  5, 2013    31   4.4    3.00  rain\n"), std::string::npos);
+    EXPECT_EQ(window->focusWidget(), box(field::high));
+    type("5");
+    EXPECT_EQ(visible_box()->text(), "315");
+
+    // Cancel at the prompt or in the print dialog prints nothing and leaves the screen as it was.
+    dialogs.answers = {Answer::cancel};
+    control<QPushButton>("edit_done0")->click();
+    printers.cancel = true;
+    dialogs.answers = {Answer::ok};
+    control<QPushButton>("edit_done0")->click();
+    settle();
+    EXPECT_EQ(printers.documents.size(), 1u);
+    EXPECT_EQ(printers.document_names.size(), 2u);
+    EXPECT_EQ(window->shell().screen_mode, screen::edit);
+    EXPECT_EQ(current(), (Cell{5, 5, field::high}));
+    EXPECT_EQ(window->year().day_high[5], "315");
+}
+
+}  // namespace
+}  // namespace climora
