@@ -12,20 +12,12 @@
 #include "data/file_names.h"
 #include "data/number_text.h"
 #include "data/year_file.h"
+#include "shell/busy_pointer.h"
 #include "shell/canvas_widget.h"
 #include "shell/frm_weather.h"
 
 namespace climora {
 namespace {
-
-// The hourglass while a file is read or written; the arrow comes back however the work ends.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 const FileRequest open_weather_request{"Load Weather File", "Weather Files (*.ftw)", "*.ftw", "", false, false};
 
@@ -134,6 +126,7 @@ bool frmWeather::read_weather_file(const std::string& chosen, bool report_errors
             year_.file_name = named.name;
             year_.file_path = named.path;
             compare_.has_compare = 0;
+            compare_window_->set_remove_enabled(false);
             update_caption();
             add_recent(year_.file_path);
             year_.is_saved = true;
@@ -232,6 +225,7 @@ void frmWeather::command_exit() {
 
 void frmWeather::command_summary_plots() {
     canvas().set_background(plot_background);
+    month_stats();
     for (QWidget* w : std::initializer_list<QWidget*>{plot_done[0], plot_done[1], boverlay, bdisplay}) w->show();
     // The display period does not apply to the monthly plots.
     bdisplay->setEnabled(false);

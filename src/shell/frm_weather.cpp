@@ -75,6 +75,8 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     setCentralWidget(canvas_widget_);
     build_toolbar();
     build_controls();
+    build_compare_window();
+    connect_summary_controls();
     size_window(options_.screen_size.isEmpty() ? QGuiApplication::primaryScreen()->size() : options_.screen_size);
     place_controls();
     canvas_widget_->on_mouse_move = [this](double, double) { /* tips: the canvas ends a visit */ };
@@ -432,6 +434,7 @@ void frmWeather::Form_Paint() {
     Canvas& c = canvas();
     switch (shell_.screen_mode) {
         case screen::idle: c.box(-2, -2, 658, 380, c.background(), true); break;
+        case screen::summary_table: paint_summary_table(); break;
         default: break;
     }
 }
