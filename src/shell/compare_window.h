@@ -15,12 +15,11 @@ class CompareWindow final : public QDialog {
 public:
     explicit CompareWindow(QWidget* owner);
 
-    // Shows the window modally and gives back the choice; Escape and closing count as Cancel.
+    // Shows the window modally and gives back the choice.
     CompareChoice ask();
     CompareChoice compare_choice() const { return choice_; }
     void set_remove_enabled(bool on);
-
-protected:
+    // Escape and closing the window: Cancel.
     void reject() override;
 
 private:
