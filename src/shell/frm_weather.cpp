@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include "data/file_io.h"
@@ -58,6 +59,9 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     startup_.app_dir = options_.folders.program_dir + "/";
 
     setObjectName(QStringLiteral("frmWeather"));
+    // A fixed border with a minimise button and no maximise button: the canvas is laid out once.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(program_icon());
     build_menus();
     read_settings();
@@ -104,13 +108,22 @@ frmWeather::~frmWeather() = default;
 
 Canvas& frmWeather::canvas() { return canvas_widget_->canvas(); }
 
+QMargins frmWeather::frame_margins() {
+    // The platform knows its frame once the native window exists; where it cannot tell yet (a window
+    // manager adds the frame only when the window is mapped), a title bar of the style's height is assumed.
+    winId();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return frame;
+}
+
 void frmWeather::size_window(QSize screen) {
     // The window covers 90 % of the screen, centred. Its outer size includes the title bar, which the
     // window manager adds around the client area.
-    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const int outer_w = static_cast<int>(screen.width() * 0.9);
     const int outer_h = static_cast<int>(screen.height() * 0.9);
-    const QSize client(outer_w, outer_h - title);
+    const QMargins frame = frame_margins();
+    const QSize client(outer_w - frame.left() - frame.right(), outer_h - frame.top() - frame.bottom());
     move(static_cast<int>(screen.width() * 0.05), static_cast<int>(screen.height() * 0.05));
     setFixedSize(client);
 

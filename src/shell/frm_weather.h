@@ -83,6 +83,7 @@ protected:
 
 private:
     // Start-up.
+    QMargins frame_margins();
     void size_window(QSize screen);
     void build_menus();
     void build_toolbar();

@@ -1,0 +1,216 @@
+#include "data/year_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+#include "data/file_io.h"
+
+namespace climora {
+namespace {
+
+const std::string empty_record = "\"\",\"\",0,\"\"\r\n";
+
+std::string empty_year_text(const std::string& year_line) {
+    std::string text = year_line + "\r\n";
+    for (int i = 0; i < max_day_index; ++i) text += empty_record;
+    return text;
+}
+
+// A year text whose day records are given and the rest empty.
+std::string year_text_with(const std::string& year_line, const std::vector<std::string>& first_records) {
+    std::string text = year_line + "\r\n";
+    for (const std::string& record : first_records) text += record + "\r\n";
+    for (std::size_t i = first_records.size(); i < max_day_index; ++i) text += empty_record;
+    return text;
+}
+
+const YearData& year_of(const ReadResult& result) {
+    if (const auto* error = std::get_if<ReadError>(&result)) ADD_FAILURE() << error->message;
+    static const YearData none;
+    const auto* data = std::get_if<YearData>(&result);
+    return data ? *data : none;
+}
+
+TEST(YearFile, EmptyYearIsTheYearLineAnd366EmptyRecords) {
+    YearData data;
+    data.file_year = 1998;
+    EXPECT_EQ(year_file_text(data), empty_year_text(" 1998 "));
+}
+
+TEST(YearFile, WriteThenReadGivesTheSameYear) {
+    YearData data;
+    data.file_year = 2012;
+    for (int i = 1; i <= max_day_index; ++i) {
+        data.day_high[i] = i % 3 ? std::to_string(i % 40) + ".5" : "";
+        data.day_low[i] = i % 5 ? "-" + std::to_string(i % 9) : "";
+        data.day_prec[i] = (i % 4) * 0.25 + (i % 11 == 0 ? 123.45 : 0);
+        data.day_note[i] = i % 2 ? "rain, then sun" : "";
+    }
+    const YearData back = year_of(parse_year_text(year_file_text(data)));
+    EXPECT_EQ(back.file_year, 2012);
+    EXPECT_EQ(back.day_high, data.day_high);
+    EXPECT_EQ(back.day_low, data.day_low);
+    EXPECT_EQ(back.day_prec, data.day_prec);
+    EXPECT_EQ(back.day_note, data.day_note);
+}
+
+TEST(YearFile, PrecipitationIsWrittenWithAPointAndNoQuotes) {
+    YearData data;
+    data.day_prec[1] = 0.5;
+    data.day_prec[2] = 10.9;
+    data.day_high[1] = "-3.5";
+    data.day_note[2] = "fog, drizzle";
+    const std::string text = year_file_text(data);
+    EXPECT_NE(text.find("\r\n\"-3.5\",\"\",0.5,\"\"\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n\"\",\"\",10.9,\"fog, drizzle\"\r\n"), std::string::npos);
+}
+
+TEST(YearFile, ReaderAcceptsWhatOldFilesHold) {
+    struct Case {
+        const char* rule;
+        std::string record;
+        std::string high, low;
+        double prec;
+        std::string note;
+    };
+    const std::vector<Case> cases{
+        {"plain record", "\"12.8\",\"5.0\",0,\"drizzle\"", "12.8", "5.0", 0, "drizzle"},
+        {"spaces before fields", "  \"12\", \"3\",  4.5, \"sun\"", "12", "3", 4.5, "sun"},
+        {"comma inside quotes", "\"1\",\"2\",3,\"rain, then snow\"", "1", "2", 3, "rain, then snow"},
+        {"no zero before the point", "\"\",\"\",.5,\"\"", "", "", 0.5, ""},
+        {"zero before the point", "\"\",\"\",0.5,\"\"", "", "", 0.5, ""},
+        {"unquoted texts", "12,-3,1.25,windy", "12", "-3", 1.25, "windy"},
+        {"empty precipitation", "\"\",\"\",,\"\"", "", "", 0, ""},
+        {"Latin-1 note", "\"\",\"\",0,\"caf\xe9\"", "", "", 0, "caf\xc3\xa9"},
+    };
+    for (const Case& c : cases) {
+        const YearData data = year_of(parse_year_text(year_text_with(" 1998 ", {c.record})));
+        EXPECT_EQ(data.day_high[1], c.high) << c.rule;
+        EXPECT_EQ(data.day_low[1], c.low) << c.rule;
+        EXPECT_DOUBLE_EQ(data.day_prec[1], c.prec) << c.rule;
+        EXPECT_EQ(data.day_note[1], c.note) << c.rule;
+        EXPECT_EQ(data.file_year, 1998) << c.rule;
+    }
+}
+
+TEST(YearFile, ReaderTakesLineFeedsAndIgnoresWhatFollowsRecord366) {
+    std::string text = empty_year_text(" 2013 ");
+    std::string lf;
+    for (const char c : text)
+        if (c != '\r') lf += c;
+    lf += "anything after the last record\n";
+    EXPECT_EQ(year_of(parse_year_text(lf)).file_year, 2013);
+}
+
+TEST(YearFile, DamagedFilesAreRejectedWhole) {
+    const std::string good = empty_year_text(" 2013 ");
+    struct Case {
+        const char* rule;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"empty file", ""},
+        {"year is text", empty_year_text("\"abc\"")},
+        {"year not whole", empty_year_text(" 2013.5 ")},
+        {"year zero", empty_year_text(" 0 ")},
+        {"truncated in the middle", good.substr(0, good.size() / 2)},
+        {"last record cut short", good.substr(0, good.size() - 6)},
+        {"precipitation is text", year_text_with(" 2013 ", {"\"1\",\"2\",abc,\"x\""})},
+        {"quote never closes", year_text_with(" 2013 ", {"\"1,\"2\",3,\"x"}).substr(0, 40)},
+    };
+    for (const Case& c : cases) {
+        const ReadResult result = parse_year_text(c.text);
+        ASSERT_TRUE(std::holds_alternative<ReadError>(result)) << c.rule;
+        EXPECT_FALSE(std::get<ReadError>(result).message.empty()) << c.rule;
+    }
+}
+
+TEST(YearFile, RealYearFileReads) {
+    const YearData data = year_of(read_year_file(CLIMORA_TEST_DATA "/seattle-2012.ftw"));
+    EXPECT_EQ(data.file_year, 2012);
+    EXPECT_EQ(data.day_high[1], "12.8");
+    EXPECT_EQ(data.day_low[1], "5.0");
+    EXPECT_EQ(data.day_note[1], "drizzle");
+    EXPECT_DOUBLE_EQ(data.day_prec[2], 10.9);
+}
+
+TEST(YearFile, MissingFileGivesTheSystemReason) {
+    const ReadResult result = read_year_file("/nonexistent/folder/x.ftw");
+    ASSERT_TRUE(std::holds_alternative<ReadError>(result));
+    EXPECT_NE(std::get<ReadError>(result).message.find("No such file or directory"), std::string::npos);
+}
+
+TEST(YearFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("year.ftw").toStdString();
+    YearData first;
+    first.file_year = 2001;
+    ASSERT_EQ(write_year_file(path, first), "");
+    ::chmod(path.c_str(), 0640);
+    YearData second;
+    second.file_year = 2002;
+    ASSERT_EQ(write_year_file(path, second), "");
+    std::string text;
+    ASSERT_EQ(read_whole_file(path, text), "");
+    EXPECT_EQ(text, year_file_text(second));
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
+}
+
+// A file-size limit stands in for a full disk: writing stops part way, as it would when the disk fills.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+TEST(YearFile, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("year.ftw").toStdString();
+    YearData old_year;
+    old_year.file_year = 1999;
+    ASSERT_EQ(write_year_file(path, old_year), "");
+    YearData new_year;
+    new_year.file_year = 2000;
+    new_year.day_note.fill("a long note that makes the file larger than the limit");
+    std::string error;
+    {
+        FileSizeLimit limit(4096);
+        error = write_year_file(path, new_year);
+    }
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    std::string text;
+    ASSERT_EQ(read_whole_file(path, text), "");
+    EXPECT_EQ(text, year_file_text(old_year));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "the partial file is removed";
+}
+
+TEST(YearFile, SaveIntoAMissingFolderFailsWithTheReason) {
+    const std::string error = write_year_file("/nonexistent/folder/x.ftw", YearData{});
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace climora

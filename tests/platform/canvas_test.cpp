@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/image_canvas.h"
+#include "platform/text_printer.h"
+
+namespace climora {
+namespace {
+
+// A canvas twice the logical size, so a unit is two pixels each way.
+ImageCanvas make_canvas() { return ImageCanvas(QSizeF(1278, 698)); }
+
+TEST(ImageCanvas, BoxesAndClearUseLogicalUnits) {
+    ImageCanvas canvas = make_canvas();
+    canvas.box(100, 50, 200, 100, palette(colour::blue), true);
+    EXPECT_EQ(canvas.pixel_at(150, 75), palette(colour::blue));
+    EXPECT_EQ(canvas.pixel_at(200, 100), palette(colour::blue)) << "the far corner is inside a filled box";
+    EXPECT_EQ(canvas.pixel_at(99, 75), palette(colour::white));
+    EXPECT_EQ(canvas.pixel_at(639, 349), palette(colour::white));
+
+    canvas.set_background(plot_background);
+    canvas.set_text_pos(30, 40);
+    canvas.clear();
+    EXPECT_EQ(canvas.pixel_at(150, 75), plot_background);
+    EXPECT_EQ(canvas.text_x(), 0);
+    EXPECT_EQ(canvas.text_y(), 0);
+}
+
+TEST(ImageCanvas, TextAdvancesOnItsLineAndEndLineGoesToTheLeftEdge) {
+    ImageCanvas canvas = make_canvas();
+    canvas.set_font(Font{"Arial", 12, true});
+    canvas.set_text_colour(palette(colour::red));
+    canvas.set_text_pos(10, 20);
+    const double width = canvas.text_width("Seattle");
+    ASSERT_GT(width, 0);
+    canvas.print_text("Seattle");
+    EXPECT_NEAR(canvas.text_x(), 10 + width, 1e-9);
+    EXPECT_EQ(canvas.text_y(), 20);
+    canvas.end_line();
+    EXPECT_EQ(canvas.text_x(), 0);
+    EXPECT_NEAR(canvas.text_y(), 20 + canvas.text_height(), 1e-9);
+    EXPECT_EQ(canvas.text_width(""), 0);
+}
+
+TEST(ImageCanvas, FontPointsDoNotFollowTheLogicalScale) {
+    // The same point size is the same number of pixels on a large and a small canvas.
+    ImageCanvas big(QSizeF(1278, 698));
+    ImageCanvas small(QSizeF(639, 349));
+    big.set_font(Font{"Arial", 20, false});
+    small.set_font(Font{"Arial", 20, false});
+    const double small_width = small.text_width("Weather");
+    EXPECT_NEAR(big.text_width("Weather") * 2, small_width, small_width * 0.05);
+}
+
+TEST(ImageCanvas, LinesSetTheCurrentPoint) {
+    ImageCanvas canvas = make_canvas();
+    canvas.set_line_width(2);
+    canvas.line(10, 10, 100, 10, palette(colour::black));
+    EXPECT_EQ(canvas.pixel_at(50, 10), palette(colour::black));
+    canvas.line_to(100, 80, palette(colour::green));
+    EXPECT_EQ(canvas.pixel_at(100, 50), palette(colour::green));
+    EXPECT_EQ(canvas.text_x(), 100);
+    EXPECT_EQ(canvas.text_y(), 80);
+}
+
+TEST(TextPrinter, PagesAreSeparatedByAFormFeedLineAndNoBlankPageEnds) {
+    TextPrinter printer;
+    print_lines(printer, {"first", "", "second page follows", std::string(page_break), "page two", std::string(page_break)});
+    printer.end_doc();
+    EXPECT_EQ(printer.text(), "first\n\nsecond page follows\n\f\npage two\n");
+}
+
+TEST(Clock, IsoDatesAndOverride) {
+    EXPECT_EQ(parse_iso_date("2012-02-29"), (Date{2, 29, 2012}));
+    EXPECT_FALSE(parse_iso_date("2013-02-29"));
+    EXPECT_FALSE(parse_iso_date("2013-13-01"));
+    EXPECT_FALSE(parse_iso_date("13-01-2013"));
+    setenv("CLIMORA_TODAY", "1998-08-17", 1);
+    EXPECT_EQ(today(), (Date{8, 17, 1998}));
+    unsetenv("CLIMORA_TODAY");
+}
+
+}  // namespace
+}  // namespace climora

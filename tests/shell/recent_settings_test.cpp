@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "shell/recent_files.h"
+#include "shell/settings_file.h"
+
+namespace climora {
+namespace {
+
+using List = std::array<std::string, 4>;
+
+TEST(RecentFiles, AddMovesToTopAndDropsTheOldest) {
+    struct Case {
+        const char* rule;
+        List before;
+        int count;
+        const char* path;
+        List after;
+        int count_after;
+    };
+    const Case cases[]{
+        {"first entry", {}, 0, "/a.ftw", {"/a.ftw", "", "", ""}, 1},
+        {"new path goes on top", {"/a", "/b", "", ""}, 2, "/c", {"/c", "/a", "/b", ""}, 3},
+        {"fifth path drops the oldest", {"/a", "/b", "/c", "/d"}, 4, "/e", {"/e", "/a", "/b", "/c"}, 4},
+        {"listed path moves to the top", {"/a", "/b", "/c", "/d"}, 4, "/c", {"/c", "/a", "/b", "/d"}, 4},
+        {"top path again changes nothing", {"/a", "/b", "", ""}, 2, "/a", {"/a", "/b", "", ""}, 2},
+        {"paths differing in case are two files", {"/A.ftw", "", "", ""}, 1, "/a.ftw", {"/a.ftw", "/A.ftw", "", ""}, 2},
+    };
+    for (const Case& c : cases) {
+        RecentFiles recent{c.before, c.count};
+        recent.add(c.path);
+        EXPECT_EQ(recent.entries, c.after) << c.rule;
+        EXPECT_EQ(recent.count, c.count_after) << c.rule;
+    }
+}
+
+TEST(RecentFiles, MenuCaptionHasTheDigitAsAccessKey) {
+    EXPECT_EQ(recent_caption(0, "/home/me/sea.ftw"), "&1 /home/me/sea.ftw");
+    EXPECT_EQ(recent_caption(3, "/home/R&D/x.ftw"), "&4 /home/R&&D/x.ftw");
+}
+
+TEST(SettingsFile, ExactBytes) {
+    EXPECT_EQ(settings_text({"/a.ftw", "/b.ftw", "", ""}, 2), "\"/a.ftw\"\r\n\"/b.ftw\"\r\n\"\"\r\n\"\"\r\n2\r\n");
+}
+
+TEST(SettingsFile, ReadingKeepsWhatWasReadAndFallsBackToMonth) {
+    struct Case {
+        const char* rule;
+        const char* text;
+        List recent;
+        int period;
+        bool complete;
+    };
+    const Case cases[]{
+        {"full file", "\"/a\"\r\n\"/b\"\r\n\"\"\r\n\"\"\r\n3\r\n", {"/a", "/b", "", ""}, 3, true},
+        {"ends after two entries", "\"/a\"\r\n\"/b\"\r\n", {"/a", "/b", "", ""}, 1, false},
+        {"period outside 0-3", "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n7\r\n", {"", "", "", ""}, 1, false},
+        {"period missing", "\"/a\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n", {"/a", "", "", ""}, 1, false},
+        {"empty file", "", {"", "", "", ""}, 1, false},
+    };
+    for (const Case& c : cases) {
+        const Settings s = parse_settings(c.text);
+        EXPECT_EQ(s.recent_files, c.recent) << c.rule;
+        EXPECT_EQ(s.display_period, c.period) << c.rule;
+        EXPECT_EQ(s.complete, c.complete) << c.rule;
+    }
+}
+
+}  // namespace
+}  // namespace climora

@@ -1,0 +1,384 @@
+// The main window on the offscreen platform: start-up, settings, prompts, file commands and screens.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "data/file_io.h"
+#include "data/year_file.h"
+#include "shell/canvas_widget.h"
+#include "tests/support/window_fixture.h"
+
+namespace climora {
+namespace {
+
+using test::WindowTest;
+
+std::string file_text(const std::string& path) {
+    std::string text;
+    read_whole_file(path, text);
+    return text;
+}
+
+class Window : public WindowTest {
+protected:
+    std::string write_year(const std::string& name, int year, const std::string& first_high = "") {
+        YearData data;
+        data.file_year = year;
+        data.day_high[1] = first_high;
+        const std::string p = path(name);
+        EXPECT_EQ(write_year_file(p, data), "");
+        return p;
+    }
+    void write_settings(const std::string& text) { ASSERT_EQ(write_file_atomically(settings_path(), text), ""); }
+    // Entering the edit screen and leaving it counts as a change.
+    void make_unsaved() {
+        window->do_command(command::edit);
+        settle();
+        control<QPushButton>("edit_done1")->click();
+        settle();
+        ASSERT_FALSE(window->year().is_saved);
+    }
+    QAction* action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+    std::string caption() const { return window->windowTitle().toStdString(); }
+};
+
+TEST_F(Window, FirstStartWithoutSettings) {
+    start("", {3, 9, 2014});
+    EXPECT_EQ(caption(), "Climora, Current File: NEW");
+    EXPECT_EQ(window->year().file_year, 2014);
+    EXPECT_EQ(window->year().day_count, 365);
+    EXPECT_TRUE(window->year().is_saved);
+    EXPECT_EQ(window->startup().display_period, 1);
+    EXPECT_EQ(window->recent().count, 0);
+    EXPECT_FALSE(action("mnuFileBar3")->isVisible());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("mnuFileRecent%1").arg(i))->isVisible());
+    EXPECT_EQ(window->shell().screen_mode, screen::idle);
+    EXPECT_EQ(window->shell().last_command, command::save_as);
+}
+
+TEST_F(Window, StartWithSettingsFullAndShort) {
+    write_settings("\"/x/a.ftw\"\r\n\"/x/b.ftw\"\r\n\"\"\r\n\"\"\r\n3\r\n");
+    start();
+    EXPECT_EQ(window->startup().display_period, 3);
+    EXPECT_EQ(window->recent().count, 2);
+    EXPECT_TRUE(action("mnuFileBar3")->isVisible());
+    EXPECT_EQ(action("mnuFileRecent0")->text().toStdString(), "&1 /x/a.ftw");
+    EXPECT_EQ(action("mnuFileRecent1")->text().toStdString(), "&2 /x/b.ftw");
+    EXPECT_FALSE(action("mnuFileRecent2")->isVisible());
+
+    window.reset();
+    write_settings("\"/x/a.ftw\"\r\n");
+    start();
+    EXPECT_EQ(window->startup().display_period, 1);
+    EXPECT_EQ(window->recent().count, 1);
+}
+
+TEST_F(Window, WindowCoversNinetyPercentCentredAndKeepsTheCellGrid) {
+    start();
+    // The window manager's frame is only known once the window is up: allow for a thin border.
+    const QRect frame = window->frameGeometry();
+    EXPECT_NEAR(frame.width(), 1728, 8);
+    EXPECT_NEAR(frame.height(), 972, 8);
+    EXPECT_NEAR(frame.x(), 96, 8);
+    EXPECT_NEAR(frame.y(), 54, 8);
+    const CanvasWidget* canvas = window->canvas_widget();
+    EXPECT_NEAR(canvas->unit_x() * 639, canvas->width(), 1.0);
+    // 0.1 x width in twips / 80 at 96 dots per inch: 1728 px = 25920 twips.
+    EXPECT_NEAR(window->startup().base_font_size, 32.4, 0.05);
+}
+
+TEST_F(Window, SettingsFileBytesAfterExit) {
+    const std::string a = write_year("a.ftw", 2001);
+    const std::string b = write_year("b.ftw", 2002);
+    write_settings("\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n0\r\n");
+    start(a);
+    dialogs.paths = {b};
+    window->do_command(command::open);
+    window->do_command(command::exit);
+    EXPECT_TRUE(window->has_ended());
+    EXPECT_EQ(file_text(settings_path()), "\"" + b + "\"\r\n\"" + a + "\"\r\n\"\"\r\n\"\"\r\n0\r\n");
+}
+
+TEST_F(Window, CommandLineFileOpensWithoutPrompt) {
+    const std::string p = write_year("Seattle.ftw", 2012, "12.8");
+    start(p);
+    EXPECT_EQ(caption(), "Climora, Current File: SEATTLE");
+    EXPECT_EQ(window->year().file_year, 2012);
+    EXPECT_EQ(window->year().day_count, 366);
+    EXPECT_EQ(window->year().day_high[1], "12.8");
+    EXPECT_EQ(window->year().file_path, p) << "paths keep their case";
+    EXPECT_TRUE(window->year().is_saved);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(window->recent().entries[0], p);
+}
+
+TEST_F(Window, CommandLineFileThatCannotBeReadIsDroppedSilently) {
+    write_settings("\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n3\r\n");
+    ASSERT_EQ(write_file_atomically(path("bad.ftw"), " 2012 \r\n\"1\",\"2\",3\r\n"), "");
+    start(path("bad.ftw"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(caption(), "Climora, Current File: NEW");
+    EXPECT_EQ(window->startup().display_period, 1);
+    EXPECT_EQ(window->recent().count, 0);
+}
+
+TEST_F(Window, DamagedFileGivesRetryCancelAndLeavesTheYearAsItWas) {
+    const std::string good = write_year("good.ftw", 2005, "30");
+    start(good);
+    const std::string bad = path("bad.ftw");
+    ASSERT_EQ(write_file_atomically(bad, " 2012 \r\n\"1\",\"2\",3,\"x\"\r\n"), "");
+    dialogs.paths = {bad};
+    dialogs.answers = {Answer::retry, Answer::cancel};
+    window->do_command(command::open);
+    ASSERT_EQ(dialogs.messages.size(), 2u) << "Retry reads the file again";
+    EXPECT_EQ(dialogs.messages[0].title, "File Open Error");
+    EXPECT_EQ(dialogs.messages[0].buttons, Buttons::retry_cancel);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::critical);
+    EXPECT_EQ(caption(), "Climora, Current File: GOOD");
+    EXPECT_EQ(window->year().file_year, 2005);
+    EXPECT_EQ(window->year().day_high[1], "30");
+    EXPECT_EQ(window->recent().count, 1);
+}
+
+TEST_F(Window, CancelledOpenDialogReadsNothing) {
+    start();
+    dialogs.paths = {std::nullopt};
+    window->do_command(command::open);
+    EXPECT_EQ(caption(), "Climora, Current File: NEW");
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_EQ(dialogs.file_requests.size(), 1u);
+    EXPECT_EQ(dialogs.file_requests[0].title, "Load Weather File");
+    EXPECT_EQ(dialogs.file_requests[0].filter, "Weather Files (*.ftw)");
+}
+
+TEST_F(Window, UnsavedChangesPrompts) {
+    struct Case {
+        const char* rule;
+        int command;
+        Answer answer;
+        bool saves;     // the year file is written
+        bool goes_on;   // the command carries on past the prompt
+    };
+    const Case cases[]{
+        {"New, Yes", command::new_file, Answer::yes, true, true},
+        {"New, No", command::new_file, Answer::no, false, true},
+        {"New, Cancel", command::new_file, Answer::cancel, false, false},
+        {"Open, Yes", command::open, Answer::yes, true, true},
+        {"Open, No", command::open, Answer::no, false, true},
+        {"Open, Cancel", command::open, Answer::cancel, false, false},
+        {"Exit, Yes", command::exit, Answer::yes, true, true},
+        {"Exit, No", command::exit, Answer::no, false, true},
+        {"Exit, Cancel", command::exit, Answer::cancel, false, false},
+    };
+    const char* titles[]{"", "New Weather File", "Open Weather File", "", "", "", "", "Exit Climora"};
+    const char* tails[]{"", "start a new file?", "open another file?", "", "", "", "", "exit?"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const std::string mine = write_year("mine.ftw", 2010);
+        const std::string other = write_year("other.ftw", 2011);
+        start(mine);
+        make_unsaved();
+        dialogs.messages.clear();
+        dialogs.answers = {c.answer};
+        if (c.command == command::open && c.answer != Answer::cancel) dialogs.paths = {other};
+        // With the file gone, only a save can bring it back.
+        QFile::remove(QString::fromStdString(mine));
+        window->do_command(c.command);
+        settle();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].title, titles[c.command]);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  std::string("Do you want to save the current file before you ") + tails[c.command]);
+        EXPECT_EQ(dialogs.messages[0].buttons, Buttons::yes_no_cancel);
+        EXPECT_EQ(dialogs.messages[0].icon, Icon::question);
+        EXPECT_TRUE(dialogs.paths.empty() || !c.goes_on);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(mine)), c.saves);
+        switch (c.command) {
+            case command::new_file:
+                EXPECT_EQ(window->shell().screen_mode, c.goes_on ? screen::new_file : screen::idle);
+                EXPECT_EQ(caption(), c.goes_on ? "Climora, Current File: NEW" : "Climora, Current File: MINE");
+                break;
+            case command::open:
+                EXPECT_EQ(caption(), c.goes_on ? "Climora, Current File: OTHER" : "Climora, Current File: MINE");
+                break;
+            case command::exit: EXPECT_EQ(window->has_ended(), c.goes_on); break;
+        }
+        window.reset();
+    }
+}
+
+TEST_F(Window, YesSavesTheChangedYearBeforeExit) {
+    const std::string mine = write_year("mine.ftw", 2010);
+    start(mine);
+    make_unsaved();
+    dialogs.answers = {Answer::yes};
+    window->do_command(command::exit);
+    EXPECT_TRUE(window->has_ended());
+    EXPECT_TRUE(dialogs.file_requests.empty()) << "a named year is saved without a dialog";
+    EXPECT_EQ(file_text(mine), year_file_text(window->year()));
+}
+
+TEST_F(Window, YesOnAnUnnamedYearAsksForANameAndCancelStopsTheCommand) {
+    start();
+    make_unsaved();
+    dialogs.answers = {Answer::yes};
+    dialogs.paths = {std::nullopt};
+    window->do_command(command::exit);
+    EXPECT_FALSE(window->has_ended()) << "no unsaved data is thrown away";
+    ASSERT_EQ(dialogs.file_requests.size(), 1u);
+    EXPECT_EQ(dialogs.file_requests[0].title, "Save Weather File");
+    EXPECT_EQ(dialogs.file_requests[0].preset, "NEW.ftw");
+    EXPECT_EQ(dialogs.file_requests[0].default_extension, "ftw");
+    EXPECT_TRUE(dialogs.file_requests[0].confirm_overwrite);
+}
+
+TEST_F(Window, FailedSaveShowsTheReasonAndStopsNew) {
+    const std::string mine = write_year("mine.ftw", 2010);
+    start(mine);
+    make_unsaved();
+    QFile::remove(QString::fromStdString(mine));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(mine)));  // a folder where the file was: writing fails
+    dialogs.answers = {Answer::yes, Answer::ok};
+    window->do_command(command::new_file);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].title, "File Save Error");
+    EXPECT_NE(dialogs.messages[1].text.find("Is a directory"), std::string::npos) << dialogs.messages[1].text;
+    EXPECT_EQ(window->shell().screen_mode, screen::idle) << "New stopped and the idle screen is back";
+    EXPECT_EQ(caption(), "Climora, Current File: MINE");
+    EXPECT_FALSE(window->year().is_saved);
+}
+
+TEST_F(Window, SaveAsNamesTheFileAndNewDotFtwStillSavesWithoutDialog) {
+    start();
+    dialogs.paths = {path("new.ftw")};
+    window->do_command(command::save_as);
+    EXPECT_EQ(window->year().file_name, "new");
+    EXPECT_EQ(caption(), "Climora, Current File: NEW");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path("new.ftw"))));
+    // Only the exact name NEW makes Save ask.
+    window->mnuFileSave_Click();
+    EXPECT_EQ(dialogs.file_requests.size(), 1u);
+}
+
+TEST_F(Window, SavedYearIsReplacedWithoutAnyPrompt) {
+    const std::string a = write_year("a.ftw", 2001);
+    start(a);
+    window->do_command(command::new_file);
+    settle();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(window->shell().screen_mode, screen::new_file);
+}
+
+TEST_F(Window, RecentItemOpensThroughOpenWithItsPrompt) {
+    const std::string a = write_year("a.ftw", 2001);
+    const std::string b = write_year("b.ftw", 2002);
+    start(a);
+    dialogs.paths = {b};
+    window->do_command(command::open);
+    ASSERT_EQ(action("mnuFileRecent1")->text().toStdString(), "&2 " + a);
+    make_unsaved();
+    dialogs.answers = {Answer::no};
+    action("mnuFileRecent1")->trigger();
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(window->year().file_year, 2001);
+    EXPECT_EQ(window->recent().entries[0], a);
+    EXPECT_FALSE(window->shell().open_preset);
+}
+
+TEST_F(Window, ClosingWithCancelKeepsTheWindowOpen) {
+    start();
+    make_unsaved();
+    dialogs.answers = {Answer::cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->has_ended());
+    dialogs.answers = {Answer::no};
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(window->has_ended());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(settings_path())));
+}
+
+TEST_F(Window, WorkingScreensHideMenusAndToolbarAndOkReturns) {
+    struct Case {
+        int command;
+        const char* ok;
+    };
+    start();
+    for (const Case c : {Case{command::new_file, "new_done"}, Case{command::edit, "edit_done1"},
+                         Case{command::weather_plots, "plot_done1"}, Case{command::summary_table, "summ_done"},
+                         Case{command::summary_plots, "plot_done1"}}) {
+        SCOPED_TRACE(c.command);
+        window->do_command(c.command);
+        settle();
+        EXPECT_EQ(window->shell().screen_mode, c.command);
+        EXPECT_FALSE(window->menuBar()->isVisible());
+        EXPECT_FALSE(control<QWidget>("Toolbar")->isVisible());
+        EXPECT_TRUE(control<QPushButton>(c.ok)->isVisible());
+        // The menus' shortcuts are gone with them.
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(dialogs.file_requests.empty());
+        control<QPushButton>(c.ok)->click();
+        settle();
+        EXPECT_EQ(window->shell().screen_mode, screen::idle);
+        EXPECT_TRUE(window->menuBar()->isVisible());
+        EXPECT_TRUE(control<QWidget>("Toolbar")->isVisible());
+        EXPECT_FALSE(control<QPushButton>(c.ok)->isVisible());
+    }
+}
+
+TEST_F(Window, SummaryPlotsDisableDisplayAndWeatherPlotsEnableIt) {
+    start();
+    window->do_command(command::summary_plots);
+    settle();
+    EXPECT_FALSE(control<QPushButton>("bdisplay")->isEnabled());
+    EXPECT_EQ(window->shell().plot_kind, plot::summary);
+    control<QPushButton>("plot_done1")->click();
+    window->do_command(command::weather_plots);
+    settle();
+    EXPECT_TRUE(control<QPushButton>("bdisplay")->isEnabled());
+    EXPECT_EQ(window->shell().plot_kind, plot::weather);
+    EXPECT_EQ(window->canvas().background(), plot_background);
+    control<QPushButton>("plot_done1")->click();
+    EXPECT_EQ(window->canvas().background(), palette(colour::white));
+}
+
+TEST_F(Window, NewScreenTakesTheYearAndEmptiesItsDays) {
+    const std::string p = write_year("y.ftw", 1750, "5");
+    start(p);
+    window->do_command(command::new_file);
+    settle();
+    auto* bar = control<QScrollBar>("nscroll");
+    EXPECT_EQ(bar->value(), 1800) << "a year before the bar's range moves to its nearer end";
+    EXPECT_EQ(control<QLabel>("nlabel")->text().toStdString(), " 1800");
+    bar->setValue(2000);
+    EXPECT_EQ(control<QLabel>("nlabel")->text().toStdString(), " 2000");
+    control<QPushButton>("new_done")->click();
+    EXPECT_EQ(window->year().file_year, 2000);
+    EXPECT_EQ(window->year().day_count, 366);
+    EXPECT_EQ(window->year().day_high[1], "");
+    EXPECT_EQ(caption(), "Climora, Current File: NEW");
+    EXPECT_FALSE(window->year().is_saved);
+}
+
+TEST_F(Window, ToolbarButtonsSitAtTheirPlaces) {
+    start();
+    const int lefts[]{120, 600, 1080, 1560, 2040, 2520, 3000, 3720};
+    for (int i = 0; i < 8; ++i) {
+        auto* button = control<QToolButton>(("cmdTool" + std::to_string(i)).c_str());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->x(), lefts[i] / 15);
+        EXPECT_EQ(button->y(), 8);
+        EXPECT_EQ(button->width(), 33);
+    }
+    EXPECT_EQ(control<QWidget>("Toolbar")->height(), 49);
+}
+
+}  // namespace
+}  // namespace climora
