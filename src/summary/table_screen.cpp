@@ -23,6 +23,7 @@ struct Heading {
     double column;
     const char* text;
 };
+constexpr std::array<Heading, 2> group_headings{{{33, "Temperature"}, {64, "Precipitation"}}};
 constexpr std::array<Heading, 5> column_headings{
     {{23, "High"}, {33, "Average"}, {43, "Low"}, {57, "High"}, {69, "Total"}}};
 
@@ -47,8 +48,7 @@ void draw_frame(Canvas& canvas, const SummaryTable& table) {
         canvas.print_text(table.cmp_name);
     }
 
-    put_text_center(canvas, colour::light_cyan, group_heading_row, 33, "Temperature");
-    put_text_center(canvas, colour::light_cyan, group_heading_row, 64, "Precipitation");
+    for (const Heading& h : group_headings) put_text_center(canvas, colour::light_cyan, group_heading_row, h.column, h.text);
     for (const Heading& h : column_headings) put_text_center(canvas, colour::light_cyan, heading_row, h.column, h.text);
 }
 

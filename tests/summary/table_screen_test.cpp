@@ -18,11 +18,10 @@ constexpr double x_of(double col) { return 8 * (col - 1); }
 double right_x(double col, std::string_view text) { return x_of(col) - 6.0 * static_cast<double>(text.size()); }
 double centre_x(double col, std::string_view text) { return x_of(col) - 3.0 * static_cast<double>(text.size()); }
 
-const DrawnText& only(const CanvasRecorder& canvas, std::string_view text) {
-    static const DrawnText none{};
+DrawnText only(const CanvasRecorder& canvas, std::string_view text) {
     const auto found = canvas.find(text);
     EXPECT_EQ(found.size(), 1u) << text;
-    return found.empty() ? none : found.front();
+    return found.empty() ? DrawnText{} : found.front();
 }
 
 TEST(TableScreen, PanelTitleNamesAndHeadings) {
@@ -36,7 +35,7 @@ TEST(TableScreen, PanelTitleNamesAndHeadings) {
     EXPECT_EQ(canvas.boxes[1].y1, y_of(2));
     EXPECT_EQ(canvas.boxes[2].colour, palette(colour::light_red));
 
-    const DrawnText& title = only(canvas, "MONTHLY SUMMARY");
+    const DrawnText title = only(canvas, "MONTHLY SUMMARY");
     EXPECT_TRUE(title.bold);
     EXPECT_EQ(title.colour, palette(colour::yellow));
     EXPECT_EQ(title.x, x_of(41) - 7 * 15 / 2.0);
