@@ -1,7 +1,8 @@
 // Start-up of the main window to its first painted frame, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "bench/offscreen_main.h"
+
 #include <QTemporaryDir>
 
 #include "shell/canvas_widget.h"
@@ -28,11 +29,4 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return climora::bench::run_offscreen(argc, argv); }

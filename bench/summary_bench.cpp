@@ -1,7 +1,8 @@
 // Monthly statistics of two years, a full paint of the summary table screen, and the printed table as a PDF.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "bench/offscreen_main.h"
+
 #include <QTemporaryDir>
 #include <string>
 
@@ -65,11 +66,4 @@ BENCHMARK(BM_PrintSummaryTablePdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return climora::bench::run_offscreen(argc, argv); }

@@ -7,55 +7,58 @@
 namespace climora {
 namespace {
 
+// The entered values of one kind (highs or lows) in one month.
+struct Extremes {
+    double highest = no_highest, lowest = no_lowest, sum = 0;
+    int count = 0;
+
+    // An entered text counts even when it holds no number ("-" is 0).
+    void add(const std::string& text) {
+        if (text.empty()) return;
+        const double v = leading_number(text);
+        sum += v;
+        ++count;
+        highest = std::max(highest, v);
+        lowest = std::min(lowest, v);
+    }
+    double average() const { return count > 0 ? sum / count : no_average; }
+};
+
 // The running figures of one month while its days are added.
 struct MonthTally {
-    double highest_high = no_highest, lowest_high = no_lowest, highest_low = no_highest, lowest_low = no_lowest;
-    double high_sum = 0, low_sum = 0, wettest = 0, total = 0;
-    int high_count = 0, low_count = 0;
+    Extremes highs, lows;
+    double wettest = 0, total = 0;
 
     void add_day(const std::string& high, const std::string& low, double prec) {
-        // An entered text counts even when it holds no number ("-" is 0).
-        if (!high.empty()) {
-            const double v = leading_number(high);
-            high_sum += v;
-            ++high_count;
-            highest_high = std::max(highest_high, v);
-            lowest_high = std::min(lowest_high, v);
-        }
-        if (!low.empty()) {
-            const double v = leading_number(low);
-            low_sum += v;
-            ++low_count;
-            highest_low = std::max(highest_low, v);
-            lowest_low = std::min(lowest_low, v);
-        }
+        highs.add(high);
+        lows.add(low);
         total += prec;
         wettest = std::max(wettest, prec);
     }
 
     MonthFigures figures() const {
         MonthFigures m;
-        m.value[figure::highest_high] = highest_high;
-        m.value[figure::average_high] = high_count > 0 ? high_sum / high_count : no_average;
-        m.value[figure::lowest_high] = lowest_high;
-        m.value[figure::highest_low] = highest_low;
-        m.value[figure::average_low] = low_count > 0 ? low_sum / low_count : no_average;
-        m.value[figure::lowest_low] = lowest_low;
+        m.value[figure::highest_high] = highs.highest;
+        m.value[figure::average_high] = highs.average();
+        m.value[figure::lowest_high] = highs.lowest;
+        m.value[figure::highest_low] = lows.highest;
+        m.value[figure::average_low] = lows.average();
+        m.value[figure::lowest_low] = lows.lowest;
         m.value[figure::wettest_day] = wettest;
         m.value[figure::precip_total] = total;
-        m.high_count = high_count;
-        m.low_count = low_count;
+        m.high_count = highs.count;
+        m.low_count = lows.count;
         return m;
     }
 
     void add_into(YearFigures& y) const {
-        y.high_sum += high_sum;
-        y.high_count += high_count;
-        y.low_sum += low_sum;
-        y.low_count += low_count;
+        y.high_sum += highs.sum;
+        y.high_count += highs.count;
+        y.low_sum += lows.sum;
+        y.low_count += lows.count;
         y.precip_total += total;
-        y.highest_high = std::max(y.highest_high, highest_high);
-        y.lowest_low = std::min(y.lowest_low, lowest_low);
+        y.highest_high = std::max(y.highest_high, highs.highest);
+        y.lowest_low = std::min(y.lowest_low, lows.lowest);
         y.wettest_day = std::max(y.wettest_day, wettest);
     }
 };

@@ -14,6 +14,13 @@ struct ProgramRun {
     std::string output, errors;
 };
 
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 class PrintTableCommand : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -40,30 +47,25 @@ protected:
         args << "--output" << QString::fromStdString(output);
         return args;
     }
+    // The lines of the table printed as text, with an optional compare year; none when the run failed.
+    std::vector<std::string> text_table(const std::string& compare = "") {
+        const ProgramRun run = climora(table_args(path("table.txt"), compare), path("table.txt"));
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.output.find('\f'), std::string::npos);
+        return run.status == 0 ? lines_of(run.output) : std::vector<std::string>{};
+    }
 };
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST_F(PrintTableCommand, TextWithoutCompareYear) {
-    const ProgramRun run = climora(table_args(path("table.txt")), path("table.txt"));
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const auto lines = lines_of(run.output);
+    const auto lines = text_table();
     ASSERT_EQ(lines.size(), 26u);
     EXPECT_EQ(lines[8], "          Current File: seattle-2013");
     EXPECT_EQ(lines[12], "          January        12        3       -4         38.40       105.7    ");
     EXPECT_EQ(lines[25], "          Overall        34       12       -7         43.40       828.0    ");
-    EXPECT_EQ(run.output.find('\f'), std::string::npos);
 }
 
 TEST_F(PrintTableCommand, TextWithCompareYear) {
-    const ProgramRun run = climora(table_args(path("table.txt"), data_dir + "/seattle-2012"), path("table.txt"));
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const auto lines = lines_of(run.output);
+    const auto lines = text_table(data_dir + "/seattle-2012");  // a name without .ftw gets it
     ASSERT_EQ(lines.size(), 26u);
     EXPECT_EQ(lines[8], "          Current File: seattle-2013     Compare File: seattle-2012");
     EXPECT_EQ(lines[13], "          February     13| 16    7|  6    1| -2     9.40|17.30  40.3| 92.3 ");
