@@ -106,4 +106,4 @@ BENCHMARK(BM_PrintLogToPdf)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace climora
 
-int main(int argc, char** argv) { return run_benchmarks_offscreen(argc, argv); }
+int main(int argc, char** argv) { return climora::bench::run_offscreen(argc, argv); }

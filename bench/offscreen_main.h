@@ -1,11 +1,13 @@
 #pragma once
-// The main of the benchmark programs that draw or print: a QApplication on the offscreen platform, so
-// fonts and images work without a display.
+// main() for benchmarks that draw or print: a QApplication on the offscreen platform, so fonts and
+// PDF output work without a display.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
-inline int run_benchmarks_offscreen(int argc, char** argv) {
+namespace climora::bench {
+
+inline int run_offscreen(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -13,3 +15,5 @@ inline int run_benchmarks_offscreen(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
+
+}  // namespace climora::bench

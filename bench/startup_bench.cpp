@@ -1,7 +1,8 @@
 // Start-up of the main window to its first painted frame, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "bench/offscreen_main.h"
+
 #include <QTemporaryDir>
 
 #include "bench/offscreen_main.h"
@@ -29,4 +30,4 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return run_benchmarks_offscreen(argc, argv); }
+int main(int argc, char** argv) { return climora::bench::run_offscreen(argc, argv); }

@@ -16,4 +16,8 @@ struct CompareYear {
     DayArray<double> cmp_prec{};
 };
 
+// A year file that was read whole, taken as the loaded compare year under the given short name. Its
+// notes are dropped; its day count follows its own calendar, whatever the current year is.
+CompareYear compare_from_year(const YearData& data, std::string name);
+
 }  // namespace climora

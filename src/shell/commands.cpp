@@ -126,6 +126,7 @@ bool frmWeather::read_weather_file(const std::string& chosen, bool report_errors
             year_.file_name = named.name;
             year_.file_path = named.path;
             compare_.has_compare = 0;
+            compare_window_->set_remove_enabled(false);
             update_caption();
             add_recent(year_.file_path);
             year_.is_saved = true;
@@ -215,6 +216,7 @@ void frmWeather::command_exit() {
 
 void frmWeather::command_summary_plots() {
     canvas().set_background(plot_background);
+    month_stats();
     for (QWidget* w : std::initializer_list<QWidget*>{plot_done[0], plot_done[1], boverlay, bdisplay}) w->show();
     // The display period does not apply to the monthly plots.
     bdisplay->setEnabled(false);

@@ -81,6 +81,8 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     setCentralWidget(canvas_widget_);
     build_toolbar();
     build_controls();
+    build_compare_window();
+    connect_summary_controls();
     size_window(options_.screen_size.isEmpty() ? QGuiApplication::primaryScreen()->size() : options_.screen_size);
     place_controls();
     wire_tool_tips();
@@ -450,6 +452,7 @@ void frmWeather::Form_Paint() {
         case screen::idle: c.box(-2, -2, 658, 380, c.background(), true); break;
         case screen::new_file: draw_new_file_screen(c, startup_.base_font_size); break;
         case screen::edit: paint_edit_screen_now(); break;
+        case screen::summary_table: paint_summary_table(); break;
         default: break;
     }
 }

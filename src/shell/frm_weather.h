@@ -13,6 +13,8 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/printer_source.h"
+#include "summary/month_stats.h"
+#include "shell/compare_window.h"
 #include "shell/form_state.h"
 #include "shell/frm_about.h"
 #include "shell/tool_tips.h"
@@ -207,6 +209,27 @@ private:
     void print_weather_log();
     EditState edit_;
     std::unique_ptr<EditBoxes> edit_boxes_;
+    // Compare year, monthly statistics and the summary table (frm_weather_compare.cpp, frm_weather_summary.cpp).
+public:
+    // Asks for a compare file and takes it whole; false when the dialog was cancelled or the file could
+    // not be read, which leaves the compare year, the caption and the figures as they were.
+    bool load_compare();
+    void remove_compare();
+    // The compare window, modally; Remove is offered while a compare year is loaded.
+    CompareChoice show_compare_window();
+    // The monthly figures, plot ranges and cursor of the summary plots.
+    void month_stats();
+    const MonthStats& summary_stats() const { return month_stats_; }
+
+private:
+    void build_compare_window();
+    void connect_summary_controls();
+    void paint_summary_table();
+    void summ_comp_Click();
+    void summ_print_Click();
+
+    CompareWindow* compare_window_ = nullptr;
+    MonthStats month_stats_;
 };
 
 }  // namespace climora

@@ -52,14 +52,10 @@ int run_print_job(const PrintJob& job) {
 
     CompareYear compare;
     if (!job.compare.empty()) {
-        auto cmp = read_for_printing(job.compare, compare.cmp_name);
+        std::string cmp_name;
+        auto cmp = read_for_printing(job.compare, cmp_name);
         if (!cmp) return 1;
-        compare.has_compare = 1;
-        compare.cmp_year = cmp->file_year;
-        compare.cmp_day_count = year_span(cmp->file_year).day_count;
-        compare.cmp_high = cmp->day_high;
-        compare.cmp_low = cmp->day_low;
-        compare.cmp_prec = cmp->day_prec;
+        compare = compare_from_year(*cmp, cmp_name);
     }
 
     const std::vector<std::string> lines =

@@ -1,7 +1,97 @@
 #include "summary/table_printout.h"
 
-namespace climora {
+#include <array>
 
-std::vector<std::string> summary_table_lines(const WeatherYear&, const CompareYear&) { return {}; }
+#include "data/print_banner.h"
+#include "summary/summary_table.h"
+
+namespace climora {
+namespace {
+
+constexpr std::size_t indent = 10;
+constexpr std::size_t row_length = 65;
+constexpr std::size_t banner_column = 10;
+constexpr std::size_t title_column = 33;
+constexpr std::size_t compare_name_column = 42;
+constexpr const char* title = "MONTHLY SUMMARY";
+constexpr const char* heading_1 = "                   Temperature                Precipitation";
+constexpr const char* heading_2 = "             High    Average    Low          High       Total";
+
+// Where each of the five value fields ends in the row text, and how wide it is.
+struct FieldEnds {
+    std::array<int, summary_columns> alone;      // without a compare year
+    std::array<int, summary_columns> current;    // with one: the current year's value
+    std::array<int, summary_columns> separator;  // the "|" between the two
+    std::array<int, summary_columns> compare;    // the compare year's value
+    std::array<int, summary_columns> width;
+};
+constexpr FieldEnds fields{{17, 26, 35, 49, 61}, {15, 24, 33, 46, 58}, {16, 25, 34, 47, 59}, {19, 28, 37, 52, 64},
+                           {3, 3, 3, 5, 5}};
+
+std::string spaces(std::size_t n) { return std::string(n, ' '); }
+
+// The text printed from a character column on (counted from 1), as the print tab places it.
+std::string at_column(std::size_t column, std::string_view text) { return spaces(column - 1) + std::string(text); }
+
+std::string row_text(const SummaryRow& row, bool has_compare) {
+    std::string text = row.label;
+    text.resize(row_length, ' ');
+    for (std::size_t i = 0; i < summary_columns; ++i) {
+        const int width = fields.width[i];
+        if (!has_compare) {
+            put_field(text, fields.alone[i], width, row.current[i]);
+            continue;
+        }
+        put_field(text, fields.current[i], width, row.current[i]);
+        put_field(text, fields.separator[i], 1, "|");
+        put_field(text, fields.compare[i], width, row.compare[i]);
+    }
+    return text;
+}
+
+// Line 9: the file names. The tab to the compare name's column continues on the next line when the
+// current name has already passed that column.
+void add_file_names(std::vector<std::string>& lines, const SummaryTable& table) {
+    std::string line = spaces(indent) + "Current File: " + table.file_name;
+    if (table.has_compare) {
+        if (line.size() + 1 > compare_name_column) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line.resize(compare_name_column - 1, ' ');
+        line += "Compare File: " + table.cmp_name;
+    }
+    lines.push_back(line);
+}
+
+}  // namespace
+
+void put_field(std::string& row, int end, int width, std::string_view text) {
+    const int length = static_cast<int>(text.size());
+    const int start = end - length + 1;
+    for (int k = 0; k < length && k < width; ++k) {
+        const int position = start + k;
+        if (position >= 1 && position <= static_cast<int>(row.size()))
+            row[static_cast<std::size_t>(position - 1)] = text[static_cast<std::size_t>(k)];
+    }
+}
+
+std::vector<std::string> summary_table_lines(const WeatherYear& year, const CompareYear& compare) {
+    const SummaryTable table = summary_table(year, compare);
+    std::vector<std::string> lines(4);
+    lines.push_back(at_column(banner_column, print_banner));
+    lines.emplace_back();
+    lines.push_back(at_column(title_column, title));
+    lines.emplace_back();
+    add_file_names(lines, table);
+    lines.emplace_back();
+    lines.push_back(spaces(indent) + heading_1);
+    lines.push_back(spaces(indent) + heading_2);
+    for (int m = 1; m <= 12; ++m)
+        lines.push_back(spaces(indent) + row_text(table.rows[static_cast<std::size_t>(m)], table.has_compare));
+    lines.emplace_back();
+    lines.push_back(spaces(indent) + row_text(table.rows[overall_row], table.has_compare));
+    return lines;
+}
 
 }  // namespace climora

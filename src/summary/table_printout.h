@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/compare_year.h"
@@ -7,7 +8,13 @@
 
 namespace climora {
 
-// The printed monthly summary table as lines (one page), with the compare year when one is loaded.
+// The printed monthly summary table as lines (one page, fixed-width columns), with the compare year
+// beside the current one when one is loaded.
 std::vector<std::string> summary_table_lines(const WeatherYear& year, const CompareYear& compare);
+
+// Writes text into row so that its last character lands on position end (counted from 1), writing at
+// most width characters: a longer text starts that much further left and loses its last characters.
+// Positions outside the row are dropped.
+void put_field(std::string& row, int end, int width, std::string_view text);
 
 }  // namespace climora

@@ -1,0 +1,19 @@
+#include "data/compare_year.h"
+
+#include <utility>
+
+namespace climora {
+
+CompareYear compare_from_year(const YearData& data, std::string name) {
+    CompareYear compare;
+    compare.has_compare = 1;
+    compare.cmp_name = std::move(name);
+    compare.cmp_year = data.file_year;
+    compare.cmp_day_count = year_span(data.file_year).day_count;
+    compare.cmp_high = data.day_high;
+    compare.cmp_low = data.day_low;
+    compare.cmp_prec = data.day_prec;
+    return compare;
+}
+
+}  // namespace climora

@@ -1,0 +1,57 @@
+// The monthly summary table screen of the main window (screen mode 6) and the monthly statistics of
+// the summary plots.
+#include <QPushButton>
+#include <QShortcut>
+
+#include "shell/busy_pointer.h"
+#include "shell/frm_weather.h"
+#include "summary/summary_table.h"
+#include "summary/table_printout.h"
+#include "summary/table_screen.h"
+
+namespace climora {
+
+void frmWeather::connect_summary_controls() {
+    connect(summ_comp, &QPushButton::clicked, this, [this] { summ_comp_Click(); });
+    connect(summ_print, &QPushButton::clicked, this, [this] { summ_print_Click(); });
+    // Esc answers OK; the shortcut lives only while its button is shown.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), summ_done);
+    connect(escape, &QShortcut::activated, summ_done, &QPushButton::click);
+}
+
+void frmWeather::paint_summary_table() { draw_summary_table(canvas(), summary_table(year_, compare_)); }
+
+void frmWeather::summ_comp_Click() {
+    if (compare_.has_compare != 1) {
+        load_compare();
+    } else {
+        switch (show_compare_window()) {
+            case CompareChoice::new_file: load_compare(); break;
+            case CompareChoice::remove: remove_compare(); break;
+            case CompareChoice::cancel: return;
+        }
+    }
+    request_paint();
+}
+
+void frmWeather::summ_print_Click() {
+    if (!ask_printer()) return;
+    std::unique_ptr<Printer> printer = printers_->choose_printer("Climora table");
+    if (!printer) return;  // the print dialog was cancelled
+    bool printed = false;
+    {
+        BusyPointer busy;
+        print_lines(*printer, summary_table_lines(year_, compare_));
+        printer->end_doc();
+        printed = printer->ok();
+    }
+    if (!printed)
+        dialogs_->message("The monthly summary table could not be printed.", "Print", Icon::critical, Buttons::ok);
+}
+
+void frmWeather::month_stats() {
+    BusyPointer busy;
+    month_stats_ = climora::month_stats(year_, compare_, startup_.today);
+}
+
+}  // namespace climora

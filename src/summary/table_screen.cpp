@@ -1,0 +1,77 @@
+#include "summary/table_screen.h"
+
+#include <array>
+
+#include "screen/cells.h"
+
+namespace climora {
+namespace {
+
+constexpr double label_column = 8;
+constexpr double title_row = 2.75, names_row = 4, group_heading_row = 5, heading_row = 6, first_month_row = 7;
+constexpr double overall_screen_row = 19.5;
+constexpr double title_column = 41;  // the panel's middle
+constexpr double compare_name_column = 43;
+
+// Right edges of the five value texts, and where the separators are centred.
+constexpr std::array<double, summary_columns> alone_columns{24.5, 34.5, 44.5, 59, 71};
+constexpr std::array<double, summary_columns> current_columns{22, 32, 42, 56.5, 68.5};
+constexpr std::array<double, summary_columns> separator_columns{23, 33, 43, 57.5, 69.5};
+constexpr std::array<double, summary_columns> compare_columns{27, 37, 47, 62.5, 74.5};
+
+struct Heading {
+    double column;
+    const char* text;
+};
+constexpr std::array<Heading, 2> group_headings{{{33, "Temperature"}, {64, "Precipitation"}}};
+constexpr std::array<Heading, 5> column_headings{
+    {{23, "High"}, {33, "Average"}, {43, "Low"}, {57, "High"}, {69, "Total"}}};
+
+void set_bold(Canvas& canvas, bool bold) {
+    Font font = canvas.font();
+    font.bold = bold;
+    canvas.set_font(font);
+}
+
+void draw_frame(Canvas& canvas, const SummaryTable& table) {
+    draw_panel(canvas, colour::light_red, colour::blue, 2, 6, 21.5, 70);
+    set_bold(canvas, true);
+    put_text_center(canvas, colour::yellow, title_row, title_column, "MONTHLY SUMMARY");
+    set_bold(canvas, false);
+
+    put_text(canvas, colour::light_cyan, names_row, label_column, "Current File: ");
+    canvas.set_text_colour(palette(colour::white));
+    canvas.print_text(table.file_name);
+    if (table.has_compare) {
+        put_text(canvas, colour::light_cyan, names_row, compare_name_column, "Compare File: ");
+        canvas.set_text_colour(palette(colour::white));
+        canvas.print_text(table.cmp_name);
+    }
+
+    for (const Heading& h : group_headings) put_text_center(canvas, colour::light_cyan, group_heading_row, h.column, h.text);
+    for (const Heading& h : column_headings) put_text_center(canvas, colour::light_cyan, heading_row, h.column, h.text);
+}
+
+void draw_row(Canvas& canvas, double screen_row, const SummaryRow& row, bool has_compare) {
+    put_text(canvas, colour::yellow, screen_row, label_column, row.label);
+    for (std::size_t i = 0; i < summary_columns; ++i) {
+        if (!has_compare) {
+            put_text_right(canvas, colour::white, screen_row, alone_columns[i], row.current[i]);
+            continue;
+        }
+        put_text_right(canvas, colour::white, screen_row, current_columns[i], row.current[i]);
+        put_text_center(canvas, colour::light_magenta, screen_row, separator_columns[i], "|");
+        put_text_right(canvas, colour::white, screen_row, compare_columns[i], row.compare[i]);
+    }
+}
+
+}  // namespace
+
+void draw_summary_table(Canvas& canvas, const SummaryTable& table) {
+    draw_frame(canvas, table);
+    for (int m = 1; m <= 12; ++m)
+        draw_row(canvas, first_month_row + m - 1, table.rows[static_cast<std::size_t>(m)], table.has_compare);
+    draw_row(canvas, overall_screen_row, table.rows[overall_row], table.has_compare);
+}
+
+}  // namespace climora

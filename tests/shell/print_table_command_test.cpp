@@ -1,0 +1,91 @@
+// climora --print table FILE [--compare CMP] --output OUT: the printed table without a window.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const std::string data_dir = CLIMORA_TEST_DATA;
+
+struct ProgramRun {
+    int status;
+    std::string output, errors;
+};
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class PrintTableCommand : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+
+    ProgramRun climora(const QStringList& arguments, const std::string& output_file) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(CLIMORA_EXE), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        ProgramRun run{process.exitCode(), "", process.readAllStandardError().toStdString()};
+        std::ifstream in(output_file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        run.output = text.str();
+        return run;
+    }
+    QStringList table_args(const std::string& output, const std::string& compare = "") {
+        QStringList args{"--print", "table", QString::fromStdString(data_dir + "/seattle-2013.ftw")};
+        if (!compare.empty()) args << "--compare" << QString::fromStdString(compare);
+        args << "--output" << QString::fromStdString(output);
+        return args;
+    }
+    // The lines of the table printed as text, with an optional compare year; none when the run failed.
+    std::vector<std::string> text_table(const std::string& compare = "") {
+        const ProgramRun run = climora(table_args(path("table.txt"), compare), path("table.txt"));
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.output.find('\f'), std::string::npos);
+        return run.status == 0 ? lines_of(run.output) : std::vector<std::string>{};
+    }
+};
+
+TEST_F(PrintTableCommand, TextWithoutCompareYear) {
+    const auto lines = text_table();
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[8], "          Current File: seattle-2013");
+    EXPECT_EQ(lines[12], "          January        12        3       -4         38.40       105.7    ");
+    EXPECT_EQ(lines[25], "          Overall        34       12       -7         43.40       828.0    ");
+}
+
+TEST_F(PrintTableCommand, TextWithCompareYear) {
+    const auto lines = text_table(data_dir + "/seattle-2012");  // a name without .ftw gets it
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[8], "          Current File: seattle-2013     Compare File: seattle-2012");
+    EXPECT_EQ(lines[13], "          February     13| 16    7|  6    1| -2     9.40|17.30  40.3| 92.3 ");
+    // The compare year's total "1226.4" keeps its first five characters, one place further left, over
+    // the separator.
+    EXPECT_EQ(lines[25], "          Overall      34| 34   12| 11   -7| -3    43.40|54.10 828.01226.  ");
+}
+
+TEST_F(PrintTableCommand, PdfHoldsOnePage) {
+    const ProgramRun run = climora(table_args(path("table.pdf"), data_dir + "/seattle-2012.ftw"), path("table.pdf"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output.rfind("%PDF", 0), 0u);
+    EXPECT_NE(run.output.find("/Count 1"), std::string::npos);
+}
+
+TEST_F(PrintTableCommand, UnreadableCompareFileWritesNothingAndFails) {
+    const ProgramRun run = climora(table_args(path("table.txt"), path("missing.ftw")), path("table.txt"));
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find("missing.ftw"), std::string::npos);
+    EXPECT_TRUE(run.output.empty());
+}
+
+}  // namespace

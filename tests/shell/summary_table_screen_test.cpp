@@ -1,0 +1,112 @@
+// The monthly summary table screen in the window: drawing, printing, leaving; and the monthly
+// statistics that the summary plots command computes.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "platform/image_canvas.h"
+#include "shell/canvas_widget.h"
+#include "summary/table_printout.h"
+#include "tests/support/window_fixture.h"
+
+namespace climora::test {
+namespace {
+
+const std::string data_dir = CLIMORA_TEST_DATA;
+
+class SummaryTableScreen : public WindowTest {
+protected:
+    void open_table(const std::string& file = data_dir + "/seattle-2013.ftw") {
+        start(file);
+        window->do_command(6);
+        settle();
+    }
+    Rgb pixel(double x, double y) { return static_cast<ImageCanvas&>(window->canvas()).pixel_at(x, y); }
+    void click(const char* name) {
+        control<QPushButton>(name)->click();
+        settle();
+    }
+    std::string printed_text(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        return text;
+    }
+};
+
+TEST_F(SummaryTableScreen, CommandShowsItsButtonsAndPaintDrawsThePanel) {
+    open_table();
+    EXPECT_EQ(window->shell().screen_mode, 6);
+    for (const char* name : {"summ_comp", "summ_print", "summ_done"}) EXPECT_TRUE(control<QPushButton>(name)->isVisible());
+    // The panel's face left of the labels, and its shadow right of it.
+    EXPECT_EQ(pixel(44, 200), palette(colour::blue));
+    EXPECT_EQ(pixel(604, 200), palette(colour::grey));
+
+    // Every paint draws it again: a wiped canvas gets the table back when the window is shown anew.
+    window->canvas().clear();
+    EXPECT_EQ(pixel(44, 200), palette(colour::white));
+    window->hide();
+    window->show();
+    settle();
+    EXPECT_EQ(pixel(44, 200), palette(colour::blue));
+}
+
+TEST_F(SummaryTableScreen, OkAndEscapeReturnToTheIdleScreen) {
+    open_table();
+    click("summ_done");
+    EXPECT_EQ(window->shell().screen_mode, -1);
+    for (const char* name : {"summ_comp", "summ_print", "summ_done"}) EXPECT_FALSE(control<QPushButton>(name)->isVisible());
+    EXPECT_EQ(pixel(44, 200), palette(colour::white));
+
+    window->do_command(6);
+    settle();
+    QKeyEvent escape(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &escape);
+    QApplication::sendEvent(window.get(), &press);
+    settle();
+    EXPECT_EQ(window->shell().screen_mode, -1);
+}
+
+TEST_F(SummaryTableScreen, PrintSendsTheTableLinesAfterThePrompt) {
+    open_table();
+    dialogs.paths.push_back(data_dir + "/seattle-2012.ftw");
+    click("summ_comp");
+    dialogs.answers.push_back(Answer::ok);
+    click("summ_print");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Make sure printer is on-line and ready.");
+    EXPECT_EQ(dialogs.messages[0].title, "Print");
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::exclamation);
+    EXPECT_EQ(dialogs.messages[0].buttons, Buttons::ok_cancel);
+    ASSERT_EQ(printers.documents.size(), 1u);
+    EXPECT_EQ(printers.documents[0], printed_text(summary_table_lines(window->year(), window->compare())));
+    EXPECT_NE(printers.documents[0].find("Compare File: seattle-2012"), std::string::npos);
+    EXPECT_EQ(window->shell().screen_mode, 6);
+}
+
+TEST_F(SummaryTableScreen, CancelledPromptOrPrintDialogPrintsNothing) {
+    open_table();
+    dialogs.answers.push_back(Answer::cancel);
+    click("summ_print");
+    EXPECT_TRUE(printers.document_names.empty());
+    printers.cancel = true;
+    dialogs.answers.push_back(Answer::ok);
+    click("summ_print");
+    EXPECT_EQ(printers.document_names.size(), 1u);
+    EXPECT_TRUE(printers.documents.empty());
+    EXPECT_EQ(window->shell().screen_mode, 6);
+}
+
+TEST_F(SummaryTableScreen, SummaryPlotsCommandComputesTheMonthlyStatistics) {
+    start(data_dir + "/seattle-2013.ftw");  // today is 15 June 2013
+    window->do_command(8);
+    settle();
+    const MonthStats& stats = window->summary_stats();
+    EXPECT_EQ(stats.cursor_pos, 6);
+    EXPECT_EQ(stats.sets[1].year.highest_high, 33.9);
+    EXPECT_EQ(stats.plot_temp_max, 33.9);
+    EXPECT_EQ(stats.sets[1].months[1][figure::highest_high], 11.7);
+}
+
+}  // namespace
+}  // namespace climora::test

@@ -1,0 +1,97 @@
+#include "summary/table_printout.h"
+
+#include <gtest/gtest.h>
+
+#include "data/print_banner.h"
+#include "tests/summary/year_fixture.h"
+
+namespace climora {
+namespace {
+
+using test::compare_of;
+using test::year_of;
+
+std::string spaces(std::size_t n) { return std::string(n, ' '); }
+
+// Position p (from 1) of a printed row's text, which follows the 10-space indent.
+char at(const std::string& line, std::size_t p) { return line.at(10 + p - 1); }
+
+TEST(TablePrintout, PageWithoutCompareYearToTheCharacter) {
+    const WeatherYear year = year_of(2013, {{1, 5, "12", "2", 0.5}, {1, 6, "", "-8", 10.25}}, "seattle-2013");
+    const std::vector<std::string> lines = summary_table_lines(year, {});
+    ASSERT_EQ(lines.size(), 26u);
+    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 7u, 9u, 24u}) EXPECT_EQ(lines[i], "") << i;
+    EXPECT_EQ(lines[4], spaces(9) + std::string(print_banner));
+    EXPECT_EQ(lines[6], spaces(32) + "MONTHLY SUMMARY");
+    EXPECT_EQ(lines[8], spaces(10) + "Current File: seattle-2013");
+    EXPECT_EQ(lines[10], spaces(10) + "                   Temperature                Precipitation");
+    EXPECT_EQ(lines[11], spaces(10) + "             High    Average    Low          High       Total");
+    // Fields end at 17, 26, 35, 49 and 61 of a 65-character row.
+    EXPECT_EQ(lines[12], spaces(10) + "January        12        5       -8         10.25        10.8    ");
+    EXPECT_EQ(lines[13], spaces(10) + "February      ---      ---      ---          0.00         0.0    ");
+    EXPECT_EQ(lines[23], spaces(10) + "December      ---      ---      ---          0.00         0.0    ");
+    EXPECT_EQ(lines[25], spaces(10) + "Overall        12        5       -8         10.25        10.8    ");
+}
+
+TEST(TablePrintout, CompareYearPairsEachFigureBehindASeparator) {
+    const WeatherYear year = year_of(2013, {{1, 5, "72", "50", 1}}, "now");
+    const CompareYear other = compare_of(2012, {{1, 5, "75", "51", 0.25}}, "then");
+    const std::vector<std::string> lines = summary_table_lines(year, other);
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[8], spaces(10) + "Current File: now" + spaces(14) + "Compare File: then");
+    EXPECT_EQ(lines[8].find("Compare File: "), 41u);
+    // Current ends at 15, 24, 33, 46, 58; separators at 16, 25, 34, 47, 59; compare ends at 19, 28, 37, 52, 64.
+    EXPECT_EQ(lines[12], spaces(10) + "January      72| 75   61| 63   50| 51     1.00| 0.25   1.0|  0.3 ");
+    EXPECT_EQ(lines[12].substr(10 + 12, 7), " 72| 75");
+    EXPECT_EQ(lines[13], spaces(10) + "February    ---|---  ---|---  ---|---     0.00| 0.00   0.0|  0.0 ");
+    EXPECT_EQ(lines[25], spaces(10) + "Overall      72| 75   61| 63   50| 51     1.00| 0.25   1.0|  0.3 ");
+}
+
+TEST(TablePrintout, TextsLongerThanTheirFieldKeepTheirFirstCharactersFurtherLeft) {
+    // A low of -100 has four characters for a three-wide field; the wettest day "1234.50" and the total
+    // "1234.5" have seven and six for five.
+    const WeatherYear year = year_of(2013, {{3, 1, "5", "-100", 1234.5}});
+    const std::string march = summary_table_lines(year, {})[14];
+    EXPECT_EQ(march, spaces(10) + "March           5      -48     -10        1234.        1234.     ");
+    EXPECT_EQ(at(march, 32), '-');
+    EXPECT_EQ(at(march, 35), ' ');
+}
+
+TEST(TablePrintout, CompareNameTabContinuesOnTheNextLineOnceTheColumnIsPassed) {
+    const CompareYear other = compare_of(2012, {}, "c");
+    // "Current File: " starts at column 11; a 17-character name ends at column 41, right before the tab.
+    const auto fits = summary_table_lines(year_of(2013, {}, std::string(17, 'n')), other);
+    EXPECT_EQ(fits[8], spaces(10) + "Current File: " + std::string(17, 'n') + "Compare File: c");
+    EXPECT_EQ(fits.size(), 26u);
+
+    const auto passed = summary_table_lines(year_of(2013, {}, std::string(18, 'n')), other);
+    ASSERT_EQ(passed.size(), 27u);
+    EXPECT_EQ(passed[8], spaces(10) + "Current File: " + std::string(18, 'n'));
+    EXPECT_EQ(passed[9], spaces(41) + "Compare File: c");
+    EXPECT_EQ(passed[10], "");
+    EXPECT_EQ(passed[26].substr(10, 7), "Overall");
+}
+
+TEST(TablePrintout, PutFieldAlignsOnTheFieldEndAndCutsWhatDoesNotFit) {
+    struct Case {
+        const char* rule;
+        int end, width;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"shorter text ends on the field end", 6, 3, "7", ".....7.."},
+        {"text as wide as the field", 6, 3, "123", "...123.."},
+        {"longer text starts further left and loses its tail", 6, 3, "-100", "..-10..."},
+        {"nothing written before the row's start", 3, 5, "12345", "345....."},
+        {"nothing written past the row's end", 10, 3, "ab", "........"},
+    };
+    for (const Case& c : cases) {
+        std::string row(8, '.');
+        put_field(row, c.end, c.width, c.text);
+        EXPECT_EQ(row, c.expected) << c.rule;
+    }
+}
+
+}  // namespace
+}  // namespace climora

@@ -1,0 +1,138 @@
+#include "summary/table_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/image_canvas.h"
+#include "tests/summary/year_fixture.h"
+#include "tests/support/canvas_recorder.h"
+
+namespace climora {
+namespace {
+
+using test::CanvasRecorder;
+using test::DrawnText;
+
+// Cell rows and columns in canvas units; the recorder measures 6 units a character (7 bold).
+constexpr double y_of(double row) { return 14 * (row - 1); }
+constexpr double x_of(double col) { return 8 * (col - 1); }
+double right_x(double col, std::string_view text) { return x_of(col) - 6.0 * static_cast<double>(text.size()); }
+double centre_x(double col, std::string_view text) { return x_of(col) - 3.0 * static_cast<double>(text.size()); }
+
+DrawnText only(const CanvasRecorder& canvas, std::string_view text) {
+    const auto found = canvas.find(text);
+    EXPECT_EQ(found.size(), 1u) << text;
+    return found.empty() ? DrawnText{} : found.front();
+}
+
+TEST(TableScreen, PanelTitleNamesAndHeadings) {
+    CanvasRecorder canvas;
+    draw_summary_table(canvas, summary_table(test::year_of(2013, {}, "seattle"), {}));
+
+    // The panel comes first: shadow, face, frame.
+    ASSERT_GE(canvas.boxes.size(), 3u);
+    EXPECT_EQ(canvas.boxes[1].colour, palette(colour::blue));
+    EXPECT_EQ(canvas.boxes[1].x1, x_of(6));
+    EXPECT_EQ(canvas.boxes[1].y1, y_of(2));
+    EXPECT_EQ(canvas.boxes[2].colour, palette(colour::light_red));
+
+    const DrawnText title = only(canvas, "MONTHLY SUMMARY");
+    EXPECT_TRUE(title.bold);
+    EXPECT_EQ(title.colour, palette(colour::yellow));
+    EXPECT_EQ(title.x, x_of(41) - 7 * 15 / 2.0);
+    EXPECT_EQ(title.y, y_of(2.75));
+
+    const auto names = canvas.on_line(y_of(4));
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].text, "Current File: ");
+    EXPECT_EQ(names[0].x, x_of(8));
+    EXPECT_EQ(names[0].colour, palette(colour::light_cyan));
+    EXPECT_FALSE(names[0].bold);
+    EXPECT_EQ(names[1].text, "seattle");
+    EXPECT_EQ(names[1].x, x_of(8) + 6 * 14);
+    EXPECT_EQ(names[1].colour, palette(colour::white));
+
+    EXPECT_EQ(only(canvas, "Temperature").x, centre_x(33, "Temperature"));
+    EXPECT_EQ(only(canvas, "Precipitation").x, centre_x(64, "Precipitation"));
+    EXPECT_EQ(only(canvas, "Average").x, centre_x(33, "Average"));
+    EXPECT_EQ(only(canvas, "Total").x, centre_x(69, "Total"));
+    const auto highs = canvas.find("High");
+    ASSERT_EQ(highs.size(), 2u);
+    EXPECT_EQ(highs[0].x, centre_x(23, "High"));
+    EXPECT_EQ(highs[1].x, centre_x(57, "High"));
+    EXPECT_EQ(highs[1].y, y_of(6));
+    EXPECT_EQ(highs[1].colour, palette(colour::light_cyan));
+}
+
+TEST(TableScreen, RowsWithoutACompareYear) {
+    CanvasRecorder canvas;
+    draw_summary_table(canvas, summary_table(test::year_of(2013, {{1, 5, "12", "2", 0.5}}), {}));
+    const auto january = canvas.on_line(y_of(7));
+    ASSERT_EQ(january.size(), 6u);
+    EXPECT_EQ(january[0].text, "January");
+    EXPECT_EQ(january[0].x, x_of(8));
+    EXPECT_EQ(january[0].colour, palette(colour::yellow));
+    const std::array<double, 5> ends{24.5, 34.5, 44.5, 59, 71};
+    const std::array<std::string, 5> texts{"12", "7", "2", "0.50", "0.5"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(january[i + 1].text, texts[i]);
+        EXPECT_EQ(january[i + 1].x, right_x(ends[i], texts[i])) << i;
+        EXPECT_EQ(january[i + 1].colour, palette(colour::white));
+    }
+    EXPECT_EQ(canvas.on_line(y_of(18)).front().text, "December");
+    const auto overall = canvas.on_line(y_of(19.5));
+    ASSERT_EQ(overall.size(), 6u);
+    EXPECT_EQ(overall[0].text, "Overall");
+    EXPECT_EQ(overall[1].text, "12");
+    EXPECT_TRUE(canvas.find("|").empty());
+    EXPECT_TRUE(canvas.find("Compare File: ").empty());
+}
+
+TEST(TableScreen, CompareYearMovesValuesLeftAndAddsSeparatorsAndItsValues) {
+    CanvasRecorder canvas;
+    draw_summary_table(canvas, summary_table(test::year_of(2013, {{1, 5, "12", "2", 0.5}}),
+                                             test::compare_of(2012, {{1, 5, "15", "-3", 1}}, "older")));
+    const auto names = canvas.on_line(y_of(4));
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[2].text, "Compare File: ");
+    EXPECT_EQ(names[2].x, x_of(43));
+    EXPECT_EQ(names[2].colour, palette(colour::light_cyan));
+    EXPECT_EQ(names[3].text, "older");
+    EXPECT_EQ(names[3].colour, palette(colour::white));
+
+    const std::array<double, 5> current{22, 32, 42, 56.5, 68.5}, bars{23, 33, 43, 57.5, 69.5},
+        compare{27, 37, 47, 62.5, 74.5};
+    const std::array<std::string, 5> mine{"12", "7", "2", "0.50", "0.5"}, theirs{"15", "6", "-3", "1.00", "1.0"};
+    for (double row : {7.0, 19.5}) {
+        const auto line = canvas.on_line(y_of(row));
+        ASSERT_EQ(line.size(), 16u);
+        for (std::size_t i = 0; i < 5; ++i) {
+            const DrawnText& value = line[1 + 3 * i];
+            const DrawnText& bar = line[2 + 3 * i];
+            const DrawnText& other = line[3 + 3 * i];
+            EXPECT_EQ(value.text, mine[i]);
+            EXPECT_EQ(value.x, right_x(current[i], mine[i]));
+            EXPECT_EQ(bar.text, "|");
+            EXPECT_EQ(bar.x, centre_x(bars[i], "|"));
+            EXPECT_EQ(bar.colour, palette(colour::light_magenta));
+            EXPECT_EQ(other.text, theirs[i]);
+            EXPECT_EQ(other.x, right_x(compare[i], theirs[i]));
+            EXPECT_EQ(other.colour, palette(colour::white));
+        }
+    }
+}
+
+TEST(TableScreen, RedrawWithoutCompareCoversTheOldCompareValues) {
+    ImageCanvas canvas(QSizeF(640, 350));
+    canvas.set_font(Font{"Arial", 8, true});
+    canvas.clear();
+    const WeatherYear year = test::year_of(2013, {{1, 5, "12", "2", 0.5}});
+    draw_summary_table(canvas, summary_table(year, test::compare_of(2012, {{1, 5, "88", "-88", 8}})));
+    draw_summary_table(canvas, summary_table(year, {}));
+    // Where the compare year's January high stood, only the panel's face is left.
+    for (double x = x_of(25); x < x_of(27); x += 1)
+        EXPECT_EQ(canvas.pixel_at(x, y_of(7) + 6), palette(colour::blue)) << x;
+    EXPECT_FALSE(canvas.font().bold);
+}
+
+}  // namespace
+}  // namespace climora
