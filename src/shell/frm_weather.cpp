@@ -130,11 +130,9 @@ void frmWeather::size_window(QSize screen) {
     move(static_cast<int>(screen.width() * 0.05), static_cast<int>(screen.height() * 0.05));
     setFixedSize(client);
 
-    // Text sizes follow the window: a tenth of its width in twips over 80, so 80 characters span it.
-    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
-    const double outer_w_twips = outer_w * twips_per_inch / dpi;
     // The menus and dialogs keep the desktop's font; this size serves the canvas and the controls on it.
-    startup_.base_font_size = arial(0.1 * outer_w_twips / 80.0, true).pointSizeF();
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
+    startup_.base_font_size = arial(base_font_points(outer_w, outer_h, dpi), true).pointSizeF();
 
     // The logical scale is fixed now, while the menu bar is shown; a unit keeps its size afterwards.
     const int menu_height = menuBar()->sizeHint().height();

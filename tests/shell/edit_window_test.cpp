@@ -235,7 +235,7 @@ TEST_F(EditWindow, EnteringAndLeaving) {
     EXPECT_FALSE(window->year().is_saved);
     const ImageCanvas& canvas = window->canvas_widget()->canvas();
     EXPECT_EQ(canvas.pixel_at(300, 30), palette(colour::blue));    // rows panel
-    EXPECT_EQ(canvas.pixel_at(150, 50), palette(colour::black));   // a High cell of row 1
+    EXPECT_EQ(canvas.pixel_at(117, 43), palette(colour::black));   // a High cell of row 1, left of its text
     EXPECT_EQ(canvas.pixel_at(560, 100), palette(colour::blue));   // title box
     EXPECT_EQ(canvas.pixel_at(600, 200), palette(colour::black));  // calendar
     EXPECT_EQ(canvas.pixel_at(567, 237), palette(colour::light_red));  // the mark on Thursday the 10th

@@ -12,6 +12,7 @@
 #include "data/file_io.h"
 #include "data/year_file.h"
 #include "shell/canvas_widget.h"
+#include "shell/layout.h"
 #include "tests/support/window_fixture.h"
 
 namespace climora {
@@ -90,8 +91,21 @@ TEST_F(Window, WindowCoversNinetyPercentCentredAndKeepsTheCellGrid) {
     EXPECT_NEAR(frame.y(), 54, 8);
     const CanvasWidget* canvas = window->canvas_widget();
     EXPECT_NEAR(canvas->unit_x() * 639, canvas->width(), 1.0);
-    // 0.1 x width in twips / 80 at 96 dots per inch: 1728 px = 25920 twips.
-    EXPECT_NEAR(window->startup().base_font_size, 32.4, 0.05);
+    // The 1728 x 972 window is wider than 4:3, so its text is sized for 1296 px = 19440 twips.
+    EXPECT_NEAR(window->startup().base_font_size, 24.3, 0.05);
+}
+
+TEST(BaseFont, WidthRuleUpTo4To3) {
+    struct Case {
+        const char* rule;
+        double width, height, points;
+    };
+    const Case cases[]{
+        {"4:3 screen: a tenth of the width in twips over 80", 576, 432, 10.8},
+        {"narrower than 4:3: the width rules", 900, 900, 16.875},
+        {"16:9 screen: 4/3 of the height", 1728, 972, 24.3},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(base_font_points(c.width, c.height, 96), c.points, 1e-9) << c.rule;
 }
 
 TEST_F(Window, SettingsFileBytesAfterExit) {
