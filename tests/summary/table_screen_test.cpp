@@ -4,28 +4,28 @@
 
 #include "platform/image_canvas.h"
 #include "tests/summary/year_fixture.h"
-#include "tests/support/canvas_recorder.h"
+#include "tests/support/recording_canvas.h"
 
 namespace climora {
 namespace {
 
-using test::CanvasRecorder;
+using test::RecordingCanvas;
 using test::DrawnText;
 
-// Cell rows and columns in canvas units; the recorder measures 6 units a character (7 bold).
+// Cell rows and columns in canvas units; the recording canvas measures 6 units a character.
 constexpr double y_of(double row) { return 14 * (row - 1); }
 constexpr double x_of(double col) { return 8 * (col - 1); }
 double right_x(double col, std::string_view text) { return x_of(col) - 6.0 * static_cast<double>(text.size()); }
 double centre_x(double col, std::string_view text) { return x_of(col) - 3.0 * static_cast<double>(text.size()); }
 
-DrawnText only(const CanvasRecorder& canvas, std::string_view text) {
-    const auto found = canvas.find(text);
+DrawnText only(const RecordingCanvas& canvas, std::string_view text) {
+    const auto found = canvas.texts_of(text);
     EXPECT_EQ(found.size(), 1u) << text;
     return found.empty() ? DrawnText{} : found.front();
 }
 
 TEST(TableScreen, PanelTitleNamesAndHeadings) {
-    CanvasRecorder canvas;
+    RecordingCanvas canvas;
     draw_summary_table(canvas, summary_table(test::year_of(2013, {}, "seattle"), {}));
 
     // The panel comes first: shadow, face, frame.
@@ -36,9 +36,9 @@ TEST(TableScreen, PanelTitleNamesAndHeadings) {
     EXPECT_EQ(canvas.boxes[2].colour, palette(colour::light_red));
 
     const DrawnText title = only(canvas, "MONTHLY SUMMARY");
-    EXPECT_TRUE(title.bold);
+    EXPECT_TRUE(title.font.bold);
     EXPECT_EQ(title.colour, palette(colour::yellow));
-    EXPECT_EQ(title.x, x_of(41) - 7 * 15 / 2.0);
+    EXPECT_EQ(title.x, centre_x(41, "MONTHLY SUMMARY"));
     EXPECT_EQ(title.y, y_of(2.75));
 
     const auto names = canvas.on_line(y_of(4));
@@ -46,7 +46,7 @@ TEST(TableScreen, PanelTitleNamesAndHeadings) {
     EXPECT_EQ(names[0].text, "Current File: ");
     EXPECT_EQ(names[0].x, x_of(8));
     EXPECT_EQ(names[0].colour, palette(colour::light_cyan));
-    EXPECT_FALSE(names[0].bold);
+    EXPECT_FALSE(names[0].font.bold);
     EXPECT_EQ(names[1].text, "seattle");
     EXPECT_EQ(names[1].x, x_of(8) + 6 * 14);
     EXPECT_EQ(names[1].colour, palette(colour::white));
@@ -55,7 +55,7 @@ TEST(TableScreen, PanelTitleNamesAndHeadings) {
     EXPECT_EQ(only(canvas, "Precipitation").x, centre_x(64, "Precipitation"));
     EXPECT_EQ(only(canvas, "Average").x, centre_x(33, "Average"));
     EXPECT_EQ(only(canvas, "Total").x, centre_x(69, "Total"));
-    const auto highs = canvas.find("High");
+    const auto highs = canvas.texts_of("High");
     ASSERT_EQ(highs.size(), 2u);
     EXPECT_EQ(highs[0].x, centre_x(23, "High"));
     EXPECT_EQ(highs[1].x, centre_x(57, "High"));
@@ -64,7 +64,7 @@ TEST(TableScreen, PanelTitleNamesAndHeadings) {
 }
 
 TEST(TableScreen, RowsWithoutACompareYear) {
-    CanvasRecorder canvas;
+    RecordingCanvas canvas;
     draw_summary_table(canvas, summary_table(test::year_of(2013, {{1, 5, "12", "2", 0.5}}), {}));
     const auto january = canvas.on_line(y_of(7));
     ASSERT_EQ(january.size(), 6u);
@@ -83,12 +83,12 @@ TEST(TableScreen, RowsWithoutACompareYear) {
     ASSERT_EQ(overall.size(), 6u);
     EXPECT_EQ(overall[0].text, "Overall");
     EXPECT_EQ(overall[1].text, "12");
-    EXPECT_TRUE(canvas.find("|").empty());
-    EXPECT_TRUE(canvas.find("Compare File: ").empty());
+    EXPECT_TRUE(canvas.texts_of("|").empty());
+    EXPECT_TRUE(canvas.texts_of("Compare File: ").empty());
 }
 
 TEST(TableScreen, CompareYearMovesValuesLeftAndAddsSeparatorsAndItsValues) {
-    CanvasRecorder canvas;
+    RecordingCanvas canvas;
     draw_summary_table(canvas, summary_table(test::year_of(2013, {{1, 5, "12", "2", 0.5}}),
                                              test::compare_of(2012, {{1, 5, "15", "-3", 1}}, "older")));
     const auto names = canvas.on_line(y_of(4));

@@ -2,6 +2,7 @@
 // A canvas that draws nothing and records what it was asked to draw, for tests of what a screen draws
 // where. Every character is 6 units wide and 10 high, so text positions are exact numbers.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -69,11 +70,18 @@ public:
     void set_line_width(int pixels) override { width_ = pixels; }
     void set_line_style(LineStyle) override {}
 
-    // The recorded texts equal to `text`.
-    std::vector<DrawnText> texts_of(const std::string& text) const {
+    // The recorded texts equal to `text`, in drawing order.
+    std::vector<DrawnText> texts_of(std::string_view text) const {
         std::vector<DrawnText> found;
         for (const DrawnText& t : texts)
             if (t.text == text) found.push_back(t);
+        return found;
+    }
+    // The texts drawn on one line (the same top), in drawing order.
+    std::vector<DrawnText> on_line(double y) const {
+        std::vector<DrawnText> found;
+        for (const DrawnText& t : texts)
+            if (t.y == y) found.push_back(t);
         return found;
     }
 
