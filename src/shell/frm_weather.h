@@ -13,12 +13,12 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/printer_source.h"
-#include "summary/month_stats.h"
 #include "shell/compare_window.h"
 #include "shell/form_state.h"
 #include "shell/frm_about.h"
-#include "shell/tool_tips.h"
 #include "shell/recent_files.h"
+#include "shell/tool_tips.h"
+#include "summary/month_stats.h"
 
 class QAction;
 class QKeyEvent;
@@ -32,10 +32,10 @@ class QToolButton;
 
 namespace climora {
 
-class CanvasWidget;
 class Canvas;
-class HelpWindow;
+class CanvasWidget;
 class EditBoxes;
+class HelpWindow;
 
 // What the window is started with. Tests fill it with a temporary folder, a fixed day and a fixed screen.
 struct StartOptions {
@@ -83,6 +83,20 @@ public:
     void Timer1_Timer();
     const ToolTipState& tips() const { return tips_; }
     void set_url_opener(UrlOpener opener) { open_url_ = std::move(opener); }
+
+    // The edit screen (frm_weather_edit.cpp).
+    const EditState& edit() const { return edit_; }
+
+    // Compare year and monthly statistics (frm_weather_compare.cpp, frm_weather_summary.cpp).
+    // Asks for a compare file and takes it whole; false when the dialog was cancelled or the file could
+    // not be read, which leaves the compare year, the caption and the figures as they were.
+    bool load_compare();
+    void remove_compare();
+    // The compare window, modally; Remove is offered while a compare year is loaded.
+    CompareChoice show_compare_window();
+    // The monthly figures, plot ranges and cursor of the summary plots.
+    void month_stats();
+    const MonthStats& summary_stats() const { return month_stats_; }
 
 signals:
     // Exit has written the settings: the program ends.
@@ -137,6 +151,28 @@ private:
     ToolTipState tips_;
     HelpWindow* help_window_ = nullptr;
     UrlOpener open_url_ = open_in_browser;
+
+    // The edit screen and its printed log (frm_weather_edit.cpp).
+    void wire_edit_screen();
+    void paint_edit_screen_now();
+    void draw_edit_rows();
+    void commit_field();
+    bool edit_text_KeyDown(QKeyEvent* event);
+    bool edit_text_KeyPress(QLineEdit* box, QKeyEvent* event);
+    void edit_scroll_Change(int value);
+    void Form_MouseDown(int button, bool shift, double x, double y);
+    void print_weather_log();
+    EditState edit_;
+    std::unique_ptr<EditBoxes> edit_boxes_;
+
+    // The compare window and the summary table (frm_weather_compare.cpp, frm_weather_summary.cpp).
+    void build_compare_window();
+    void connect_summary_controls();
+    void paint_summary_table();
+    void summ_comp_Click();
+    void summ_print_Click();
+    CompareWindow* compare_window_ = nullptr;
+    MonthStats month_stats_;
 
     StartOptions options_;
     std::unique_ptr<Dialogs> own_dialogs_;
@@ -193,43 +229,6 @@ private:
     QPushButton* summ_print = nullptr;
     QPushButton* summ_done = nullptr;
 
-    // The edit screen and its printed log (frm_weather_edit.cpp).
-public:
-    const EditState& edit() const { return edit_; }
-
-private:
-    void wire_edit_screen();
-    void paint_edit_screen_now();
-    void draw_edit_rows();
-    void commit_field();
-    bool edit_text_KeyDown(QKeyEvent* event);
-    bool edit_text_KeyPress(QLineEdit* box, QKeyEvent* event);
-    void edit_scroll_Change(int value);
-    void Form_MouseDown(int button, bool shift, double x, double y);
-    void print_weather_log();
-    EditState edit_;
-    std::unique_ptr<EditBoxes> edit_boxes_;
-    // Compare year, monthly statistics and the summary table (frm_weather_compare.cpp, frm_weather_summary.cpp).
-public:
-    // Asks for a compare file and takes it whole; false when the dialog was cancelled or the file could
-    // not be read, which leaves the compare year, the caption and the figures as they were.
-    bool load_compare();
-    void remove_compare();
-    // The compare window, modally; Remove is offered while a compare year is loaded.
-    CompareChoice show_compare_window();
-    // The monthly figures, plot ranges and cursor of the summary plots.
-    void month_stats();
-    const MonthStats& summary_stats() const { return month_stats_; }
-
-private:
-    void build_compare_window();
-    void connect_summary_controls();
-    void paint_summary_table();
-    void summ_comp_Click();
-    void summ_print_Click();
-
-    CompareWindow* compare_window_ = nullptr;
-    MonthStats month_stats_;
 };
 
 }  // namespace climora
