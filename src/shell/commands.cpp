@@ -189,13 +189,17 @@ void frmWeather::command_open() {
     read_weather_file(*path, true);
 }
 
-void frmWeather::command_weather_plots() {
-    canvas().set_background(plot_background);
+void frmWeather::show_plot_controls(bool display_applies, int page_step) {
     for (QWidget* w : std::initializer_list<QWidget*>{plot_done[0], plot_done[1], bdisplay, boverlay}) w->show();
-    bdisplay->setEnabled(true);
-    pscroll->setPageStep(5);
+    bdisplay->setEnabled(display_applies);
+    pscroll->setPageStep(page_step);
     pscroll->show();
     pscroll->setFocus();
+}
+
+void frmWeather::command_weather_plots() {
+    canvas().set_background(plot_background);
+    show_plot_controls(true, 5);
     shell_.plot_kind = plot::weather;
 }
 
@@ -217,12 +221,8 @@ void frmWeather::command_exit() {
 void frmWeather::command_summary_plots() {
     canvas().set_background(plot_background);
     month_stats();
-    for (QWidget* w : std::initializer_list<QWidget*>{plot_done[0], plot_done[1], boverlay, bdisplay}) w->show();
-    // The display period does not apply to the monthly plots.
-    bdisplay->setEnabled(false);
-    pscroll->setPageStep(1);
-    pscroll->show();
-    pscroll->setFocus();
+    // The display period does not apply to the monthly plots, and the bar steps a month at a time.
+    show_plot_controls(false, 1);
     shell_.plot_kind = plot::summary;
 }
 

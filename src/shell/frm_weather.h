@@ -125,6 +125,7 @@ private:
     void command_summary_table();
     void command_exit();
     void command_summary_plots();
+    void show_plot_controls(bool display_applies, int page_step);
     bool read_weather_file(const std::string& chosen, bool report_errors);
     void add_recent(const std::string& path);
     void rebuild_recent_menu();
