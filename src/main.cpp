@@ -58,6 +58,12 @@ int print_from_command_line(int argc, char** argv) {
     // A PDF needs fonts, and so a GUI application; with no display the offscreen platform serves.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Outside a desktop session Qt warns that it has no runtime folder and makes its own; a script
+    // printing a PDF only wants to hear of real errors.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtDebugMsg || type == QtInfoMsg || message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+        std::cerr << message.toLocal8Bit().constData() << '\n';
+    });
     QApplication app(argc, argv);
     return climora::run_print_job(job);
 }
