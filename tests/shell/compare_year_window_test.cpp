@@ -153,6 +153,18 @@ TEST_F(CompareYearWindow, ReadingAWeatherFileDropsTheCompareYear) {
     EXPECT_FALSE(control<QPushButton>("r_compare")->isEnabled());
 }
 
+TEST_F(CompareYearWindow, SaveAsAndNewKeepTheCompareYearAndItsCaptionPart) {
+    load_first(seattle_2012);
+    click("summ_done");
+    dialogs.paths.push_back(path("mine.ftw"));
+    window->do_command(3);
+    EXPECT_EQ(caption(), "Climora, Current File: MINE, Compare File: seattle-2012");
+    window->do_command(1);
+    settle();
+    EXPECT_EQ(caption(), "Climora, Current File: NEW, Compare File: seattle-2012");
+    EXPECT_EQ(window->compare().has_compare, 1);
+}
+
 TEST_F(CompareYearWindow, WindowCaptionColourAndButtonsInTwips) {
     CompareWindow* w = compare_window();
     ASSERT_NE(w, nullptr);
