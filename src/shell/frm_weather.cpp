@@ -480,6 +480,7 @@ void frmWeather::closeEvent(QCloseEvent* event) {
     // Closing runs Exit. A cancelled Exit keeps the window, and a working screen that was up stays
     // usable: its mode comes back, so its OK button still leads home and its paints still draw it.
     const ShellState before = shell_;
+    store_typing_before_exit();
     do_command(command::exit);
     if (shell_.save_answer == SaveAnswer::cancel || !ended_) {
         event->ignore();

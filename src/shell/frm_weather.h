@@ -156,6 +156,8 @@ private:
     // The edit screen and its printed log (frm_weather_edit.cpp).
     void wire_edit_screen();
     void paint_edit_screen_now();
+    // Closing the window runs Exit from the edit screen: what is being typed is stored, so Yes saves it.
+    void store_typing_before_exit();
     void draw_edit_rows();
     void commit_field();
     bool edit_text_KeyDown(QKeyEvent* event);

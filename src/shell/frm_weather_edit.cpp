@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -135,7 +136,12 @@ void frmWeather::command_edit() {
     edit_done[1]->show();
     edit_done[0]->show();
     edit_.rows_frozen = true;
-    edit_scroll->setMaximum(year_.day_count);
+    {
+        // A bar still holding day 366 of a leap year would clamp to the new maximum and report that day
+        // as a move; the window is already placed, so only the move to the current day may be reported.
+        const QSignalBlocker quiet(edit_scroll);
+        edit_scroll->setMaximum(year_.day_count);
+    }
     edit_scroll->setValue(edit_.edit_day);
     edit_scroll->show();
     shell_.paint_armed = true;
@@ -147,7 +153,17 @@ void frmWeather::command_edit() {
 }
 
 void frmWeather::paint_edit_screen_now() {
+    // A full repaint loads the box anew from the year: what is being typed is stored first, so a
+    // window brought back from the taskbar keeps it.
+    if (box_of(edit_text, edit_.edit_field)->isVisible()) commit_field();
     paint_edit_screen(canvas(), edit_, year_, *edit_boxes_, startup_.base_font_size);
+}
+
+void frmWeather::store_typing_before_exit() {
+    if (shell_.screen_mode != screen::edit) return;
+    edit_.commit_pending = false;
+    commit_field();
+    edit_.commit_pending = true;
 }
 
 void frmWeather::draw_edit_rows() {

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <QFile>
+
+#include "data/year_file.h"
 #include "shell/canvas_widget.h"
 #include "tests/support/window_fixture.h"
 
@@ -226,6 +229,42 @@ TEST_F(EditWindow, MovesRedrawOnlyWhatChanges) {
     mark_row(12);
     key(Qt::Key_Down);  // a scroll: all 19 rows again
     EXPECT_FALSE(row_marked(12));
+}
+
+TEST_F(EditWindow, EditOpensOnTodayAfterALeapYearWasLeftOnItsLastDay) {
+    edit("seattle-2012.ftw", {6, 15, 2013});
+    scroll()->setValue(366);
+    settle();
+    control<QPushButton>("edit_done1")->click();
+    settle();
+    dialogs.answers = {Answer::no};
+    dialogs.paths = {fixture("seattle-2013.ftw")};
+    window->do_command(command::open);
+    window->do_command(command::edit);
+    settle();
+    EXPECT_EQ(window->edit().edit_day, 166) << "15 June 2013";
+    EXPECT_EQ(scroll()->value(), 166);
+}
+
+TEST_F(EditWindow, TypingSurvivesAFullRepaintAndIsSavedWhenTheWindowIsClosed) {
+    const std::string mine = path("mine.ftw");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(fixture("seattle-2013.ftw")), QString::fromStdString(mine)));
+    start(mine, {1, 10, 2013});
+    window->do_command(command::edit);
+    settle();
+    visible_box()->clear();
+    type("42");
+    // Brought back from the taskbar: the screen is drawn whole again.
+    window->hide();
+    window->show();
+    settle();
+    EXPECT_EQ(visible_box()->text(), "42");
+    dialogs.answers = {Answer::yes};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(window->year().day_high[10], "42");
+    const ReadResult saved = read_year_file(mine);
+    ASSERT_TRUE(std::holds_alternative<YearData>(saved));
+    EXPECT_EQ(std::get<YearData>(saved).day_high[10], "42");
 }
 
 TEST_F(EditWindow, EnteringAndLeaving) {
