@@ -13,6 +13,16 @@ constexpr int note_limit = 40;
 
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
+// The year file quotes its texts without escapes: a double quote that reached a box some other way
+// than typing (a middle-click paste, an input method) is dropped before it can break the file.
+std::string without_quotes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+        if (c != '"') out += c;
+    return out;
+}
+
 }  // namespace
 
 int field_typing_limit(int field) { return field == field::note ? note_limit : value_limit; }
@@ -53,12 +63,12 @@ std::string field_box_text(const YearData& year, int field, int day) {
 void store_field(YearData& year, int field, int day, std::string_view text, std::string_view loaded) {
     const auto d = static_cast<std::size_t>(day);
     switch (field) {
-        case field::high: year.day_high[d] = strip_spaces(text); break;
-        case field::low: year.day_low[d] = strip_spaces(text); break;
+        case field::high: year.day_high[d] = without_quotes(strip_spaces(text)); break;
+        case field::low: year.day_low[d] = without_quotes(strip_spaces(text)); break;
         case field::precip:
             if (text != loaded) year.day_prec[d] = precipitation_value(text);
             break;
-        default: year.day_note[d] = std::string(text); break;
+        default: year.day_note[d] = without_quotes(text); break;
     }
 }
 

@@ -24,7 +24,7 @@ std::string precipitation_text(double value);
 // The text the box of a field shows for a day.
 std::string field_box_text(const YearData& year, int field, int day);
 // Stores the text of a field's box into a day: High and Low without spaces, Precip as its number,
-// the Note as typed. `loaded` is the text the box was given; a Precip box left as it was loaded keeps
+// the Note as typed; double quotes, which the file cannot hold, are dropped. `loaded` is the text the box was given; a Precip box left as it was loaded keeps
 // the stored amount, so moving across a cell never rounds away a file's third decimal.
 void store_field(YearData& year, int field, int day, std::string_view text, std::string_view loaded);
 

@@ -61,6 +61,14 @@ TEST(FieldEntry, StoringEachField) {
     EXPECT_DOUBLE_EQ(year.day_prec[3], 0);
 }
 
+TEST(FieldEntry, DoubleQuotesThatGotIntoABoxAreNotStored) {
+    YearData year;
+    store_field(year, field::note, 4, "2\" rain, 1\" snow", "");
+    store_field(year, field::high, 4, "1\"2", "");
+    EXPECT_EQ(year.day_note[4], "2 rain, 1 snow");
+    EXPECT_EQ(year.day_high[4], "12");
+}
+
 TEST(FieldEntry, AnUntouchedPrecipBoxKeepsTheStoredAmount) {
     YearData year;
     year.day_prec[9] = 0.125;
