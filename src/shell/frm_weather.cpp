@@ -17,6 +17,7 @@
 #include "data/file_io.h"
 #include "data/file_names.h"
 #include "data/number_text.h"
+#include "entry/field_entry.h"
 #include "entry/edit_screen.h"
 #include "entry/new_file_screen.h"
 #include "platform/qt_dialogs.h"
@@ -288,7 +289,7 @@ void frmWeather::build_controls() {
         box->setObjectName(QStringLiteral("edit_text%1").arg(i));
         box->setFrame(false);
         box->setAlignment(Qt::AlignRight);
-        box->setMaxLength(layout::edit_text_max_length[i]);
+        box->setMaxLength(field_typing_limit(i + 1));
         box->hide();
         edit_text[i] = box;
     }
@@ -341,7 +342,9 @@ void frmWeather::place_controls() {
     for (int i = 0; i < 8; ++i)
         cmdTool[i]->setGeometry(static_cast<int>(std::lround(layout::tool_button_left_twips[i] * px_per_twip)),
                                 static_cast<int>(std::lround(layout::tool_button_top_twips * px_per_twip)), side, side);
-    lblTip->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    QFont tip_font(QStringLiteral("MS Sans Serif"));
+    tip_font.setPointSizeF(9.75);
+    lblTip->setFont(tip_font);
 
     place(nlabel, layout::nlabel);
     nlabel->setFont(arial(base * 1.2, false));
@@ -351,8 +354,8 @@ void frmWeather::place_controls() {
     for (int i = 0; i < 2; ++i) place(edit_done[i], layout::edit_done[i]);
     place(edit_scroll, layout::edit_scroll);
     for (int i = 0; i < 4; ++i) {
-        place(edit_text[i], layout::edit_text[i]);
-        edit_text[i]->setFont(arial(base, true));
+        // Plain like the cell text under them, so a value keeps its look when it is stored.
+        edit_text[i]->setFont(arial(base, false));
         colours(edit_text[i], colour::white, colour::light_blue);
     }
     for (int i = 0; i < 2; ++i) place(plot_done[i], layout::plot_done[i]);

@@ -39,8 +39,8 @@ public:
 
     void load(int field, double top, const std::string& text) override {
         QLineEdit* box = box_of(boxes_, field);
-        const UnitRect& r = layout::edit_text[static_cast<std::size_t>(field - 1)];
-        box->setGeometry(canvas_.to_pixels(r.left, top, r.width, r.height));
+        const FieldColumn& cell = edit_columns[static_cast<std::size_t>(field)];
+        box->setGeometry(canvas_.to_pixels(cell.left, top, cell.right - cell.left, edit_row_height));
         const QString value = QString::fromStdString(text);
         // A value read from a file may be longer than a field takes when typed: it is shown whole.
         box->setMaxLength(std::max<int>(field_typing_limit(field), static_cast<int>(value.size())));

@@ -15,9 +15,7 @@ inline constexpr UnitRect nscroll{268, 161, 104, 14};
 inline constexpr UnitRect new_done{288, 189, 64, 21};
 inline constexpr std::array<UnitRect, 2> edit_done{{{528, 119, 64, 21}, {528, 91, 64, 21}}};  // Print, OK
 inline constexpr UnitRect edit_scroll{454, 42, 16, 266};
-// The four edit boxes: left and width; their top follows the current row.
-inline constexpr std::array<UnitRect, 4> edit_text{{{116, 0, 40, 14}, {172, 0, 40, 14}, {228, 0, 48, 14}, {288, 0, 160, 14}}};
-inline constexpr std::array<int, 4> edit_text_max_length{5, 5, 5, 40};
+// The four edit boxes lie over the edit screen's cells, whose table the entry folder keeps.
 inline constexpr std::array<UnitRect, 2> plot_done{{{558, 337.5, 64, 21}, {484, 337.5, 64, 21}}};  // Print, OK
 inline constexpr UnitRect bdisplay{484, 314, 64, 21};
 inline constexpr UnitRect boverlay{558, 314, 64, 21};
