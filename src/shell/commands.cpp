@@ -85,6 +85,21 @@ bool frmWeather::ask_printer() {
                              Buttons::ok_cancel) == Answer::ok;
 }
 
+void frmWeather::print_document(const std::string& document_name, const std::vector<std::string>& lines,
+                                const std::string& failure) {
+    if (!ask_printer()) return;
+    std::unique_ptr<Printer> printer = printers_->choose_printer(document_name);
+    if (!printer) return;  // the print dialog was cancelled
+    bool printed = false;
+    {
+        BusyPointer busy;
+        print_lines(*printer, lines);
+        printer->end_doc();
+        printed = printer->ok();
+    }
+    if (!printed) dialogs_->message(failure, "Print", Icon::exclamation, Buttons::ok);
+}
+
 SaveOutcome frmWeather::save_file(bool ask_name) {
     shell_.screen_mode = screen::idle;
     if (ask_name || year_.file_name == new_file_name) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/compare_year.h"
 #include "data/weather_year.h"
@@ -58,6 +59,10 @@ public:
     void restore_menus();
     Answer ask_save(const std::string& tail, const std::string& title);
     bool ask_printer();
+    // Asks for the printer, then prints text lines as one document; failure is the message shown when
+    // the printer could not take it.
+    void print_document(const std::string& document_name, const std::vector<std::string>& lines,
+                        const std::string& failure);
     SaveOutcome save_file(bool ask_name);
     // The Click events of the menu entries that do not pass through do_command.
     void mnuFileSave_Click();

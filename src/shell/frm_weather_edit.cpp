@@ -17,10 +17,8 @@
 #include "entry/edit_screen.h"
 #include "entry/field_entry.h"
 #include "entry/log_printout.h"
-#include "shell/busy_pointer.h"
 #include "shell/canvas_widget.h"
 #include "shell/frm_weather.h"
-#include "shell/layout.h"
 
 namespace climora {
 namespace {
@@ -260,22 +258,10 @@ void frmWeather::edit_done_Click(int index) {
 }
 
 void frmWeather::print_weather_log() {
-    QLineEdit* box = box_of(edit_text, edit_.edit_field);
-    if (ask_printer()) {
-        if (std::unique_ptr<Printer> printer = printers_->choose_printer("Climora weather log " + year_.file_name)) {
-            bool printed = false;
-            {
-                BusyPointer busy;
-                print_lines(*printer, weather_log_lines(year_));
-                printer->end_doc();
-                printed = printer->ok();
-            }
-            if (!printed)
-                dialogs_->message("The weather log could not be printed.", "Print", Icon::exclamation, Buttons::ok);
-        }
-    }
+    print_document("Climora weather log " + year_.file_name, weather_log_lines(year_),
+                   "The weather log could not be printed.");
     // Typing goes on in the same box without a click.
-    box->setFocus();
+    box_of(edit_text, edit_.edit_field)->setFocus();
 }
 
 }  // namespace climora

@@ -35,18 +35,7 @@ void frmWeather::summ_comp_Click() {
 }
 
 void frmWeather::summ_print_Click() {
-    if (!ask_printer()) return;
-    std::unique_ptr<Printer> printer = printers_->choose_printer("Climora table");
-    if (!printer) return;  // the print dialog was cancelled
-    bool printed = false;
-    {
-        BusyPointer busy;
-        print_lines(*printer, summary_table_lines(year_, compare_));
-        printer->end_doc();
-        printed = printer->ok();
-    }
-    if (!printed)
-        dialogs_->message("The monthly summary table could not be printed.", "Print", Icon::critical, Buttons::ok);
+    print_document("Climora table", summary_table_lines(year_, compare_), "The monthly summary table could not be printed.");
 }
 
 void frmWeather::month_stats() {

@@ -97,6 +97,16 @@ TEST_F(SummaryTableScreen, CancelledPromptOrPrintDialogPrintsNothing) {
     EXPECT_EQ(window->shell().screen_mode, 6);
 }
 
+TEST_F(SummaryTableScreen, APrinterThatFailsIsReported) {
+    open_table();
+    printers.fail_output = true;
+    dialogs.answers = {Answer::ok, Answer::ok};
+    click("summ_print");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, "The monthly summary table could not be printed.");
+    EXPECT_EQ(window->shell().screen_mode, 6);
+}
+
 TEST_F(SummaryTableScreen, SummaryPlotsCommandComputesTheMonthlyStatistics) {
     start(data_dir + "/seattle-2013.ftw");  // today is 15 June 2013
     window->do_command(8);

@@ -11,7 +11,8 @@ namespace climora::test {
 
 class RecordingPrinterSource final : public PrinterSource {
 public:
-    bool cancel = false;  // answer the print dialog with Cancel
+    bool cancel = false;       // answer the print dialog with Cancel
+    bool fail_output = false;  // the printer cannot take the document (a full spool, a lost PDF folder)
     std::vector<std::string> document_names;
 
     std::unique_ptr<Printer> choose_printer(const std::string& document_name) override {
@@ -44,7 +45,7 @@ private:
             inner_.end_doc();
             owner_.documents.push_back(inner_.text());
         }
-        bool ok() const override { return true; }
+        bool ok() const override { return !owner_.fail_output; }
 
     private:
         RecordingPrinterSource& owner_;
