@@ -24,9 +24,11 @@ ReadResult parse_year_text(std::string_view text) {
     double year = 0;
     if (reader.number_field(year) != FieldReader::Number::ok)
         return ReadError{"The file is empty or has no year line; it is not a weather file."};
-    // Years are whole numbers; the calendar holds for every year from 1 to 9999.
-    if (year != std::floor(year) || year < 1 || year > 9999)
-        return ReadError{"The year line of the file does not hold a year from 1 to 9999."};
+    // Years are whole numbers within the calendar's range; the range test also keeps the conversion to int
+    // defined.
+    if (year != std::floor(year) || year < min_year || year > max_year)
+        return ReadError{"The year line of the file does not hold a whole year from " + std::to_string(min_year) +
+                         " to " + std::to_string(max_year) + "."};
     data.file_year = static_cast<int>(year);
     for (int day = 1; day <= max_day_index; ++day) {
         if (!reader.text_field(data.day_high[day]) || !reader.text_field(data.day_low[day])) return ReadError{ended_early};

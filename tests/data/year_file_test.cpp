@@ -100,6 +100,16 @@ TEST(YearFile, ReaderAcceptsWhatOldFilesHold) {
     }
 }
 
+TEST(YearFile, EveryYearOfTheCalendarRangeReadsAndWritesBack) {
+    for (const int year : {0, -1, min_year, max_year, 1}) {
+        YearData data;
+        data.file_year = year;
+        const std::string text = year_file_text(data);
+        EXPECT_EQ(year_of(parse_year_text(text)).file_year, year) << text.substr(0, 8);
+    }
+    EXPECT_EQ(year_of(parse_year_text(empty_year_text(" 0 "))).file_year, 0);
+}
+
 TEST(YearFile, ReaderTakesLineFeedsAndIgnoresWhatFollowsRecord366) {
     std::string text = empty_year_text(" 2013 ");
     std::string lf;
@@ -119,7 +129,9 @@ TEST(YearFile, DamagedFilesAreRejectedWhole) {
         {"empty file", ""},
         {"year is text", empty_year_text("\"abc\"")},
         {"year not whole", empty_year_text(" 2013.5 ")},
-        {"year zero", empty_year_text(" 0 ")},
+        {"year before the calendar's range", empty_year_text("-4701 ")},
+        {"year after the calendar's range", empty_year_text(" 100000 ")},
+        {"year too large for a whole number", empty_year_text(" 1e300 ")},
         {"truncated in the middle", good.substr(0, good.size() / 2)},
         {"last record cut short", good.substr(0, good.size() - 6)},
         {"precipitation is text", year_text_with(" 2013 ", {"\"1\",\"2\",abc,\"x\""})},
