@@ -89,6 +89,12 @@ TEST(YearFile, ReaderAcceptsWhatOldFilesHold) {
         {"unquoted texts", "12,-3,1.25,windy", "12", "-3", 1.25, "windy"},
         {"empty precipitation", "\"\",\"\",,\"\"", "", "", 0, ""},
         {"Latin-1 note", "\"\",\"\",0,\"caf\xe9\"", "", "", 0, "caf\xc3\xa9"},
+        {"Windows quotes and euro sign", "\"\",\"\",0,\"\x93wet\x94 \x80\"", "", "", 0,
+         "\xe2\x80\x9cwet\xe2\x80\x9d \xe2\x82\xac"},
+        {"Windows dash, ellipsis, last of the range", "\"\",\"\",0,\"\x96\x85\x9f\"", "", "", 0,
+         "\xe2\x80\x93\xe2\x80\xa6\xc5\xb8"},
+        {"bytes Windows leaves undefined", "\"\",\"\",0,\"\x81\x8d\x8f\x90\x9d\"", "", "", 0,
+         "\xc2\x81\xc2\x8d\xc2\x8f\xc2\x90\xc2\x9d"},
     };
     for (const Case& c : cases) {
         const YearData data = year_of(parse_year_text(year_text_with(" 1998 ", {c.record})));
