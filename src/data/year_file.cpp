@@ -16,6 +16,15 @@ std::string bad_precipitation(int day) {
            "or not a weather file.";
 }
 
+// A text goes between double quotes with no escape for a quote inside it: one there would end the field
+// early, shift every later field and leave the whole year unreadable. The nearest harmless character
+// takes its place.
+void append_quoted(std::string& out, const std::string& text) {
+    out += '"';
+    for (const char c : text) out += c == '"' ? '\'' : c;
+    out += '"';
+}
+
 }  // namespace
 
 ReadResult parse_year_text(std::string_view text) {
@@ -54,15 +63,14 @@ std::string year_file_text(const YearData& data) {
     out += number_text(data.file_year);
     out += " \r\n";
     for (int day = 1; day <= max_day_index; ++day) {
-        out += '"';
-        out += data.day_high[day];
-        out += "\",\"";
-        out += data.day_low[day];
-        out += "\",";
+        append_quoted(out, data.day_high[day]);
+        out += ',';
+        append_quoted(out, data.day_low[day]);
+        out += ',';
         out += plain_number(data.day_prec[day]);
-        out += ",\"";
-        out += data.day_note[day];
-        out += "\"\r\n";
+        out += ',';
+        append_quoted(out, data.day_note[day]);
+        out += "\r\n";
     }
     return out;
 }

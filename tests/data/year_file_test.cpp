@@ -72,6 +72,17 @@ TEST(YearFile, PrecipitationIsWrittenWithAPointAndNoQuotes) {
     EXPECT_NE(text.find("\r\n\"\",\"\",10.9,\"fog, drizzle\"\r\n"), std::string::npos);
 }
 
+TEST(YearFile, DoubleQuotesInTextsAreWrittenAsApostrophes) {
+    YearData data;
+    data.day_high[5] = "\"12";
+    data.day_note[5] = "2\" rain";
+    data.day_note[max_day_index] = "last";
+    const YearData back = year_of(parse_year_text(year_file_text(data)));
+    EXPECT_EQ(back.day_high[5], "'12");
+    EXPECT_EQ(back.day_note[5], "2' rain");
+    EXPECT_EQ(back.day_note[max_day_index], "last") << "later fields are not shifted";
+}
+
 TEST(YearFile, ReaderAcceptsWhatOldFilesHold) {
     struct Case {
         const char* rule;
