@@ -25,6 +25,12 @@ inline constexpr std::array<std::string_view, 13> month_name{
 // February stays 28 here; its real length always comes from feb_days of the year concerned.
 inline constexpr std::array<int, 13> month_days{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// The years a weather file may hold. The day-number arithmetic is exact well beyond both ends; the
+// bounds keep every Julian day number positive (day 0 is 24 November -4713) and every year within five
+// digits, so that it fits wherever a year is shown.
+inline constexpr int min_year = -4700;
+inline constexpr int max_year = 99999;
+
 int feb_days(int year);
 // The length of month m (1-12) of a year.
 int month_length(int month, int year);

@@ -14,7 +14,7 @@ class FieldReader {
 public:
     explicit FieldReader(std::string_view text) : text_(text) {}
 
-    // Reads a text field into out (texts that are not UTF-8 are taken as Latin-1). False at the end of
+    // Reads a text field into out (texts that are not UTF-8 are converted, see to_utf8). False at the end of
     // the text or at a quote that never closes.
     bool text_field(std::string& out) {
         skip_blanks();

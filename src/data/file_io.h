@@ -5,11 +5,14 @@
 
 namespace climora {
 
-// Reads a file whole into out. Returns an empty text on success, else the system's description.
+// Reads a file whole into out. Only ordinary files of at most 16 MiB are read: a pipe or device would
+// block or never end. Returns an empty text on success, else the system's description or why the file
+// was refused.
 std::string read_whole_file(const std::string& path, std::string& out);
 
 // Writes bytes to a temporary file in the same folder, flushes it to disk and renames it over path, so
-// the old file stays whole until the new one is complete. An existing file keeps its permissions.
+// the old file stays whole until the new one is complete. An existing file keeps its permissions; a
+// path that is a symbolic link has the file it points to replaced, and stays a link.
 // Returns an empty text on success, else the system's description of the failure.
 std::string write_file_atomically(const std::string& path, std::string_view bytes);
 

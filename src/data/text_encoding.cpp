@@ -1,6 +1,35 @@
 #include "data/text_encoding.h"
 
+#include <array>
+#include <cstdint>
+
 namespace climora {
+namespace {
+
+// Old 8-bit texts come from Windows machines, whose character set puts printable characters (euro sign,
+// curly quotes, dashes) where Latin-1 has control characters nobody types. The five bytes that set leaves
+// undefined keep their Latin-1 code points.
+constexpr std::array<std::uint16_t, 32> windows_80_9f{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+void append_code_point(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
 
 bool is_valid_utf8(std::string_view bytes) {
     std::size_t i = 0;
@@ -23,15 +52,10 @@ bool is_valid_utf8(std::string_view bytes) {
 std::string to_utf8(std::string_view bytes) {
     if (is_valid_utf8(bytes)) return std::string(bytes);
     std::string out;
-    out.reserve(bytes.size() * 2);
+    out.reserve(bytes.size() * 3);
     for (const char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        append_code_point(out, c >= 0x80 && c <= 0x9F ? windows_80_9f[c - 0x80] : c);
     }
     return out;
 }

@@ -16,6 +16,15 @@ std::string bad_precipitation(int day) {
            "or not a weather file.";
 }
 
+// A text goes between double quotes with no escape for a quote inside it: one there would end the field
+// early, shift every later field and leave the whole year unreadable. The nearest harmless character
+// takes its place.
+void append_quoted(std::string& out, const std::string& text) {
+    out += '"';
+    for (const char c : text) out += c == '"' ? '\'' : c;
+    out += '"';
+}
+
 }  // namespace
 
 ReadResult parse_year_text(std::string_view text) {
@@ -24,9 +33,11 @@ ReadResult parse_year_text(std::string_view text) {
     double year = 0;
     if (reader.number_field(year) != FieldReader::Number::ok)
         return ReadError{"The file is empty or has no year line; it is not a weather file."};
-    // Years are whole numbers; the calendar holds for every year from 1 to 9999.
-    if (year != std::floor(year) || year < 1 || year > 9999)
-        return ReadError{"The year line of the file does not hold a year from 1 to 9999."};
+    // Years are whole numbers within the calendar's range; the range test also keeps the conversion to int
+    // defined.
+    if (year != std::floor(year) || year < min_year || year > max_year)
+        return ReadError{"The year line of the file does not hold a whole year from " + std::to_string(min_year) +
+                         " to " + std::to_string(max_year) + "."};
     data.file_year = static_cast<int>(year);
     for (int day = 1; day <= max_day_index; ++day) {
         if (!reader.text_field(data.day_high[day]) || !reader.text_field(data.day_low[day])) return ReadError{ended_early};
@@ -52,15 +63,14 @@ std::string year_file_text(const YearData& data) {
     out += number_text(data.file_year);
     out += " \r\n";
     for (int day = 1; day <= max_day_index; ++day) {
-        out += '"';
-        out += data.day_high[day];
-        out += "\",\"";
-        out += data.day_low[day];
-        out += "\",";
+        append_quoted(out, data.day_high[day]);
+        out += ',';
+        append_quoted(out, data.day_low[day]);
+        out += ',';
         out += plain_number(data.day_prec[day]);
-        out += ",\"";
-        out += data.day_note[day];
-        out += "\"\r\n";
+        out += ',';
+        append_quoted(out, data.day_note[day]);
+        out += "\r\n";
     }
     return out;
 }

@@ -22,7 +22,8 @@ ReadResult parse_year_text(std::string_view text);
 // Reads and parses the file at a path.
 ReadResult read_year_file(const std::string& path);
 
-// The exact text of a year file.
+// The exact text of a year file. A double quote in a text is written as an apostrophe, since a quoted
+// field has no way to hold one.
 std::string year_file_text(const YearData& data);
 // Writes a year file so that a crash or a full disk never leaves a half-written year: the text goes to
 // a temporary file beside it, which then replaces the old one. Returns an empty text on success, else

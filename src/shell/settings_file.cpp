@@ -30,7 +30,10 @@ Settings parse_settings(std::string_view text) {
 
 std::string settings_text(const std::array<std::string, 4>& recent_files, int display_period) {
     std::string text;
-    for (const std::string& entry : recent_files) text += "\"" + entry + "\"\r\n";
+    // A quoted entry has no way to hold a double quote, and one inside would break every entry after it.
+    // Such a path (rare in practice) is left out; the list closes up over the gap when it is read.
+    for (const std::string& entry : recent_files)
+        text += "\"" + (entry.find('"') == std::string::npos ? entry : std::string()) + "\"\r\n";
     text += std::to_string(display_period) + "\r\n";
     return text;
 }

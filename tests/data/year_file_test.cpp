@@ -72,6 +72,17 @@ TEST(YearFile, PrecipitationIsWrittenWithAPointAndNoQuotes) {
     EXPECT_NE(text.find("\r\n\"\",\"\",10.9,\"fog, drizzle\"\r\n"), std::string::npos);
 }
 
+TEST(YearFile, DoubleQuotesInTextsAreWrittenAsApostrophes) {
+    YearData data;
+    data.day_high[5] = "\"12";
+    data.day_note[5] = "2\" rain";
+    data.day_note[max_day_index] = "last";
+    const YearData back = year_of(parse_year_text(year_file_text(data)));
+    EXPECT_EQ(back.day_high[5], "'12");
+    EXPECT_EQ(back.day_note[5], "2' rain");
+    EXPECT_EQ(back.day_note[max_day_index], "last") << "later fields are not shifted";
+}
+
 TEST(YearFile, ReaderAcceptsWhatOldFilesHold) {
     struct Case {
         const char* rule;
@@ -89,6 +100,12 @@ TEST(YearFile, ReaderAcceptsWhatOldFilesHold) {
         {"unquoted texts", "12,-3,1.25,windy", "12", "-3", 1.25, "windy"},
         {"empty precipitation", "\"\",\"\",,\"\"", "", "", 0, ""},
         {"Latin-1 note", "\"\",\"\",0,\"caf\xe9\"", "", "", 0, "caf\xc3\xa9"},
+        {"Windows quotes and euro sign", "\"\",\"\",0,\"\x93wet\x94 \x80\"", "", "", 0,
+         "\xe2\x80\x9cwet\xe2\x80\x9d \xe2\x82\xac"},
+        {"Windows dash, ellipsis, last of the range", "\"\",\"\",0,\"\x96\x85\x9f\"", "", "", 0,
+         "\xe2\x80\x93\xe2\x80\xa6\xc5\xb8"},
+        {"bytes Windows leaves undefined", "\"\",\"\",0,\"\x81\x8d\x8f\x90\x9d\"", "", "", 0,
+         "\xc2\x81\xc2\x8d\xc2\x8f\xc2\x90\xc2\x9d"},
     };
     for (const Case& c : cases) {
         const YearData data = year_of(parse_year_text(year_text_with(" 1998 ", {c.record})));
@@ -98,6 +115,16 @@ TEST(YearFile, ReaderAcceptsWhatOldFilesHold) {
         EXPECT_EQ(data.day_note[1], c.note) << c.rule;
         EXPECT_EQ(data.file_year, 1998) << c.rule;
     }
+}
+
+TEST(YearFile, EveryYearOfTheCalendarRangeReadsAndWritesBack) {
+    for (const int year : {0, -1, min_year, max_year, 1}) {
+        YearData data;
+        data.file_year = year;
+        const std::string text = year_file_text(data);
+        EXPECT_EQ(year_of(parse_year_text(text)).file_year, year) << text.substr(0, 8);
+    }
+    EXPECT_EQ(year_of(parse_year_text(empty_year_text(" 0 "))).file_year, 0);
 }
 
 TEST(YearFile, ReaderTakesLineFeedsAndIgnoresWhatFollowsRecord366) {
@@ -119,7 +146,9 @@ TEST(YearFile, DamagedFilesAreRejectedWhole) {
         {"empty file", ""},
         {"year is text", empty_year_text("\"abc\"")},
         {"year not whole", empty_year_text(" 2013.5 ")},
-        {"year zero", empty_year_text(" 0 ")},
+        {"year before the calendar's range", empty_year_text("-4701 ")},
+        {"year after the calendar's range", empty_year_text(" 100000 ")},
+        {"year too large for a whole number", empty_year_text(" 1e300 ")},
         {"truncated in the middle", good.substr(0, good.size() / 2)},
         {"last record cut short", good.substr(0, good.size() - 6)},
         {"precipitation is text", year_text_with(" 2013 ", {"\"1\",\"2\",abc,\"x\""})},

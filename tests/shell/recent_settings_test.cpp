@@ -42,6 +42,17 @@ TEST(SettingsFile, ExactBytes) {
     EXPECT_EQ(settings_text({"/a.ftw", "/b.ftw", "", ""}, 2), "\"/a.ftw\"\r\n\"/b.ftw\"\r\n\"\"\r\n\"\"\r\n2\r\n");
 }
 
+TEST(SettingsFile, PathWithADoubleQuoteIsLeftOutAndTheListClosesUp) {
+    const std::string text = settings_text({"/a.ftw", "/2\" rain.ftw", "/c.ftw", ""}, 0);
+    EXPECT_EQ(text, "\"/a.ftw\"\r\n\"\"\r\n\"/c.ftw\"\r\n\"\"\r\n0\r\n");
+    const Settings read = parse_settings(text);
+    EXPECT_TRUE(read.complete);
+    EXPECT_EQ(read.display_period, 0);
+    const RecentFiles recent = RecentFiles::from_settings(read.recent_files);
+    EXPECT_EQ(recent.entries, (List{"/a.ftw", "/c.ftw", "", ""}));
+    EXPECT_EQ(recent.count, 2);
+}
+
 TEST(SettingsFile, ReadingKeepsWhatWasReadAndFallsBackToMonth) {
     struct Case {
         const char* rule;
