@@ -9,6 +9,7 @@
 namespace climora {
 namespace {
 
+const char* const no_year_line = "The file is empty or has no year line; it is not a weather file.";
 const char* const ended_early = "The file ended before all 366 days were read; it is damaged or not a weather file.";
 
 std::string bad_precipitation(int day) {
@@ -28,11 +29,14 @@ void append_quoted(std::string& out, const std::string& text) {
 }  // namespace
 
 ReadResult parse_year_text(std::string_view text) {
+    // An empty number field reads as 0, which suits an empty precipitation but not a missing year.
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos || text[first] == ',' || text[first] == '\r' || text[first] == '\n')
+        return ReadError{no_year_line};
     FieldReader reader(text);
     YearData data;
     double year = 0;
-    if (reader.number_field(year) != FieldReader::Number::ok)
-        return ReadError{"The file is empty or has no year line; it is not a weather file."};
+    if (reader.number_field(year) != FieldReader::Number::ok) return ReadError{no_year_line};
     // Years are whole numbers within the calendar's range; the range test also keeps the conversion to int
     // defined.
     if (year != std::floor(year) || year < min_year || year > max_year)

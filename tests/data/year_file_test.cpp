@@ -144,6 +144,7 @@ TEST(YearFile, DamagedFilesAreRejectedWhole) {
     };
     const std::vector<Case> cases{
         {"empty file", ""},
+        {"blank year line", empty_year_text("  ")},
         {"year is text", empty_year_text("\"abc\"")},
         {"year not whole", empty_year_text(" 2013.5 ")},
         {"year before the calendar's range", empty_year_text("-4701 ")},
