@@ -154,23 +154,20 @@ bool frmWeather::read_weather_file(const std::string& chosen, bool report_errors
     }
 }
 
-// Asks about unsaved changes and saves on Yes. False when the command must stop: Cancel, or a Yes
-// whose save did not complete, so no unsaved data is thrown away.
-static bool settle_unsaved(frmWeather& window, ShellState& shell, bool is_saved, const std::string& tail,
-                           const std::string& title) {
-    shell.save_answer = SaveAnswer::not_asked;
-    if (is_saved) return true;
-    switch (window.ask_save(tail, title)) {
+bool frmWeather::settle_unsaved(const std::string& tail, const std::string& title) {
+    shell_.save_answer = SaveAnswer::not_asked;
+    if (year_.is_saved) return true;
+    switch (ask_save(tail, title)) {
         case Answer::yes:
-            shell.save_answer = SaveAnswer::yes;
-            return window.save_file(false) == SaveOutcome::saved;
-        case Answer::no: shell.save_answer = SaveAnswer::no; return true;
-        default: shell.save_answer = SaveAnswer::cancel; return false;
+            shell_.save_answer = SaveAnswer::yes;
+            return save_file(false) == SaveOutcome::saved;
+        case Answer::no: shell_.save_answer = SaveAnswer::no; return true;
+        default: shell_.save_answer = SaveAnswer::cancel; return false;
     }
 }
 
 void frmWeather::command_new() {
-    if (!settle_unsaved(*this, shell_, year_.is_saved, "start a new file?", "New Weather File")) {
+    if (!settle_unsaved("start a new file?", "New Weather File")) {
         restore_menus();
         return;
     }
@@ -192,7 +189,7 @@ void frmWeather::command_new() {
 
 void frmWeather::command_open() {
     shell_.screen_mode = screen::idle;
-    if (!settle_unsaved(*this, shell_, year_.is_saved, "open another file?", "Open Weather File")) {
+    if (!settle_unsaved("open another file?", "Open Weather File")) {
         shell_.open_preset = false;
         return;
     }
@@ -226,7 +223,7 @@ void frmWeather::command_summary_table() {
 
 void frmWeather::command_exit() {
     shell_.screen_mode = screen::idle;
-    if (!settle_unsaved(*this, shell_, year_.is_saved, "exit?", "Exit Climora")) return;
+    if (!settle_unsaved("exit?", "Exit Climora")) return;
     hide();
     write_settings();
     ended_ = true;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "shell/layout.h"
+#include "shell/twips.h"
 
 namespace climora {
 namespace {
@@ -36,13 +37,12 @@ CompareWindow::CompareWindow(QWidget* owner)
     font.setBold(true);
     setFont(font);
 
-    const double px_per_twip = (logicalDpiX() > 0 ? logicalDpiX() : 96.0) / twips_per_inch;
-    auto px = [px_per_twip](double twips) { return static_cast<int>(std::lround(twips * px_per_twip)); };
+    const Twips twips(*this);
     auto button = [&](const char* name, const char* caption, const TwipRect& r, CompareChoice choice) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
-        b->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
+        b->setGeometry(twips.rect(r.left, r.top, r.width, r.height));
         connect(b, &QPushButton::clicked, this, [this, choice] { choose(choice); });
         return b;
     };
@@ -52,7 +52,7 @@ CompareWindow::CompareWindow(QWidget* owner)
     // Disabled until a compare year is loaded.
     r_compare->setEnabled(false);
     // The whole of every button lies inside the window, title bar aside.
-    setFixedSize(px(window_width_twips), px(window_height_twips));
+    setFixedSize(twips.px(window_width_twips), twips.px(window_height_twips));
 }
 
 CompareChoice CompareWindow::ask() {

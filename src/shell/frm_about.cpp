@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "shell/about_picture.h"
 #include "shell/layout.h"
+#include "shell/twips.h"
 
 namespace climora {
 namespace {
@@ -60,10 +61,9 @@ frmAbout::frmAbout(QWidget* owner, Dialogs& dialogs, UrlOpener open_url)
     back.setColor(QPalette::Window, about_background);
     setPalette(back);
 
-    const double px_per_twip = (logicalDpiX() > 0 ? logicalDpiX() : 96.0) / twips_per_inch;
-    auto px = [px_per_twip](double twips) { return static_cast<int>(std::lround(twips * px_per_twip)); };
-    auto place = [&px](QWidget* w, const UnitRect& r) { w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height)); };
-    setFixedSize(px(about_width_twips), px(about_height_twips));
+    const Twips twips(*this);
+    auto place = [&twips](QWidget* w, const UnitRect& r) { w->setGeometry(twips.rect(r.left, r.top, r.width, r.height)); };
+    setFixedSize(twips.px(about_width_twips), twips.px(about_height_twips));
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));

@@ -25,6 +25,7 @@
 #include "shell/layout.h"
 #include "shell/settings_file.h"
 #include "shell/toolbar_icons.h"
+#include "shell/twips.h"
 
 namespace climora {
 namespace {
@@ -336,12 +337,11 @@ void frmWeather::place_controls() {
     };
 
     // The toolbar's twips become pixels at the screen's resolution, as the desktop measures them.
-    const double px_per_twip = (logicalDpiX() > 0 ? logicalDpiX() : 96.0) / twips_per_inch;
-    Toolbar->setGeometry(0, 0, width(), static_cast<int>(std::lround(layout::toolbar_height_twips * px_per_twip)));
-    const int side = static_cast<int>(std::lround(layout::tool_button_size_twips * px_per_twip));
+    const Twips twips(*this);
+    Toolbar->setGeometry(0, 0, width(), twips.px(layout::toolbar_height_twips));
     for (int i = 0; i < 8; ++i)
-        cmdTool[i]->setGeometry(static_cast<int>(std::lround(layout::tool_button_left_twips[i] * px_per_twip)),
-                                static_cast<int>(std::lround(layout::tool_button_top_twips * px_per_twip)), side, side);
+        cmdTool[i]->setGeometry(twips.rect(layout::tool_button_left_twips[i], layout::tool_button_top_twips,
+                                           layout::tool_button_size_twips, layout::tool_button_size_twips));
     QFont tip_font(QStringLiteral("MS Sans Serif"));
     tip_font.setPointSizeF(9.75);
     lblTip->setFont(tip_font);

@@ -131,6 +131,9 @@ private:
     void command_exit();
     void command_summary_plots();
     void show_plot_controls(bool display_applies, int page_step);
+    // Asks about unsaved changes and saves on Yes. False when the command must stop: Cancel, or a Yes
+    // whose save did not complete, so no unsaved data is thrown away.
+    bool settle_unsaved(const std::string& tail, const std::string& title);
     bool read_weather_file(const std::string& chosen, bool report_errors);
     void add_recent(const std::string& path);
     void rebuild_recent_menu();

@@ -13,6 +13,7 @@
 #include "data/year_file.h"
 #include "shell/canvas_widget.h"
 #include "shell/layout.h"
+#include "shell/twips.h"
 #include "tests/support/window_fixture.h"
 
 namespace climora {
@@ -383,15 +384,15 @@ TEST_F(Window, NewScreenTakesTheYearAndEmptiesItsDays) {
 
 TEST_F(Window, ToolbarButtonsSitAtTheirPlaces) {
     start();
-    const int lefts[]{120, 600, 1080, 1560, 2040, 2520, 3000, 3720};
+    const Twips twips(*window);
+    const double lefts[]{120, 600, 1080, 1560, 2040, 2520, 3000, 3720};
     for (int i = 0; i < 8; ++i) {
         auto* button = control<QToolButton>(("cmdTool" + std::to_string(i)).c_str());
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->x(), lefts[i] / 15);
-        EXPECT_EQ(button->y(), 8);
-        EXPECT_EQ(button->width(), 33);
+        EXPECT_EQ(button->geometry(), twips.rect(lefts[i], 120, 495, 495)) << i;
     }
-    EXPECT_EQ(control<QWidget>("Toolbar")->height(), 49);
+    EXPECT_EQ(control<QWidget>("Toolbar")->height(), twips.px(735));
+    EXPECT_EQ(control<QWidget>("Toolbar")->y(), 0);
 }
 
 }  // namespace
