@@ -46,7 +46,7 @@ void BM_PaintSummaryTable(benchmark::State& state) {
     const climora::CompareYear none;
     const climora::CompareYear& with = state.range(0) ? compare : none;
     for (auto _ : state) {
-        climora::draw_summary_table(canvas, climora::summary_table(current, with));
+        climora::draw_summary_table(canvas, climora::summary_table(current, with), 24.3);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }

@@ -6,7 +6,7 @@
 #include "entry/date_step.h"
 #include "entry/edit_geometry.h"
 #include "entry/field_entry.h"
-#include "entry/screen_fonts.h"
+#include "screen/screen_fonts.h"
 #include "screen/cells.h"
 
 namespace climora {

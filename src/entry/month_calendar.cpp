@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/number_text.h"
-#include "entry/screen_fonts.h"
+#include "screen/screen_fonts.h"
 #include "screen/cells.h"
 
 namespace climora {

@@ -1,6 +1,6 @@
 #include "entry/new_file_screen.h"
 
-#include "entry/screen_fonts.h"
+#include "screen/screen_fonts.h"
 #include "screen/cells.h"
 
 namespace climora {

@@ -19,7 +19,9 @@ void frmWeather::connect_summary_controls() {
     connect(escape, &QShortcut::activated, summ_done, &QPushButton::click);
 }
 
-void frmWeather::paint_summary_table() { draw_summary_table(canvas(), summary_table(year_, compare_)); }
+void frmWeather::paint_summary_table() {
+    draw_summary_table(canvas(), summary_table(year_, compare_), startup_.base_font_size);
+}
 
 void frmWeather::summ_comp_Click() {
     if (compare_.has_compare != 1) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "screen/cells.h"
+#include "screen/screen_fonts.h"
 
 namespace climora {
 namespace {
@@ -27,17 +28,11 @@ constexpr std::array<Heading, 2> group_headings{{{33, "Temperature"}, {64, "Prec
 constexpr std::array<Heading, 5> column_headings{
     {{23, "High"}, {33, "Average"}, {43, "Low"}, {57, "High"}, {69, "Total"}}};
 
-void set_bold(Canvas& canvas, bool bold) {
-    Font font = canvas.font();
-    font.bold = bold;
-    canvas.set_font(font);
-}
-
-void draw_frame(Canvas& canvas, const SummaryTable& table) {
+void draw_frame(Canvas& canvas, const SummaryTable& table, double base_font_size) {
     draw_panel(canvas, colour::light_red, colour::blue, 2, 6, 21.5, 70);
-    set_bold(canvas, true);
+    use_screen_font(canvas, base_font_size, true);
     put_text_center(canvas, colour::yellow, title_row, title_column, "MONTHLY SUMMARY");
-    set_bold(canvas, false);
+    use_screen_font(canvas, base_font_size, false);
 
     put_text(canvas, colour::light_cyan, names_row, label_column, "Current File: ");
     canvas.set_text_colour(palette(colour::white));
@@ -67,8 +62,8 @@ void draw_row(Canvas& canvas, double screen_row, const SummaryRow& row, bool has
 
 }  // namespace
 
-void draw_summary_table(Canvas& canvas, const SummaryTable& table) {
-    draw_frame(canvas, table);
+void draw_summary_table(Canvas& canvas, const SummaryTable& table, double base_font_size) {
+    draw_frame(canvas, table, base_font_size);
     for (int m = 1; m <= 12; ++m)
         draw_row(canvas, first_month_row + m - 1, table.rows[static_cast<std::size_t>(m)], table.has_compare);
     draw_row(canvas, overall_screen_row, table.rows[overall_row], table.has_compare);

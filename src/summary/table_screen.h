@@ -7,6 +7,7 @@
 
 namespace climora {
 
-void draw_summary_table(Canvas& canvas, const SummaryTable& table);
+// The texts are Arial at the base font size: the title bold, the rest plain.
+void draw_summary_table(Canvas& canvas, const SummaryTable& table, double base_font_size);
 
 }  // namespace climora

@@ -12,6 +12,8 @@ namespace {
 using test::RecordingCanvas;
 using test::DrawnText;
 
+constexpr double base_size = 10;
+
 // Cell rows and columns in canvas units; the recording canvas measures 6 units a character.
 constexpr double y_of(double row) { return 14 * (row - 1); }
 constexpr double x_of(double col) { return 8 * (col - 1); }
@@ -26,7 +28,7 @@ DrawnText only(const RecordingCanvas& canvas, std::string_view text) {
 
 TEST(TableScreen, PanelTitleNamesAndHeadings) {
     RecordingCanvas canvas;
-    draw_summary_table(canvas, summary_table(test::year_of(2013, {}, "seattle"), {}));
+    draw_summary_table(canvas, summary_table(test::year_of(2013, {}, "seattle"), {}), base_size);
 
     // The panel comes first: shadow, face, frame.
     ASSERT_GE(canvas.boxes.size(), 3u);
@@ -65,7 +67,7 @@ TEST(TableScreen, PanelTitleNamesAndHeadings) {
 
 TEST(TableScreen, RowsWithoutACompareYear) {
     RecordingCanvas canvas;
-    draw_summary_table(canvas, summary_table(test::year_of(2013, {{1, 5, "12", "2", 0.5}}), {}));
+    draw_summary_table(canvas, summary_table(test::year_of(2013, {{1, 5, "12", "2", 0.5}}), {}), base_size);
     const auto january = canvas.on_line(y_of(7));
     ASSERT_EQ(january.size(), 6u);
     EXPECT_EQ(january[0].text, "January");
@@ -90,7 +92,8 @@ TEST(TableScreen, RowsWithoutACompareYear) {
 TEST(TableScreen, CompareYearMovesValuesLeftAndAddsSeparatorsAndItsValues) {
     RecordingCanvas canvas;
     draw_summary_table(canvas, summary_table(test::year_of(2013, {{1, 5, "12", "2", 0.5}}),
-                                             test::compare_of(2012, {{1, 5, "15", "-3", 1}}, "older")));
+                                             test::compare_of(2012, {{1, 5, "15", "-3", 1}}, "older")),
+                       base_size);
     const auto names = canvas.on_line(y_of(4));
     ASSERT_EQ(names.size(), 4u);
     EXPECT_EQ(names[2].text, "Compare File: ");
@@ -126,8 +129,8 @@ TEST(TableScreen, RedrawWithoutCompareCoversTheOldCompareValues) {
     canvas.set_font(Font{"Arial", 8, true});
     canvas.clear();
     const WeatherYear year = test::year_of(2013, {{1, 5, "12", "2", 0.5}});
-    draw_summary_table(canvas, summary_table(year, test::compare_of(2012, {{1, 5, "88", "-88", 8}})));
-    draw_summary_table(canvas, summary_table(year, {}));
+    draw_summary_table(canvas, summary_table(year, test::compare_of(2012, {{1, 5, "88", "-88", 8}})), 8);
+    draw_summary_table(canvas, summary_table(year, {}), 8);
     // Where the compare year's January high stood, only the panel's face is left.
     for (double x = x_of(25); x < x_of(27); x += 1)
         EXPECT_EQ(canvas.pixel_at(x, y_of(7) + 6), palette(colour::blue)) << x;
