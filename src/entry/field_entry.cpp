@@ -13,15 +13,18 @@ constexpr int note_limit = 40;
 
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
-// The year file quotes its texts without escapes: a double quote that reached a box some other way
-// than typing (a middle-click paste, an input method) is dropped before it can break the file.
-std::string without_quotes(std::string_view text) {
+// The text without any of one character; the others keep their order.
+std::string without(std::string_view text, char unwanted) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text)
-        if (c != '"') out += c;
+        if (c != unwanted) out += c;
     return out;
 }
+
+// The year file quotes its texts without escapes: a double quote that reached a box some other way
+// than typing (a middle-click paste, an input method) is dropped before it can break the file.
+std::string without_quotes(std::string_view text) { return without(text, '"'); }
 
 }  // namespace
 
@@ -38,13 +41,7 @@ bool field_accepts(int field, char32_t typed) {
     }
 }
 
-std::string strip_spaces(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text)
-        if (c != ' ') out += c;
-    return out;
-}
+std::string strip_spaces(std::string_view text) { return without(text, ' '); }
 
 double precipitation_value(std::string_view text) { return leading_number(text); }
 
