@@ -50,6 +50,14 @@ struct DaySource {
     const DayArray<double>& prec;
 };
 
+// Counts one present value of a kind (highs or lows) and moves that kind's days with data.
+void count_value(double value, int day, double& sum, double& count, int& first_day, int& last_day) {
+    sum += value;
+    count += 1;
+    if (first_day == 0) first_day = day;
+    last_day = day;
+}
+
 void add_period_days(const DaySource& days, int first, int last, PeriodFigures& f, PeriodStats& shared) {
     for (int i = first; i <= last; ++i) {
         const auto at = static_cast<std::size_t>(i);
@@ -57,19 +65,13 @@ void add_period_days(const DaySource& days, int first, int last, PeriodFigures& 
             const double v = leading_number(days.high[at]);
             f.highest_high = std::max(f.highest_high, v);
             shared.lowest_high = std::min(shared.lowest_high, v);
-            f.high_sum += v;
-            f.high_count += 1;
-            if (f.first_high_day == 0) f.first_high_day = i;
-            f.last_high_day = i;
+            count_value(v, i, f.high_sum, f.high_count, f.first_high_day, f.last_high_day);
         }
         if (!days.low[at].empty()) {
             const double v = leading_number(days.low[at]);
             f.lowest_low = std::min(f.lowest_low, v);
             shared.highest_low = std::max(shared.highest_low, v);
-            f.low_sum += v;
-            f.low_count += 1;
-            if (f.first_low_day == 0) f.first_low_day = i;
-            f.last_low_day = i;
+            count_value(v, i, f.low_sum, f.low_count, f.first_low_day, f.last_low_day);
         }
         f.precip_total += days.prec[at];
         f.wettest_day = std::max(f.wettest_day, days.prec[at]);
