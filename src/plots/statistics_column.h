@@ -1,0 +1,44 @@
+#pragma once
+// The value texts of the plot screens' statistics column, one per row, for the figures of one data set:
+// the weather plots pass a period's figures, the summary plots a year's. Both records carry the same
+// field names, which column_figures reads.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace climora {
+
+// The rows of the column, top to bottom: five temperature rows, then the wettest day and the total.
+namespace stat_row {
+inline constexpr int highest = 0, ave_high = 1, average = 2, ave_low = 3, lowest = 4, high = 5, total = 6;
+}  // namespace stat_row
+inline constexpr int stat_row_count = 7;
+
+struct StatRow {
+    int screen_row;  // character row of the plot screen
+    std::string_view label;
+};
+
+inline constexpr std::array<StatRow, stat_row_count> stat_rows{{
+    {15, "Highest"}, {16, "Ave High"}, {17, "Average"}, {18, "Ave Low"}, {19, "Lowest"}, {21, "High"}, {22, "Total"},
+}};
+
+// What the column reads of a figures record.
+struct ColumnFigures {
+    double highest_high, lowest_low, wettest_day, high_sum, high_count, low_sum, low_count, precip_total;
+};
+
+template <typename Figures>
+ColumnFigures column_figures(const Figures& f) {
+    return {static_cast<double>(f.highest_high), static_cast<double>(f.lowest_low),
+            static_cast<double>(f.wettest_day),  static_cast<double>(f.high_sum),
+            static_cast<double>(f.high_count),   static_cast<double>(f.low_sum),
+            static_cast<double>(f.low_count),    static_cast<double>(f.precip_total)};
+}
+
+// Temperatures as whole numbers ("##0"), "---" where the figure is missing (a highest of -200, a lowest
+// of 200, an average over no day); the wettest day with two decimals ("#0.#0") and the total with one
+// ("##0.0"), never missing.
+std::array<std::string, stat_row_count> statistics_texts(const ColumnFigures& f);
+
+}  // namespace climora
