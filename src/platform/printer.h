@@ -29,6 +29,8 @@ public:
     virtual void line(double x1, double y1, double x2, double y2) = 0;
     virtual void box(double x1, double y1, double x2, double y2, bool filled) = 0;
     virtual void circle(double cx, double cy, double radius) = 0;
+    // Sets a single point in the pen's width.
+    virtual void point(double x, double y) { line(x, y, x, y); }
 
     virtual void new_page() = 0;
     // Sends the document. Ending right after a new page adds no blank page.
