@@ -15,6 +15,8 @@ namespace {
 constexpr const char* usage =
     "Usage: climora [FILE.ftw]\n"
     "       climora --print log|table FILE.ftw [--compare CMP.ftw] --output OUT.pdf|OUT.txt\n"
+    "       climora --print plots FILE.ftw [--compare CMP.ftw] [--period P] [--cursor YYYY-MM-DD] --output OUT.pdf\n"
+    "       climora --print summary-plots FILE.ftw [--compare CMP.ftw] --output OUT.pdf\n"
     "       climora --help | --version\n"
     "\n"
     "Keeps a daily weather log of one calendar year: high, low, precipitation and a note for every day.\n"
@@ -22,7 +24,11 @@ constexpr const char* usage =
     "  FILE.ftw            open this weather year at start (all arguments joined by blanks form the path)\n"
     "  --print log         print the weather log of FILE.ftw, 46 days a page\n"
     "  --print table       print the monthly summary table of FILE.ftw\n"
-    "  --compare CMP.ftw   with --print table: set this year beside it\n"
+    "  --print plots       print the weather plots of a period of FILE.ftw, temperature and precipitation\n"
+    "  --print summary-plots  print the monthly summary plots of FILE.ftw\n"
+    "  --compare CMP.ftw   with --print table or the plots: set this year beside it\n"
+    "  --period P          the plots' period: week, month (the default), quarter or year\n"
+    "  --cursor D          the day the plots' period ends on (else today, or the year's last or first period)\n"
     "  --output OUT        where the printout goes: a PDF file (.pdf) or plain text (any other name),\n"
     "                      one line per printed line and a form feed line between pages\n"
     "  --help              show this text\n"
@@ -44,6 +50,8 @@ int print_from_command_line(int argc, char** argv) {
         if (arg == "--print") ok = value(job.kind) && value(job.file);
         else if (arg == "--compare") ok = value(job.compare);
         else if (arg == "--output") ok = value(job.output);
+        else if (arg == "--period") ok = value(job.period);
+        else if (arg == "--cursor") ok = value(job.cursor);
         else ok = false;
         if (!ok) {
             std::cerr << "climora: unexpected argument '" << arg << "'\n" << usage;

@@ -96,9 +96,12 @@ void header(Page& page, const WeatherYear& year, const CompareYear& compare) {
     Printer& p = page.printer();
     p.set_pos(0, 0);
     for (int i = 0; i < header_blank_lines; ++i) p.end_line();
-    std::string line = "    " + std::string(print_banner) + "    Current File: " + year.file_name;
-    if (compare.has_compare) line += ", Compare File: " + compare.cmp_name;
-    p.print(line);
+    // The banner and the file names take a line each: together they would run off a portrait page.
+    p.print("    " + std::string(print_banner));
+    p.end_line();
+    std::string files = "    Current File: " + year.file_name;
+    if (compare.has_compare) files += ", Compare File: " + compare.cmp_name;
+    p.print(files);
     p.end_line();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/printer_source.h"
 #include "platform/text_printer.h"
 #include "entry/log_printout.h"
+#include "shell/plot_print_job.h"
 #include "summary/table_printout.h"
 
 namespace climora {
@@ -38,8 +39,12 @@ std::optional<YearData> read_for_printing(const std::string& chosen, std::string
 bool wants_pdf(const PrintJob& job) { return ends_with(job.output, ".pdf") || ends_with(job.output, ".PDF"); }
 
 int run_print_job(const PrintJob& job) {
-    if (job.kind != "log" && job.kind != "table") {
-        std::cerr << "climora: cannot print '" << job.kind << "': choose log or table\n";
+    if (job.kind != "log" && job.kind != "table" && !is_plot_print_kind(job.kind)) {
+        std::cerr << "climora: cannot print '" << job.kind << "': choose log, table, plots or summary-plots\n";
+        return 2;
+    }
+    if (!is_plot_print_kind(job.kind) && (!job.period.empty() || !job.cursor.empty())) {
+        std::cerr << "climora: --period and --cursor go with the plots, not with --print " << job.kind << '\n';
         return 2;
     }
     WeatherYear year;
@@ -57,6 +62,8 @@ int run_print_job(const PrintJob& job) {
         if (!cmp) return 1;
         compare = compare_from_year(*cmp, cmp_name);
     }
+
+    if (is_plot_print_kind(job.kind)) return run_plot_print_job({job.kind, job.period, job.cursor, job.output}, year, compare);
 
     const std::vector<std::string> lines =
         job.kind == "log" ? weather_log_lines(year) : summary_table_lines(year, compare);

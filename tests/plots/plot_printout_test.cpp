@@ -215,14 +215,16 @@ TEST(PlotPrintout, HeaderTitleLegendAndScaleLabels) {
         print_weather_plots(printer, f.year, f.compare, f.state, f.stats);
         const auto texts = of_kind(printer.page(1), Kind::text);
 
-        const std::string file_line = "    " + std::string(print_banner) + "    Current File: TEST" +
-                                      (with_compare ? ", Compare File: CMP" : "");
-        const auto header = std::find_if(texts.begin(), texts.end(), [&](const Op& t) { return t.text == file_line; });
+        // After three empty lines, the banner and then the file names.
+        const std::string banner = "    " + std::string(print_banner);
+        const std::string files = std::string("    Current File: TEST") + (with_compare ? ", Compare File: CMP" : "");
+        const auto header = std::find_if(texts.begin(), texts.end(), [&](const Op& t) { return t.text == banner; });
         ASSERT_NE(header, texts.end());
-        EXPECT_EQ(header->x1, 0);
-        EXPECT_EQ(header->y1, 3.75) << "after three empty lines";
+        ASSERT_NE(header + 1, texts.end());
+        EXPECT_EQ(*header, (Op{Kind::text, 0, 3.75, 0, 3.75, 1, solid, banner}));
+        EXPECT_EQ(header[1], (Op{Kind::text, 0, 5, 0, 5, 1, solid, files}));
 
-        const double title_top = 5;
+        const double title_top = 6.25;
         std::vector<Op> title;
         for (const Op& op : printer.page(1))
             if ((op.kind == Kind::text && op.y1 == title_top) || (op.kind == Kind::line && op.y1 == title_top + 0.5))
