@@ -240,12 +240,13 @@ void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
 }
 
 void frmWeather::edit_done_Click(int index) {
-    // Both buttons store what is being typed before anything else.
+    // Both buttons store what is being typed before anything else. Like every handler that stores the
+    // box itself, they set the flag again afterwards, so no later path finds it clear with a box open.
     edit_.commit_pending = false;
     commit_field();
+    edit_.commit_pending = true;
     if (index == 0) {
         print_weather_log();
-        edit_.commit_pending = true;
         return;
     }
     for (QLineEdit* box : edit_text) hide_control(box);

@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 
 #include <QFile>
 
@@ -213,6 +216,59 @@ TEST_F(EditWindow, AScrollBarMoveStoresTheBoxFirst) {
     EXPECT_EQ(window->year().day_high[100], "42");
     EXPECT_EQ(current(), (Cell{200, 10, field::high}));
     EXPECT_EQ(visible_box()->text(), QString::fromStdString(window->year().day_high[200]));
+}
+
+// Clicks one of the scroll bar's arrows with the mouse, where the style draws it.
+void click_arrow(QScrollBar* bar, QStyle::SubControl arrow) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+TEST_F(EditWindow, TypingIsStoredByAScrollBarArrowOnEveryVisit) {
+    edit("seattle-2013.ftw", {1, 10, 2013});
+    struct Visit {
+        const char* rule;
+        QString typed;
+        QStyle::SubControl arrow;
+        int moved_to;
+        bool print_before_ok;
+    };
+    // From the second visit on the scroll bar already stands on the opening day, so the Edit command
+    // makes no move of its own before the arrow is clicked.
+    const Visit visits[] = {
+        {"first visit", "42", QStyle::SC_ScrollBarAddLine, 11, true},
+        {"second visit, after Print and OK", "43", QStyle::SC_ScrollBarSubLine, 9, false},
+        {"third visit, after OK", "44", QStyle::SC_ScrollBarAddLine, 11, false},
+    };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.rule);
+        ASSERT_EQ(current(), (Cell{10, 10, field::high}));
+        ASSERT_EQ(scroll()->value(), 10);
+        visible_box()->clear();
+        type(v.typed);
+        click_arrow(scroll(), v.arrow);
+        settle();
+        EXPECT_EQ(window->year().day_high[10], v.typed.toStdString());
+        EXPECT_EQ(current().day, v.moved_to);
+
+        scroll()->setValue(10);
+        if (v.print_before_ok) {
+            dialogs.answers = {Answer::ok};
+            control<QPushButton>("edit_done0")->click();
+        }
+        control<QPushButton>("edit_done1")->click();
+        window->do_command(command::edit);
+        settle();
+    }
 }
 
 TEST_F(EditWindow, MovesRedrawOnlyWhatChanges) {
