@@ -30,21 +30,17 @@ void EditHistory::record(int day, int field, const CellValue& before, const Cell
     undone_.clear();
 }
 
-std::optional<EditStep> EditHistory::undo(YearData& year) {
-    if (done_.empty()) return std::nullopt;
-    EditStep step = std::move(done_.back());
-    done_.pop_back();
-    put_cell_value(year, step.field, step.day, step.before);
-    undone_.push_back(step);
-    return step;
-}
+std::optional<EditStep> EditHistory::undo(YearData& year) { return take_step(done_, undone_, year, false); }
 
-std::optional<EditStep> EditHistory::redo(YearData& year) {
-    if (undone_.empty()) return std::nullopt;
-    EditStep step = std::move(undone_.back());
-    undone_.pop_back();
-    put_cell_value(year, step.field, step.day, step.after);
-    done_.push_back(step);
+std::optional<EditStep> EditHistory::redo(YearData& year) { return take_step(undone_, done_, year, true); }
+
+std::optional<EditStep> EditHistory::take_step(std::vector<EditStep>& from, std::vector<EditStep>& to, YearData& year,
+                                               bool forward) {
+    if (from.empty()) return std::nullopt;
+    EditStep step = std::move(from.back());
+    from.pop_back();
+    put_cell_value(year, step.field, step.day, forward ? step.after : step.before);
+    to.push_back(step);
     return step;
 }
 

@@ -38,6 +38,10 @@ public:
     void clear();
 
 private:
+    // Moves the last step of `from` onto `to`, putting its value after (forward) or before it.
+    static std::optional<EditStep> take_step(std::vector<EditStep>& from, std::vector<EditStep>& to, YearData& year,
+                                             bool forward);
+
     std::vector<EditStep> done_;
     std::vector<EditStep> undone_;
 };

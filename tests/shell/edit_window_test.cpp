@@ -34,6 +34,16 @@ protected:
         window->do_command(command::edit);
         settle();
     }
+    // Copies the 2013 fixture into the temporary folder, opens the copy at start on 10 January and
+    // enters the edit screen; gives the copy's path.
+    std::string edit_a_copy() {
+        const std::string mine = path("mine.ftw");
+        EXPECT_TRUE(QFile::copy(QString::fromStdString(fixture("seattle-2013.ftw")), QString::fromStdString(mine)));
+        start(mine, {1, 10, 2013});
+        window->do_command(command::edit);
+        settle();
+        return mine;
+    }
     QScrollBar* scroll() { return control<QScrollBar>("edit_scroll"); }
     QLineEdit* box(int field) { return control<QLineEdit>(("edit_text" + std::to_string(field - 1)).c_str()); }
     // The one visible box; fails the test when there is not exactly one.
@@ -247,11 +257,7 @@ TEST_F(EditWindow, EditOpensOnTodayAfterALeapYearWasLeftOnItsLastDay) {
 }
 
 TEST_F(EditWindow, TypingSurvivesAFullRepaintAndIsSavedWhenTheWindowIsClosed) {
-    const std::string mine = path("mine.ftw");
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(fixture("seattle-2013.ftw")), QString::fromStdString(mine)));
-    start(mine, {1, 10, 2013});
-    window->do_command(command::edit);
-    settle();
+    const std::string mine = edit_a_copy();
     visible_box()->clear();
     type("42");
     // Brought back from the taskbar: the screen is drawn whole again.
@@ -321,11 +327,7 @@ TEST_F(EditWindow, PrintStoresTheBoxPrintsAndKeepsTyping) {
 }
 
 TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
-    const std::string mine = path("mine.ftw");
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(fixture("seattle-2013.ftw")), QString::fromStdString(mine)));
-    start(mine, {1, 10, 2013});
-    window->do_command(command::edit);
-    settle();
+    const std::string mine = edit_a_copy();
     const YearData original = window->year();
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrl_shift = Qt::ControlModifier | Qt::ShiftModifier;
     auto shows = [&](Cell cell, const std::string& text) {
