@@ -1,5 +1,6 @@
 #include "shell/print_job.h"
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <variant>
@@ -40,12 +41,14 @@ bool wants_pdf(const PrintJob& job) { return ends_with(job.output, ".pdf") || en
 
 namespace {
 
+using Drawing = std::function<void(Printer&)>;
+
 // The printout as the bytes of its output file: a PDF, or plain text.
-std::string printout_bytes(const PrintJob& job, const std::vector<std::string>& lines, std::string& error) {
+std::string printout_bytes(const PrintJob& job, const Drawing& draw, std::string& error) {
     std::string bytes;
     if (!wants_pdf(job)) {
         TextPrinter printer;
-        print_lines(printer, lines);
+        draw(printer);
         printer.end_doc();
         return printer.text();
     }
@@ -54,7 +57,7 @@ std::string printout_bytes(const PrintJob& job, const std::vector<std::string>& 
     const ScratchFile scratch;
     if (!scratch.path().empty()) {
         auto printer = pdf_printer(scratch.path(), "Climora " + job.kind);
-        print_lines(*printer, lines);
+        draw(*printer);
         printer->end_doc();
         if (printer->ok() && scratch.contents(bytes).empty() && !bytes.empty()) return bytes;
     }
@@ -71,6 +74,11 @@ int run_print_job(const PrintJob& job) {
     }
     if (!is_plot_print_kind(job.kind) && (!job.period.empty() || !job.cursor.empty())) {
         std::cerr << "climora: --period and --cursor go with the plots, not with --print " << job.kind << '\n';
+        return 2;
+    }
+    // Line drawings have no plain-text form.
+    if (is_plot_print_kind(job.kind) && !wants_pdf(job)) {
+        std::cerr << "climora: the plots print only to PDF: name the output OUT.pdf, not '" << job.output << "'\n";
         return 2;
     }
     std::vector<std::string> inputs{name_for_reading(job.file).path};
@@ -97,12 +105,20 @@ int run_print_job(const PrintJob& job) {
         compare = compare_from_year(*cmp, cmp_name);
     }
 
-    if (is_plot_print_kind(job.kind)) return run_plot_print_job({job.kind, job.period, job.cursor, job.output}, year, compare);
-
-    const std::vector<std::string> lines =
-        job.kind == "log" ? weather_log_lines(year) : summary_table_lines(year, compare);
+    Drawing draw;
+    if (is_plot_print_kind(job.kind)) {
+        PlotDrawing plots = plot_print_drawing({job.kind, job.period, job.cursor}, year, compare);
+        if (!plots.refusal.empty()) {
+            std::cerr << "climora: " << plots.refusal << '\n';
+            return 2;
+        }
+        draw = std::move(plots.draw);
+    } else {
+        draw = [lines = job.kind == "log" ? weather_log_lines(year) : summary_table_lines(year, compare)](
+                   Printer& printer) { print_lines(printer, lines); };
+    }
     std::string error;
-    const std::string bytes = printout_bytes(job, lines, error);
+    const std::string bytes = printout_bytes(job, draw, error);
     if (error.empty()) error = write_output(job.output, bytes, inputs);
     if (!error.empty()) {
         std::cerr << "climora: " << error << '\n';
