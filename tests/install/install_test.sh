@@ -38,7 +38,8 @@ if have desktop-file-validate; then desktop-file-validate "$desktop" || fail "de
 if have appstreamcli; then appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli validate"; fi
 if have xmllint; then xmllint --noout "$mime" "$svg" "$metainfo" || fail "xmllint"; fi
 if have update-mime-database; then
-    update-mime-database "$share/mime" || fail "update-mime-database"
+    # It notes that the temporary prefix is not where desktops look; only a failure matters here.
+    said=$(update-mime-database "$share/mime" 2>&1) || fail "update-mime-database: $said"
     grep -q '^50:application/x-climora-weather:\*\.ftw' "$share/mime/globs2" || fail "*.ftw is not in the MIME database"
 fi
 if have groff; then
@@ -48,7 +49,7 @@ fi
 
 # Every form the program lists is in the manual page.
 page=$(sed 's/\\-/-/g' "$manpage")
-forms=$("$prefix/bin/climora" --help | sed -n 's/^ *\(Usage: \)\{0,1\}climora \(--[a-z-]*\( [a-z-]*\)\{0,1\}\).*/\2/p')
+forms=$("$prefix/bin/climora" --help | sed -n 's/^ *\(Usage: \)\{0,1\}climora \(--[a-z-]*\( [a-z][a-z-]*\)\{0,1\}\).*/\2/p')
 [ -n "$forms" ] || fail "climora --help lists no forms"
 while IFS= read -r form; do
     grep -qF -- "climora $form" <<<"$page" || fail "the manual page lacks 'climora $form'"
