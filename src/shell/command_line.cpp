@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -143,11 +144,6 @@ CommandLine failure(const std::string& message) {
     return line;
 }
 
-// The job options with a value, for a check that one of them is not given twice.
-std::string given_twice(const QCommandLineParser& parser, const QCommandLineOption& option) {
-    return parser.values(option).size() > 1 ? "--" + to_bytes(option.names().front()) + " is given twice" : "";
-}
-
 // The kinds of one action, for a message: "log or table".
 std::string kind_names(const std::string& action) {
     std::string out;
@@ -159,101 +155,121 @@ std::string kind_names(const std::string& action) {
     return out;
 }
 
+// The parser with the options of the table declared, and the steps of reading a command line with it.
+class CommandLineReader {
+public:
+    CommandLineReader() {
+        parser_.addOption(help_);
+        parser_.addOption(version_);
+        // One option per action; it takes a value when the action has kinds.
+        for (const JobKind& kind : kinds) {
+            if (std::any_of(actions_.begin(), actions_.end(), [&](const auto& a) { return a.first == kind.action; })) continue;
+            actions_.emplace_back(kind.action, QCommandLineOption(QString::fromLatin1(kind.action), QString(),
+                                                                  *kind.name ? QStringLiteral("kind") : QString()));
+            parser_.addOption(actions_.back().second);
+        }
+        for (const OptionSpec& spec : option_specs) {
+            options_.emplace_back(QString::fromLatin1(spec.name), QString(),
+                                  spec.value_name ? QString::fromLatin1(spec.value_name) : QString());
+            parser_.addOption(options_.back());
+        }
+    }
+
+    CommandLine read(const std::vector<std::string>& arguments) {
+        QStringList words{QStringLiteral("climora")};
+        for (const std::string& argument : arguments) words << from_bytes(argument);
+        if (!parser_.parse(words)) return failure(to_bytes(parser_.errorText()));
+        CommandLine line;
+        if (parser_.isSet(help_) || parser_.isSet(version_)) {
+            line.outcome = parser_.isSet(help_) ? CommandLine::Outcome::help : CommandLine::Outcome::version;
+            line.message = parser_.isSet(help_) ? help_text() : "climora " CLIMORA_VERSION "\n";
+            return line;
+        }
+        std::vector<std::string> files;
+        for (const QString& word : parser_.positionalArguments()) files.push_back(to_bytes(word));
+        std::string error;
+        const JobKind* kind = chosen_kind(error);
+        if (!error.empty()) return failure(error);
+        if (!kind) {
+            for (const std::string& file : files) line.window_path += (line.window_path.empty() ? "" : " ") + file;
+            return line;
+        }
+        line.outcome = CommandLine::Outcome::job;
+        line.kind = kind;
+        line.job.kind = kind->name;
+        line.job.files = std::move(files);
+        if (std::string wrong = take_options(*kind, line.job); !wrong.empty()) return failure(wrong);
+        if (std::string wrong = check_file_count(*kind, line.job.files.size()); !wrong.empty()) return failure(wrong);
+        return line;
+    }
+
+private:
+    // The job asked for: nothing for the window, or what is wrong in error.
+    const JobKind* chosen_kind(std::string& error) const {
+        std::vector<std::pair<std::string, std::string>> asked;  // action, kind
+        for (const auto& [action, option] : actions_) {
+            const QStringList values = parser_.values(option);
+            if (parser_.isSet(option) && values.isEmpty()) asked.emplace_back(action, "");
+            for (const QString& value : values) asked.emplace_back(action, to_bytes(value));
+        }
+        if (asked.empty()) {
+            for (std::size_t i = 0; i < options_.size(); ++i)
+                if (parser_.isSet(options_[i]))
+                    error = "--" + std::string(option_specs[i].name) + " goes with a job such as --print or --export";
+            return nullptr;
+        }
+        if (asked.size() > 1) {
+            error = asked[0].first == asked[1].first
+                        ? "--" + asked[0].first + " is given twice"
+                        : "one job at a time: --" + asked[0].first + " and --" + asked[1].first + " were both given";
+            return nullptr;
+        }
+        const auto& [action, name] = asked.front();
+        for (const JobKind& kind : kinds)
+            if (action == kind.action && name == kind.name) return &kind;
+        error = "--" + action + " has no kind '" + name + "'; choose " + kind_names(action);
+        return nullptr;
+    }
+
+    // Stores the options given in the job; what is wrong with them, or an empty text.
+    std::string take_options(const JobKind& kind, Job& job) const {
+        for (std::size_t i = 0; i < options_.size(); ++i) {
+            const OptionSpec& spec = option_specs[i];
+            const std::string dashed = "--" + std::string(spec.name);
+            if (!parser_.isSet(options_[i])) {
+                if (kind.required & spec.bit) return form_of(kind) + " needs " + dashed;
+                continue;
+            }
+            if (!(kind.options & spec.bit)) return form_of(kind) + " does not take " + dashed;
+            if (parser_.values(options_[i]).size() > 1) return dashed + " is given twice";
+            const std::string value = to_bytes(parser_.value(options_[i]));
+            if (std::string wanted = spec.store(job, value); !wanted.empty())
+                return dashed + " wants " + wanted + ", not '" + value + "'";
+        }
+        return {};
+    }
+
+    static std::string check_file_count(const JobKind& kind, std::size_t given) {
+        const int count = static_cast<int>(given);
+        if (count >= kind.min_files && count <= kind.max_files) return {};
+        const std::string wanted = kind.min_files != kind.max_files ? "at least " + std::to_string(kind.min_files) + " input files"
+                                   : kind.min_files == 1            ? std::string("one input file")
+                                                                    : std::to_string(kind.min_files) + " input files";
+        return form_of(kind) + " takes " + wanted + ", not " + std::to_string(count);
+    }
+
+    QCommandLineParser parser_;
+    const QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, QString()};
+    const QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")}, QString()};
+    std::vector<std::pair<std::string, QCommandLineOption>> actions_;
+    std::vector<QCommandLineOption> options_;
+};
+
 }  // namespace
 
 std::span<const JobKind> job_kinds() { return kinds; }
 
-CommandLine parse_command_line(const std::vector<std::string>& arguments) {
-    QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
-    parser.addOption(help);
-    parser.addOption(version);
-    // One option per action; it takes a value when the action has kinds.
-    std::vector<std::pair<std::string, QCommandLineOption>> actions;
-    for (const JobKind& kind : kinds) {
-        if (std::any_of(actions.begin(), actions.end(), [&](const auto& a) { return a.first == kind.action; })) continue;
-        QCommandLineOption option(QString::fromLatin1(kind.action), QString(), *kind.name ? QStringLiteral("kind") : QString());
-        parser.addOption(option);
-        actions.emplace_back(kind.action, option);
-    }
-    std::vector<QCommandLineOption> options;
-    for (const OptionSpec& spec : option_specs) {
-        options.emplace_back(QString::fromLatin1(spec.name), QString(),
-                             spec.value_name ? QString::fromLatin1(spec.value_name) : QString());
-        parser.addOption(options.back());
-    }
-
-    QStringList words{QStringLiteral("climora")};
-    for (const std::string& argument : arguments) words << from_bytes(argument);
-    if (!parser.parse(words)) return failure(to_bytes(parser.errorText()));
-
-    CommandLine line;
-    if (parser.isSet(help)) {
-        line.outcome = CommandLine::Outcome::help;
-        line.message = help_text();
-        return line;
-    }
-    if (parser.isSet(version)) {
-        line.outcome = CommandLine::Outcome::version;
-        line.message = "climora " CLIMORA_VERSION "\n";
-        return line;
-    }
-    std::vector<std::string> files;
-    for (const QString& word : parser.positionalArguments()) files.push_back(to_bytes(word));
-
-    // Which job: exactly one action option, once.
-    std::vector<std::pair<std::string, std::string>> asked;  // action, kind
-    for (const auto& [action, option] : actions) {
-        if (!parser.isSet(option)) continue;
-        const QStringList values = parser.values(option);
-        if (values.isEmpty()) asked.emplace_back(action, "");
-        for (const QString& value : values) asked.emplace_back(action, to_bytes(value));
-    }
-    if (asked.empty()) {
-        for (std::size_t i = 0; i < options.size(); ++i)
-            if (parser.isSet(options[i]))
-                return failure("--" + std::string(option_specs[i].name) + " goes with a job such as --print or --export");
-        for (std::size_t i = 0; i < files.size(); ++i) line.window_path += (i ? " " : "") + files[i];
-        return line;
-    }
-    if (asked.size() > 1)
-        return failure(asked[0].first == asked[1].first ? "--" + asked[0].first + " is given twice"
-                                                        : "one job at a time: --" + asked[0].first + " and --" +
-                                                              asked[1].first + " were both given");
-    const auto& [action, name] = asked.front();
-    const JobKind* kind = nullptr;
-    for (const JobKind& k : kinds)
-        if (action == k.action && name == k.name) kind = &k;
-    if (!kind) return failure("--" + action + " has no kind '" + name + "'; choose " + kind_names(action));
-
-    line.outcome = CommandLine::Outcome::job;
-    line.kind = kind;
-    line.job.kind = kind->name;
-    line.job.files = files;
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        const OptionSpec& spec = option_specs[i];
-        const std::string dashed = "--" + std::string(spec.name);
-        if (!parser.isSet(options[i])) {
-            if (kind->required & spec.bit) return failure(form_of(*kind) + " needs " + dashed);
-            continue;
-        }
-        if (!(kind->options & spec.bit)) return failure(form_of(*kind) + " does not take " + dashed);
-        if (std::string twice = given_twice(parser, options[i]); !twice.empty()) return failure(twice);
-        const std::string value = to_bytes(parser.value(options[i]));
-        if (std::string wanted = spec.store(line.job, value); !wanted.empty())
-            return failure(dashed + " wants " + wanted + ", not '" + value + "'");
-    }
-    const int count = static_cast<int>(files.size());
-    if (count < kind->min_files || count > kind->max_files) {
-        const std::string wanted = kind->min_files == kind->max_files
-                                       ? (kind->min_files == 1 ? std::string("one input file")
-                                                               : std::to_string(kind->min_files) + " input files")
-                                       : "at least " + std::to_string(kind->min_files) + " input files";
-        return failure(form_of(*kind) + " takes " + wanted + ", not " + std::to_string(count));
-    }
-    return line;
-}
+CommandLine parse_command_line(const std::vector<std::string>& arguments) { return CommandLineReader().read(arguments); }
 
 int run_command_line_job(const CommandLine& line, int& argc, char** argv) {
     const JobKind& kind = *line.kind;

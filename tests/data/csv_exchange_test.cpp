@@ -87,6 +87,7 @@ TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
         std::string text;
         int line;
         const char* says;
+        std::optional<int> year = std::nullopt;
     };
     const Case cases[] = {
         {"malformed date", header + good + "2013-1-02,5,1,0,\r\n", 3, "2013-1-02"},
@@ -103,11 +104,11 @@ TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
         {"no amount column", "date,high,low\r\n", 1, "precipitation, precip, prcp, rain"},
         {"empty file", "", 1, "empty"},
         {"header only", header, 1, "no rows"},
-        {"no row of the chosen year", header + good, 2, "2014"},
+        {"no row of the chosen year", header + good, 2, "2014", 2014},
         {"quote never closes", header + good + "2013-01-02,5,1,0,\"open\r\n", 3, "never closes"},
     };
     for (const Case& c : cases) {
-        auto result = year_from_csv(c.text, std::string_view(c.rule) == "no row of the chosen year" ? 2014 : std::optional<int>{});
+        auto result = year_from_csv(c.text, c.year);
         const auto* error = std::get_if<CsvError>(&result);
         ASSERT_NE(error, nullptr) << c.rule;
         EXPECT_EQ(error->line, c.line) << c.rule << ": " << error->message;
