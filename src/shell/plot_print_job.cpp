@@ -55,9 +55,7 @@ PlotDrawing weather_drawing(const PlotPrintJob& job, const WeatherYear& year, co
             {}};
 }
 
-PlotDrawing summary_drawing(const PlotPrintJob& job, const WeatherYear& year, const CompareYear& compare) {
-    if (!job.period.empty() || !job.cursor.empty())
-        return {{}, "--period and --cursor go with --print plots, not with --print summary-plots"};
+PlotDrawing summary_drawing(const WeatherYear& year, const CompareYear& compare) {
     const MonthStats stats = month_stats(year, compare, today());
     PlotState state;
     state.period_first = stats.period_first;
@@ -78,7 +76,7 @@ PlotDrawing summary_drawing(const PlotPrintJob& job, const WeatherYear& year, co
 bool is_plot_print_kind(const std::string& kind) { return kind == weather_kind || kind == summary_kind; }
 
 PlotDrawing plot_print_drawing(const PlotPrintJob& job, const WeatherYear& year, const CompareYear& compare) {
-    return job.kind == summary_kind ? summary_drawing(job, year, compare) : weather_drawing(job, year, compare);
+    return job.kind == summary_kind ? summary_drawing(year, compare) : weather_drawing(job, year, compare);
 }
 
 }  // namespace climora

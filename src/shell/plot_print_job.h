@@ -19,7 +19,7 @@ struct PlotPrintJob {
 bool is_plot_print_kind(const std::string& kind);
 
 // What a plot printout draws, or why the request cannot be met (an unknown period, a cursor outside
-// the year, options the kind does not take).
+// the year).
 struct PlotDrawing {
     std::function<void(Printer&)> draw;
     std::string refusal;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <iostream>
-#include <optional>
 #include <variant>
 
 #include "data/compare_year.h"
@@ -22,9 +21,9 @@ bool ends_with(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Reads a year file as the Open command does (a name without ".ftw" gets it appended). Nothing when it
-// cannot be read; the reason has gone to standard error.
-std::optional<YearData> read_for_printing(const std::string& chosen, std::string& name) {
+}  // namespace
+
+std::optional<YearData> read_job_year(const std::string& chosen, std::string& name) {
     const NamedPath named = name_for_reading(chosen);
     ReadResult result = read_year_file(named.path);
     if (auto* error = std::get_if<ReadError>(&result)) {
@@ -34,8 +33,6 @@ std::optional<YearData> read_for_printing(const std::string& chosen, std::string
     name = named.name;
     return std::get<YearData>(std::move(result));
 }
-
-}  // namespace
 
 bool wants_pdf(const PrintJob& job) { return ends_with(job.output, ".pdf") || ends_with(job.output, ".PDF"); }
 
@@ -72,10 +69,6 @@ int run_print_job(const PrintJob& job) {
         std::cerr << "climora: cannot print '" << job.kind << "': choose log, table, plots or summary-plots\n";
         return 2;
     }
-    if (!is_plot_print_kind(job.kind) && (!job.period.empty() || !job.cursor.empty())) {
-        std::cerr << "climora: --period and --cursor go with the plots, not with --print " << job.kind << '\n';
-        return 2;
-    }
     // Line drawings have no plain-text form.
     if (is_plot_print_kind(job.kind) && !wants_pdf(job)) {
         std::cerr << "climora: the plots print only to PDF: name the output OUT.pdf, not '" << job.output << "'\n";
@@ -91,7 +84,7 @@ int run_print_job(const PrintJob& job) {
 
     WeatherYear year;
     std::string name;
-    auto data = read_for_printing(job.file, name);
+    auto data = read_job_year(job.file, name);
     if (!data) return 1;
     year.take_data(*data);
     year.file_name = name;
@@ -100,7 +93,7 @@ int run_print_job(const PrintJob& job) {
     CompareYear compare;
     if (!job.compare.empty()) {
         std::string cmp_name;
-        auto cmp = read_for_printing(job.compare, cmp_name);
+        auto cmp = read_job_year(job.compare, cmp_name);
         if (!cmp) return 1;
         compare = compare_from_year(*cmp, cmp_name);
     }

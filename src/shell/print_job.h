@@ -1,7 +1,10 @@
 #pragma once
 // Printing without a window: climora --print log|table|plots|summary-plots FILE.ftw [--compare CMP.ftw]
 // [--period P] [--cursor D] --output OUT.pdf|OUT.txt
+#include <optional>
 #include <string>
+
+#include "data/weather_year.h"
 
 namespace climora {
 
@@ -13,6 +16,10 @@ struct PrintJob {
     std::string period;   // the weather plots' period: week, month, quarter or year
     std::string cursor;   // the weather plots' cursor day, YYYY-MM-DD
 };
+
+// Reads a year file for a job as the Open command does (a name without ".ftw" gets it appended) and
+// sets name to its short name. Nothing when it cannot be read; the reason has gone to standard error.
+std::optional<YearData> read_job_year(const std::string& chosen, std::string& name);
 
 // True when the output is a PDF, which needs a (headless) GUI application to draw fonts.
 bool wants_pdf(const PrintJob& job);
