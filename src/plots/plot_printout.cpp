@@ -21,7 +21,7 @@ constexpr double time_top = 8.5, time_height = 44;
 constexpr double bar_start = 17;  // half a unit left of the scale's start, so a zero still shows
 constexpr double label_left = 4;
 constexpr double scale_label_top = 6;
-constexpr double header_blank_lines = 3;
+constexpr int header_blank_lines = 3;
 // The legend samples of the title line: a short line, half a unit clear of the texts either side.
 constexpr double sample_gap = 0.5, sample_length = 5, sample_drop = 0.5;
 // The summary marks: half the tick length; the sets move this far up (current) and down (compare).
@@ -94,14 +94,21 @@ void time_labels(Page& page, const std::vector<TimeLabel>& labels) {
 
 void header(Page& page, const WeatherYear& year, const CompareYear& compare) {
     Printer& p = page.printer();
-    p.set_pos(0, 0);
-    for (int i = 0; i < header_blank_lines; ++i) p.end_line();
-    // The banner and the file names take a line each: together they would run off a portrait page.
-    p.print("    " + std::string(print_banner));
-    p.end_line();
+    const std::string banner = "    " + std::string(print_banner);
     std::string files = "    Current File: " + year.file_name;
     if (compare.has_compare) files += ", Compare File: " + compare.cmp_name;
-    p.print(files);
+    // The banner and the file names share a line when it fits the page; else the file names take the
+    // line below and one blank line less goes before, so the title line still stands where it would.
+    const bool one_line = p.text_width(banner + files) <= p.page_width();
+    p.set_pos(0, 0);
+    for (int i = one_line ? 0 : 1; i < header_blank_lines; ++i) p.end_line();
+    if (one_line) {
+        p.print(banner + files);
+    } else {
+        p.print(banner);
+        p.end_line();
+        p.print(files);
+    }
     p.end_line();
 }
 

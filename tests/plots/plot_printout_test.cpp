@@ -215,16 +215,20 @@ TEST(PlotPrintout, HeaderTitleLegendAndScaleLabels) {
         print_weather_plots(printer, f.year, f.compare, f.state, f.stats);
         const auto texts = of_kind(printer.page(1), Kind::text);
 
-        // After three empty lines, the banner and then the file names.
+        // After three empty lines the banner and the file names on one line, 75 characters; with the
+        // compare file they would overrun the page's 85, so the names go below, one blank line less before.
         const std::string banner = "    " + std::string(print_banner);
         const std::string files = std::string("    Current File: TEST") + (with_compare ? ", Compare File: CMP" : "");
-        const auto header = std::find_if(texts.begin(), texts.end(), [&](const Op& t) { return t.text == banner; });
-        ASSERT_NE(header, texts.end());
-        ASSERT_NE(header + 1, texts.end());
-        EXPECT_EQ(*header, (Op{Kind::text, 0, 3.75, 0, 3.75, 1, solid, banner}));
-        EXPECT_EQ(header[1], (Op{Kind::text, 0, 5, 0, 5, 1, solid, files}));
+        std::vector<Op> header;
+        for (const Op& op : texts)
+            if (op.x1 == 0) header.push_back(op);
+        if (!with_compare)
+            EXPECT_EQ(header, (std::vector<Op>{{Kind::text, 0, 3.75, 0, 3.75, 1, solid, banner + files}}));
+        else
+            EXPECT_EQ(header, (std::vector<Op>{{Kind::text, 0, 2.5, 0, 2.5, 1, solid, banner},
+                                               {Kind::text, 0, 3.75, 0, 3.75, 1, solid, files}}));
 
-        const double title_top = 6.25;
+        const double title_top = 5;
         std::vector<Op> title;
         for (const Op& op : printer.page(1))
             if ((op.kind == Kind::text && op.y1 == title_top) || (op.kind == Kind::line && op.y1 == title_top + 0.5))
