@@ -31,7 +31,7 @@ const climora::CompareYear compare = climora::compare_from_year(full_year(2012, 
 
 void BM_MonthStatsTwoSets(benchmark::State& state) {
     for (auto _ : state) {
-        auto stats = climora::month_stats(current, compare, {6, 15, 2013});
+        auto stats = climora::month_stats(current, compare);
         benchmark::DoNotOptimize(stats);
     }
 }

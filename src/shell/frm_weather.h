@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/printer_source.h"
+#include "plots/plot_state.h"
 #include "shell/compare_window.h"
 #include "shell/form_state.h"
 #include "shell/frm_about.h"
@@ -99,9 +100,11 @@ public:
     void remove_compare();
     // The compare window, modally; Remove is offered while a compare year is loaded.
     CompareChoice show_compare_window();
-    // The monthly figures, plot ranges and cursor of the summary plots.
+    // The monthly figures of the summary plots, and where they put the plots.
     void month_stats();
     const MonthStats& summary_stats() const { return month_stats_; }
+    // The shown period, the cursor, the value ranges and the scales of whichever plot screen is up.
+    const PlotState& plot() const { return plot_; }
 
 signals:
     // Exit has written the settings: the program ends.
@@ -184,6 +187,7 @@ private:
     void summ_print_Click();
     CompareWindow* compare_window_ = nullptr;
     MonthStats month_stats_;
+    PlotState plot_;
 
     StartOptions options_;
     std::unique_ptr<Dialogs> own_dialogs_;

@@ -42,7 +42,8 @@ void frmWeather::summ_print_Click() {
 
 void frmWeather::month_stats() {
     BusyPointer busy;
-    month_stats_ = climora::month_stats(year_, compare_, startup_.today);
+    month_stats_ = climora::month_stats(year_, compare_);
+    plot_ = summary_plot_state(month_stats_, year_.file_year, startup_.today);
 }
 
 }  // namespace climora
