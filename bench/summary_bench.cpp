@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "platform/image_canvas.h"
-#include "platform/printer_source.h"
+#include "qt/image_canvas.h"
+#include "qt/dialog_printer_source.h"
 #include "summary/month_stats.h"
 #include "summary/table_printout.h"
 #include "summary/table_screen.h"

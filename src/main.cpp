@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/folders.h"
+#include "qt/default_folders.h"
 #include "shell/frm_weather.h"
 #include "shell/print_job.h"
 

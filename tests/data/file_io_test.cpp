@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <chrono>
 #include <future>
+
+#include "tests/support/temp_folder.h"
 
 namespace climora {
 namespace {
@@ -25,10 +25,11 @@ bool is_link(const std::string& path) {
 }
 
 TEST(SaveFile, ThroughASymbolicLinkReplacesTheTargetAndKeepsTheLink) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkpath("real") && QDir(dir.path()).mkpath("links"));
-    const std::string target = dir.filePath("real/year.ftw").toStdString();
-    const std::string link = dir.filePath("links/year.ftw").toStdString();
+    test::TempFolder dir;
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("real")));
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("links")));
+    const std::string target = dir.file("real/year.ftw");
+    const std::string link = dir.file("links/year.ftw");
     ASSERT_EQ(write_file_atomically(target, "old"), "");
     // A relative target, as links usually are: it is resolved from the link's folder, not the working one.
     ASSERT_EQ(::symlink("../real/year.ftw", link.c_str()), 0);
@@ -36,15 +37,15 @@ TEST(SaveFile, ThroughASymbolicLinkReplacesTheTargetAndKeepsTheLink) {
     ASSERT_EQ(write_file_atomically(link, "new"), "");
     EXPECT_TRUE(is_link(link));
     EXPECT_EQ(contents(target), "new");
-    EXPECT_EQ(QDir(dir.filePath("links")).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1)
+    EXPECT_EQ(dir.count_files("links"), 1)
         << "nothing but the link is left in its folder";
-    EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden).size(), 1)
+    EXPECT_EQ(dir.count_files("real"), 1)
         << "no temporary file is left beside the target";
 }
 
 TEST(SaveFile, ADanglingLinkIsReplacedByTheFile) {
-    QTemporaryDir dir;
-    const std::string link = dir.filePath("year.ftw").toStdString();
+    test::TempFolder dir;
+    const std::string link = dir.file("year.ftw");
     ASSERT_EQ(::symlink("missing/nowhere.ftw", link.c_str()), 0);
     ASSERT_EQ(write_file_atomically(link, "new"), "");
     EXPECT_FALSE(is_link(link));
@@ -67,22 +68,22 @@ std::string read_error_within_seconds(const std::string& path, int seconds) {
 }
 
 TEST(ReadFile, OnlyOrdinaryFilesAreRead) {
-    QTemporaryDir dir;
-    const std::string fifo = dir.filePath("pipe.ftw").toStdString();
+    test::TempFolder dir;
+    const std::string fifo = dir.file("pipe.ftw");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string error = read_error_within_seconds(fifo, 5);
     EXPECT_NE(error.find("pipe.ftw: not an ordinary file"), std::string::npos) << error;
 
-    const std::string folder = dir.filePath("folder.ftw").toStdString();
-    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ftw"));
+    const std::string folder = dir.file("folder.ftw");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
     const std::string folder_error = read_error_within_seconds(folder, 5);
     EXPECT_NE(folder_error.find("folder.ftw: Is a directory"), std::string::npos) << folder_error;
 }
 
 TEST(ReadFile, FilesOver16MiBAreRefused) {
     constexpr off_t limit = 16 * 1024 * 1024;
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("big.ftw").toStdString();
+    test::TempFolder dir;
+    const std::string path = dir.file("big.ftw");
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
     ASSERT_GE(fd, 0);
     // Sparse: the size costs no disk space.

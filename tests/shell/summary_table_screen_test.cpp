@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 #include "shell/canvas_widget.h"
 #include "summary/table_printout.h"
 #include "tests/support/window_fixture.h"

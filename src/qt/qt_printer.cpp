@@ -1,4 +1,4 @@
-#include "platform/qt_printer.h"
+#include "qt/qt_printer.h"
 
 #include <QFontMetricsF>
 #include <QPrinter>
