@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/text_printer.h"
+#include "tests/support/recording_printer.h"
 
 namespace climora {
 namespace {
@@ -13,6 +14,20 @@ TEST(TextPrinter, PagesAreSeparatedByAFormFeedLineAndNoBlankPageEnds) {
     print_lines(printer, {"first", "", "second page follows", std::string(page_break), "page two", std::string(page_break)});
     printer.end_doc();
     EXPECT_EQ(printer.text(), "first\n\nsecond page follows\n\f\npage two\n");
+}
+
+TEST(PrintLines, EachLineIsPrintedAndEndedAndAPageBreakStartsANewPage) {
+    test::RecordingPrinter printer;
+    print_lines(printer, {"ab", "", std::string(page_break), "c"});
+    EXPECT_EQ(test::to_strings(printer.ops), (std::vector<std::string>{
+                                                 "text \"ab\" 0,0",
+                                                 "end_line",
+                                                 "text \"\" 0,272",
+                                                 "end_line",
+                                                 "new_page",
+                                                 "text \"c\" 0,0",
+                                                 "end_line",
+                                             }));
 }
 
 TEST(Clock, IsoDatesAndOverride) {

@@ -30,11 +30,11 @@ TEST(TableScreen, PanelTitleNamesAndHeadings) {
     draw_summary_table(canvas, summary_table(test::year_of(2013, {}, "seattle"), {}), base_size);
 
     // The panel comes first: shadow, face, frame.
-    ASSERT_GE(canvas.boxes.size(), 3u);
-    EXPECT_EQ(canvas.boxes[1].colour, palette(colour::blue));
-    EXPECT_EQ(canvas.boxes[1].x1, x_of(6));
-    EXPECT_EQ(canvas.boxes[1].y1, y_of(2));
-    EXPECT_EQ(canvas.boxes[2].colour, palette(colour::light_red));
+    ASSERT_GE(canvas.boxes().size(), 3u);
+    EXPECT_EQ(canvas.boxes()[1].colour, palette(colour::blue));
+    EXPECT_EQ(canvas.boxes()[1].x1, x_of(6));
+    EXPECT_EQ(canvas.boxes()[1].y1, y_of(2));
+    EXPECT_EQ(canvas.boxes()[2].colour, palette(colour::light_red));
 
     const DrawnText title = only(canvas, "MONTHLY SUMMARY");
     EXPECT_TRUE(title.font.bold);
