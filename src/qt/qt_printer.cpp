@@ -82,6 +82,12 @@ void QtPrinter::circle(double cx, double cy, double radius) {
     x_ = cx, y_ = cy;
 }
 
+void QtPrinter::point(double x, double y) {
+    ensure_painting();
+    painter_.drawPoint(to_device(x, y));
+    x_ = x, y_ = y;
+}
+
 void QtPrinter::new_page() {
     // The page is only started once something is printed on it, so ending the document right after a
     // new page leaves no blank page.

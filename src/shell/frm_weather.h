@@ -60,10 +60,9 @@ public:
     void restore_menus();
     Answer ask_save(const std::string& tail, const std::string& title);
     bool ask_printer();
-    // Asks for the printer, then prints text lines as one document; failure is the message shown when
-    // the printer could not take it.
-    void print_document(const std::string& document_name, const std::vector<std::string>& lines,
-                        const std::string& failure);
+    // Asks for the printer, then runs a printout onto it as one document; failure is the message shown
+    // when the printer could not take it.
+    void print_document(const std::string& document_name, const PrintRoutine& printout, const std::string& failure);
     SaveOutcome save_file(bool ask_name);
     // The Click events of the menu entries that do not pass through do_command.
     void mnuFileSave_Click();

@@ -258,7 +258,7 @@ void frmWeather::edit_done_Click(int index) {
 }
 
 void frmWeather::print_weather_log() {
-    print_document("Climora weather log " + year_.file_name, weather_log_lines(year_),
+    print_document("Climora weather log " + year_.file_name, lines_printout(weather_log_lines(year_)),
                    "The weather log could not be printed.");
     // Typing goes on in the same box without a click.
     box_of(edit_text, edit_.edit_field)->setFocus();

@@ -37,7 +37,8 @@ void frmWeather::summ_comp_Click() {
 }
 
 void frmWeather::summ_print_Click() {
-    print_document("Climora table", summary_table_lines(year_, compare_), "The monthly summary table could not be printed.");
+    print_document("Climora table", lines_printout(summary_table_lines(year_, compare_)),
+                   "The monthly summary table could not be printed.");
 }
 
 void frmWeather::month_stats() {

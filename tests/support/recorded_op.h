@@ -67,7 +67,8 @@ inline std::string to_string(const Op& op) {
         case Op::Kind::pen:
         case Op::Kind::line:
         case Op::Kind::line_to:
-        case Op::Kind::circle: {
+        case Op::Kind::circle:
+        case Op::Kind::point: {
             static constexpr const char* styles[] = {"solid", "dashed", "dotted"};
             s += " w" + std::to_string(op.width) + ' ' + styles[static_cast<int>(op.style)];
             break;

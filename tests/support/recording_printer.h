@@ -1,6 +1,6 @@
 #pragma once
 // A printer that prints nothing and records every call as an operation (see recorded_op.h): texts with
-// the position they were printed at, line ends, positions set, pens, lines, boxes, circles, new pages
+// the position they were printed at, line ends, positions set, pens, lines, boxes, circles, points, new pages
 // and the end of the document. It measures like the text printer (Courier New 12 points on an 80 by 66
 // character page), so a printout tested here lands where the text printer puts it.
 #include <string>
@@ -49,6 +49,7 @@ public:
         record(op);
     }
     void circle(double cx, double cy, double radius) override { record(pen_op(Op::Kind::circle, {cx, cy, radius})); }
+    void point(double x, double y) override { record(pen_op(Op::Kind::point, {x, y})); }
 
     void new_page() override {
         record({.kind = Op::Kind::new_page});

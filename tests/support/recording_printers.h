@@ -53,6 +53,7 @@ private:
         void line(double a, double b, double c, double d) override { recorder_.line(a, b, c, d); }
         void box(double a, double b, double c, double d, bool f) override { recorder_.box(a, b, c, d, f); }
         void circle(double a, double b, double r) override { recorder_.circle(a, b, r); }
+        void point(double a, double b) override { recorder_.point(a, b); }
         void new_page() override {
             inner_.new_page();
             recorder_.new_page();
