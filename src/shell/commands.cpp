@@ -232,7 +232,7 @@ void frmWeather::command_exit() {
 
 void frmWeather::command_summary_plots() {
     canvas().set_background(plot_background);
-    month_stats();
+    prepare_summary_plots();
     // The display period does not apply to the monthly plots, and the bar steps a month at a time.
     show_plot_controls(false, 1);
     shell_.plot_kind = plot::summary;

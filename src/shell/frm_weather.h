@@ -100,7 +100,7 @@ public:
     // The compare window, modally; Remove is offered while a compare year is loaded.
     CompareChoice show_compare_window();
     // The monthly figures of the summary plots, and where they put the plots.
-    void month_stats();
+    void prepare_summary_plots();
     const MonthStats& summary_stats() const { return month_stats_; }
     // The shown period, the cursor, the value ranges and the scales of whichever plot screen is up.
     const PlotState& plot() const { return plot_; }
@@ -168,8 +168,10 @@ private:
     void paint_edit_screen_now();
     // Closing the window runs Exit from the edit screen: what is being typed is stored, so Yes saves it.
     void store_typing_before_exit();
-    void draw_edit_rows();
-    void commit_field();
+    // Redraws the rows on the canvas and stores the visible box's text into the year, through the
+    // edit screen's routines.
+    void redraw_edit_rows();
+    void store_edit_box();
     bool edit_text_KeyDown(QKeyEvent* event);
     bool edit_text_KeyPress(QLineEdit* box, QKeyEvent* event);
     void edit_scroll_Change(int value);

@@ -153,25 +153,25 @@ void frmWeather::command_edit() {
 void frmWeather::paint_edit_screen_now() {
     // A full repaint loads the box anew from the year: what is being typed is stored first, so a
     // window brought back from the taskbar keeps it.
-    if (box_of(edit_text, edit_.edit_field)->isVisible()) commit_field();
+    if (box_of(edit_text, edit_.edit_field)->isVisible()) store_edit_box();
     paint_edit_screen(canvas(), edit_, year_, *edit_boxes_, startup_.base_font_size);
 }
 
 void frmWeather::store_typing_before_exit() {
     if (shell_.screen_mode != screen::edit) return;
     edit_.commit_pending = false;
-    commit_field();
+    store_edit_box();
     edit_.commit_pending = true;
 }
 
-void frmWeather::draw_edit_rows() {
-    climora::draw_edit_rows(canvas(), edit_, year_, *edit_boxes_, startup_.base_font_size);
+void frmWeather::redraw_edit_rows() {
+    draw_edit_rows(canvas(), edit_, year_, *edit_boxes_, startup_.base_font_size);
     canvas_widget_->update();
 }
 
-void frmWeather::commit_field() {
+void frmWeather::store_edit_box() {
     const std::string text = box_of(edit_text, edit_.edit_field)->text().toStdString();
-    climora::commit_field(canvas(), edit_, year_, text, startup_.base_font_size);
+    commit_field(canvas(), edit_, year_, text, startup_.base_font_size);
     canvas_widget_->update();
 }
 
@@ -182,7 +182,7 @@ bool frmWeather::edit_text_KeyDown(QKeyEvent* event) {
         return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     }
     edit_.commit_pending = false;
-    commit_field();
+    store_edit_box();
     const int field_before = edit_.edit_field;
     const int value = edit_scroll->value();
     const int wanted = apply_edit_key(edit_, *key, value, edit_scroll->maximum());
@@ -214,10 +214,10 @@ bool frmWeather::edit_text_KeyPress(QLineEdit* box, QKeyEvent* event) {
 
 void frmWeather::edit_scroll_Change(int value) {
     shell_.paint_armed = false;
-    if (edit_.commit_pending && !edit_.rows_frozen) commit_field();
+    if (edit_.commit_pending && !edit_.rows_frozen) store_edit_box();
     edit_.commit_pending = true;
     place_edit_window(edit_, year_, value);
-    draw_edit_rows();
+    redraw_edit_rows();
 }
 
 void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
@@ -225,7 +225,7 @@ void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
     shell_.paint_armed = false;
     if (button != 1) return;
     edit_.commit_pending = false;
-    commit_field();
+    store_edit_box();
     if (const std::optional<EditPick> pick = pick_edit_cell(edit_, x, y)) {
         edit_.edit_field = pick->field;
         if (pick->row == edit_.edit_row) {
@@ -242,7 +242,7 @@ void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
 void frmWeather::edit_done_Click(int index) {
     // Both buttons store what is being typed before anything else.
     edit_.commit_pending = false;
-    commit_field();
+    store_edit_box();
     if (index == 0) {
         print_weather_log();
         edit_.commit_pending = true;

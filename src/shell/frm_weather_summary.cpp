@@ -41,9 +41,9 @@ void frmWeather::summ_print_Click() {
                    "The monthly summary table could not be printed.");
 }
 
-void frmWeather::month_stats() {
+void frmWeather::prepare_summary_plots() {
     BusyPointer busy;
-    month_stats_ = climora::month_stats(year_, compare_);
+    month_stats_ = month_stats(year_, compare_);
     plot_ = summary_plot_state(month_stats_, year_.file_year, startup_.today);
 }
 
