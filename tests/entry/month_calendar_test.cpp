@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/support/recording_canvas.h"
 
 namespace climora {
@@ -40,10 +42,10 @@ TEST(MonthCalendar, WeekRowsAndWeekdaysOfDays) {
     EXPECT_EQ(calendar_weekday(31, 7), 2);
 }
 
-const DrawnBox* panel_face(const RecordingCanvas& canvas) {
+std::optional<DrawnBox> panel_face(const RecordingCanvas& canvas) {
     for (const DrawnBox& b : canvas.boxes())
-        if (b.filled && b.colour == palette(colour::black) && b.x1 == 496) return &b;
-    return nullptr;
+        if (b.filled && b.colour == palette(colour::black) && b.x1 == 496) return b;
+    return std::nullopt;
 }
 
 TEST(MonthCalendar, PanelFitsTheWeeksAfterWipingTheLargest) {
@@ -58,8 +60,8 @@ TEST(MonthCalendar, PanelFitsTheWeeksAfterWipingTheLargest) {
         ASSERT_FALSE(canvas.boxes().empty());
         const DrawnBox wipe = canvas.boxes().front();
         EXPECT_EQ((std::array{wipe.x1, wipe.y1, wipe.x2, wipe.y2}), (std::array{494.0, 180.0, 642.0, 352.0}));
-        const DrawnBox* face = panel_face(canvas);
-        ASSERT_NE(face, nullptr);
+        const std::optional<DrawnBox> face = panel_face(canvas);
+        ASSERT_TRUE(face);
         EXPECT_DOUBLE_EQ(face->y1, 182);
         EXPECT_DOUBLE_EQ(face->y2, c.face_bottom) << c.date.month;
         EXPECT_DOUBLE_EQ(face->x2, 624);
