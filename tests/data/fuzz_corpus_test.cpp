@@ -1,4 +1,4 @@
-// The year file reader's fuzz corpus replayed through its check, with any compiler: every sample year,
+// The year file and station file readers' fuzz corpora replayed through their checks, with any compiler: every sample year,
 // damaged variant and reproducer of a past fault keeps its property on every test run.
 #include "fuzz/fuzz_checks.h"
 #include "tests/support/corpus_replay.h"
@@ -7,6 +7,8 @@ namespace climora {
 namespace {
 
 TEST(FuzzCorpus, YearFilesReadWriteAndReadBackTheSame) { test::replay_corpus("year", fuzz::check_year_file); }
+
+TEST(FuzzCorpus, StationFilesImportSaveAndExportBackTheSame) { test::replay_corpus("csv", fuzz::check_csv_import); }
 
 }  // namespace
 }  // namespace climora
