@@ -35,13 +35,8 @@ struct SummaryPlots {
 };
 
 SummaryPlots summary_plots(const CompareYear& cmp) {
-    SummaryPlots s{month_stats(current, cmp, {6, 15, 2013}), {}};
-    s.state.period_first = s.stats.period_first;
-    s.state.period_last = s.stats.period_last;
-    s.state.cursor_pos = s.stats.cursor_pos;
-    s.state.plot_temp_min = s.stats.plot_temp_min;
-    s.state.plot_temp_max = s.stats.plot_temp_max;
-    s.state.plot_prec_max = s.stats.plot_prec_max;
+    SummaryPlots s{month_stats(current, cmp), {}};
+    s.state = summary_plot_state(s.stats, current.file_year, {6, 15, 2013});
     choose_scales(s.state);
     return s;
 }
@@ -53,7 +48,7 @@ void BM_DrawSummaryPlots(benchmark::State& state) {
     canvas.set_font(Font{"Arial", 13.5, true});
     canvas.clear();
     const SummaryPlots plots = summary_plots(compare);
-    const SummaryPlotInputs in{.stats = plots.stats, .has_compare = true};
+    const SummaryPlotInputs in{.stats = plots.stats};
     for (auto _ : state) {
         draw_plot_areas(canvas);
         temp_axis_labels(canvas, plots.state);
@@ -69,7 +64,7 @@ void BM_SummaryCursorStep(benchmark::State& state) {
     ImageCanvas canvas(QSizeF(1728, 945));
     canvas.clear();
     const SummaryPlots plots = summary_plots(compare);
-    const SummaryPlotInputs in{.stats = plots.stats, .has_compare = true};
+    const SummaryPlotInputs in{.stats = plots.stats};
     int month = 1;
     for (auto _ : state) {
         const int next = month % 12 + 1;

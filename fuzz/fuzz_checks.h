@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/weather_year.h"
+
 namespace climora::fuzz {
 
 // Year file: read; when accepted, write and read again: the same year, and the same bytes when that
@@ -16,6 +18,11 @@ std::string check_year_file(std::string_view bytes);
 // double quote, which the file cannot hold) and period, complete, and the same bytes a second time.
 std::string check_settings_file(std::string_view bytes);
 
-// The station CSV reader gets its check here once it exists: read, export, read again.
+// Station CSV file: read as an import; when accepted, the year must write as a year file that reads back
+// the same, and its export must import again as the same year. Refused input must say why, with a line.
+std::string check_csv_import(std::string_view bytes);
+
+// The first field in which two years differ ("high of day 12"), or an empty text.
+std::string year_difference(const YearData& a, const YearData& b);
 
 }  // namespace climora::fuzz

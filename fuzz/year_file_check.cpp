@@ -4,10 +4,8 @@
 #include "fuzz/fuzz_checks.h"
 
 namespace climora::fuzz {
-namespace {
 
-// The first field in which two years differ, or an empty text.
-std::string difference(const YearData& a, const YearData& b) {
+std::string year_difference(const YearData& a, const YearData& b) {
     if (a.file_year != b.file_year) return "year";
     for (int day = 1; day <= max_day_index; ++day) {
         const std::string where = " of day " + std::to_string(day);
@@ -19,8 +17,6 @@ std::string difference(const YearData& a, const YearData& b) {
     return {};
 }
 
-}  // namespace
-
 std::string check_year_file(std::string_view bytes) {
     const ReadResult first = parse_year_text(bytes);
     if (const auto* error = std::get_if<ReadError>(&first))
@@ -29,7 +25,7 @@ std::string check_year_file(std::string_view bytes) {
     const std::string written = year_file_text(year);
     const ReadResult second = parse_year_text(written);
     if (const auto* error = std::get_if<ReadError>(&second)) return "what was written does not read back: " + error->message;
-    if (std::string field = difference(year, std::get<YearData>(second)); !field.empty())
+    if (std::string field = year_difference(year, std::get<YearData>(second)); !field.empty())
         return "the " + field + " reads back changed";
     if (year_file_text(std::get<YearData>(second)) != written) return "the second writing differs from the first";
     return {};

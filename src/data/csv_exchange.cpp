@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
 #include "data/calendar.h"
 #include "data/number_text.h"
 #include "data/text_encoding.h"
+#include "data/year_file.h"
 
 namespace climora {
 namespace {
@@ -146,6 +148,9 @@ std::string take_row(const CsvFields& fields, const ColumnPlaces& at, int day, C
     double prec = 0;
     if (!amount.empty() && !(is_decimal(amount) && parse_number(amount, prec)))
         return "the precipitation '" + amount + "' is not a number";
+    // A year file refuses such an amount, so a year holding one could never be opened again.
+    if (std::fabs(prec) > max_precipitation)
+        return "the precipitation '" + amount + "' is beyond " + number_text(max_precipitation).substr(1);
     out.data.day_prec[static_cast<std::size_t>(day)] = prec;
     if (at.at(Column::note) >= 0) {
         // Station files written in an 8-bit character set are taken as the year file's texts are.

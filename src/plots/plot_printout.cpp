@@ -308,7 +308,7 @@ void print_weather_plots(Printer& printer, const WeatherYear& year, const Compar
 void print_summary_plots(Printer& printer, const WeatherYear& year, const CompareYear& compare,
                          const PlotState& state, const MonthStats& stats) {
     Page page(printer);
-    const bool has_compare = compare.has_compare != 0;
+    const bool has_compare = stats.with_compare;
     const std::vector<TimeLabel> labels = month_time_labels();
 
     frame_and_grid(page, state.temp_axis);

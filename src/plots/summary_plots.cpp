@@ -63,7 +63,7 @@ struct LinePiece {
 };
 
 std::vector<LinePiece> average_line(const PlotState& state, const SummaryPlotInputs& in, int set, int figure_index) {
-    const double shift = average_line_shift(set, in.has_compare);
+    const double shift = average_line_shift(set, in.has_compare());
     std::vector<LinePiece> pieces;
     bool started = false;
     double last_x = 0, last_y = 0;
@@ -95,7 +95,7 @@ void average_lines(Canvas& canvas, const PlotState& state, const SummaryPlotInpu
                    const std::vector<double>& only_at = {}) {
     canvas.set_line_width(1);
     canvas.set_line_style(LineStyle::solid);
-    for (const int set : sets_in_order(in.has_compare)) {
+    for (const int set : sets_in_order(in.has_compare())) {
         for (const int figure_index : {figure::average_high, figure::average_low}) {
             for (const LinePiece& piece : average_line(state, in, set, figure_index)) {
                 const bool wanted = only_at.empty() || std::any_of(only_at.begin(), only_at.end(), [&](double x) {
@@ -141,7 +141,7 @@ double average_line_shift(int set, bool has_compare) {
 void month_glyph(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in, int set, int month) {
     const MonthFigures& f = in.stats.sets[static_cast<std::size_t>(set)].months[static_cast<std::size_t>(month)];
     const Rgb colour = in.colour_of(set);
-    const double x = month_x(month) + glyph_shift(set, in.has_compare);
+    const double x = month_x(month) + glyph_shift(set, in.has_compare());
     canvas.set_line_style(LineStyle::solid);
     range_glyph(canvas, state, x, range_of(f, 0), colour);
     range_glyph(canvas, state, x, range_of(f, 1), colour);
@@ -157,7 +157,7 @@ void draw_summary_branch(Canvas& canvas, const PlotState& state, const SummaryPl
     draw_grid_lines(canvas, state);
     canvas.set_line_style(LineStyle::solid);
     if (draw_cursor) draw_cursor();
-    for (const int set : sets_in_order(in.has_compare))
+    for (const int set : sets_in_order(in.has_compare()))
         for (int m = 1; m <= 12; ++m) month_glyph(canvas, state, in, set, m);
     average_lines(canvas, state, in);
 }
@@ -182,7 +182,7 @@ void summary_cursor_moved(Canvas& canvas, const PlotState& state, const SummaryP
     const std::vector<double> crossed{month_x(old_month), new_x};
     std::vector<GlyphAt> glyphs;
     for (const double x : crossed)
-        for (const GlyphAt& g : glyphs_touched(x, in.has_compare))
+        for (const GlyphAt& g : glyphs_touched(x, in.has_compare()))
             if (std::find(glyphs.begin(), glyphs.end(), g) == glyphs.end()) glyphs.push_back(g);
     std::stable_sort(glyphs.begin(), glyphs.end(), [](const GlyphAt& a, const GlyphAt& b) {
         if (a.set != b.set) return a.set > b.set;
@@ -192,11 +192,11 @@ void summary_cursor_moved(Canvas& canvas, const PlotState& state, const SummaryP
     average_lines(canvas, state, in, crossed);
 }
 
-std::array<std::string, 7> summary_readout(const MonthStats& stats, int month, bool has_compare) {
+std::array<std::string, 7> summary_readout(const MonthStats& stats, int month) {
     std::array<std::string, 7> texts;
     const int m = std::clamp(month, 1, 12);
     texts[0] = std::string(month_name[static_cast<std::size_t>(m)]);
-    for (const int set : sets_in_order(has_compare)) {
+    for (const int set : sets_in_order(stats.with_compare)) {
         const MonthFigures& f = stats.sets[static_cast<std::size_t>(set)].months[static_cast<std::size_t>(m)];
         const std::size_t k = set == data_set::current ? 1 : 4;
         texts[k] = range_readout(range_of(f, 0));

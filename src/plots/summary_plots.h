@@ -22,13 +22,13 @@ namespace data_set {
 inline constexpr int current = 1, compare = 2;
 }  // namespace data_set
 
-// What the summary plots draw from. stats.sets[2] is read only while has_compare is set.
+// What the summary plots draw from: the compare set only while the figures hold a compare year.
 struct SummaryPlotInputs {
     const MonthStats& stats;
-    bool has_compare = false;
     Rgb data_colour = palette(colour::light_blue);
     Rgb cmp_colour = palette(colour::light_red);
 
+    bool has_compare() const { return stats.with_compare; }
     Rgb colour_of(int set) const { return set == data_set::compare ? cmp_colour : data_colour; }
 };
 
@@ -68,6 +68,6 @@ void summary_cursor_moved(Canvas& canvas, const PlotState& state, const SummaryP
 // The readout of a month, slabel(0) to slabel(6): the month name; then per set the highs and the lows
 // as highest|average|lowest and the precipitation as wettest|total. The compare rows (4-6) are empty
 // without a compare year.
-std::array<std::string, 7> summary_readout(const MonthStats& stats, int month, bool has_compare);
+std::array<std::string, 7> summary_readout(const MonthStats& stats, int month);
 
 }  // namespace climora

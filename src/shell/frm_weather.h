@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/printer_source.h"
+#include "plots/plot_state.h"
 #include "shell/compare_window.h"
 #include "shell/form_state.h"
 #include "shell/frm_about.h"
@@ -60,10 +61,9 @@ public:
     void restore_menus();
     Answer ask_save(const std::string& tail, const std::string& title);
     bool ask_printer();
-    // Asks for the printer, then prints text lines as one document; failure is the message shown when
-    // the printer could not take it.
-    void print_document(const std::string& document_name, const std::vector<std::string>& lines,
-                        const std::string& failure);
+    // Asks for the printer, then runs a printout onto it as one document; failure is the message shown
+    // when the printer could not take it.
+    void print_document(const std::string& document_name, const PrintRoutine& printout, const std::string& failure);
     SaveOutcome save_file(bool ask_name);
     // The Click events of the menu entries that do not pass through do_command.
     void mnuFileSave_Click();
@@ -100,9 +100,11 @@ public:
     void remove_compare();
     // The compare window, modally; Remove is offered while a compare year is loaded.
     CompareChoice show_compare_window();
-    // The monthly figures, plot ranges and cursor of the summary plots.
-    void month_stats();
+    // The monthly figures of the summary plots, and where they put the plots.
+    void prepare_summary_plots();
     const MonthStats& summary_stats() const { return month_stats_; }
+    // The shown period, the cursor, the value ranges and the scales of whichever plot screen is up.
+    const PlotState& plot() const { return plot_; }
 
 signals:
     // Exit has written the settings: the program ends.
@@ -167,8 +169,10 @@ private:
     void paint_edit_screen_now();
     // Closing the window runs Exit from the edit screen: what is being typed is stored, so Yes saves it.
     void store_typing_before_exit();
-    void draw_edit_rows();
-    void commit_field();
+    // Redraws the rows on the canvas and stores the visible box's text into the year, through the
+    // edit screen's routines.
+    void redraw_edit_rows();
+    void store_edit_box();
     bool edit_text_KeyDown(QKeyEvent* event);
     bool edit_text_KeyPress(QLineEdit* box, QKeyEvent* event);
     // Undo and redo of stored cells (frm_weather_undo.cpp).
@@ -190,6 +194,7 @@ private:
     void summ_print_Click();
     CompareWindow* compare_window_ = nullptr;
     MonthStats month_stats_;
+    PlotState plot_;
 
     StartOptions options_;
     std::unique_ptr<Dialogs> own_dialogs_;

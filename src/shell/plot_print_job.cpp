@@ -1,7 +1,6 @@
 #include "shell/plot_print_job.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -56,14 +55,8 @@ PlotDrawing weather_drawing(const PlotPrintJob& job, const WeatherYear& year, co
 }
 
 PlotDrawing summary_drawing(const WeatherYear& year, const CompareYear& compare) {
-    const MonthStats stats = month_stats(year, compare, today());
-    PlotState state;
-    state.period_first = stats.period_first;
-    state.period_last = stats.period_last;
-    state.cursor_pos = stats.cursor_pos;
-    state.plot_temp_min = stats.plot_temp_min;
-    state.plot_temp_max = stats.plot_temp_max;
-    state.plot_prec_max = stats.plot_prec_max;
+    const MonthStats stats = month_stats(year, compare);
+    PlotState state = summary_plot_state(stats, year.file_year, today());
     choose_scales(state);
     return {[&year, &compare, state, stats](Printer& printer) {
                 print_summary_plots(printer, year, compare, state, stats);

@@ -1,7 +1,6 @@
 #pragma once
 // Printing the plots without a window: the weather plots of a period, or the monthly summary plots, as
 // the Print button of their screen would print them.
-#include <functional>
 #include <string>
 
 #include "data/compare_year.h"
@@ -21,7 +20,7 @@ bool is_plot_print_kind(const std::string& kind);
 // What a plot printout draws, or why the request cannot be met (an unknown period, a cursor outside
 // the year).
 struct PlotDrawing {
-    std::function<void(Printer&)> draw;
+    PrintRoutine draw;
     std::string refusal;
 };
 

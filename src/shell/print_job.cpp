@@ -1,6 +1,5 @@
 #include "shell/print_job.h"
 
-#include <functional>
 #include <iostream>
 #include <variant>
 
@@ -8,7 +7,7 @@
 #include "data/file_names.h"
 #include "data/output_target.h"
 #include "data/year_file.h"
-#include "platform/printer_source.h"
+#include "qt/dialog_printer_source.h"
 #include "platform/text_printer.h"
 #include "entry/log_printout.h"
 #include "shell/plot_print_job.h"
@@ -38,10 +37,8 @@ bool wants_pdf(const PrintJob& job) { return ends_with(job.output, ".pdf") || en
 
 namespace {
 
-using Drawing = std::function<void(Printer&)>;
-
 // The printout as the bytes of its output file: a PDF, or plain text.
-std::string printout_bytes(const PrintJob& job, const Drawing& draw, std::string& error) {
+std::string printout_bytes(const PrintJob& job, const PrintRoutine& draw, std::string& error) {
     std::string bytes;
     if (!wants_pdf(job)) {
         TextPrinter printer;
@@ -98,7 +95,7 @@ int run_print_job(const PrintJob& job) {
         compare = compare_from_year(*cmp, cmp_name);
     }
 
-    Drawing draw;
+    PrintRoutine draw;
     if (is_plot_print_kind(job.kind)) {
         PlotDrawing plots = plot_print_drawing({job.kind, job.period, job.cursor}, year, compare);
         if (!plots.refusal.empty()) {
@@ -107,8 +104,7 @@ int run_print_job(const PrintJob& job) {
         }
         draw = std::move(plots.draw);
     } else {
-        draw = [lines = job.kind == "log" ? weather_log_lines(year) : summary_table_lines(year, compare)](
-                   Printer& printer) { print_lines(printer, lines); };
+        draw = lines_printout(job.kind == "log" ? weather_log_lines(year) : summary_table_lines(year, compare));
     }
     std::string error;
     const std::string bytes = printout_bytes(job, draw, error);

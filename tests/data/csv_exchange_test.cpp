@@ -96,6 +96,7 @@ TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
         {"high not a number", header + good + "2013-01-02,12x,1,0,\r\n", 3, "12x"},
         {"low not a number", header + "2013-01-02,5,-,0,\r\n", 2, "'-'"},
         {"amount not a number", header + "2013-01-02,5,1,T,\r\n", 2, "'T'"},
+        {"amount a year file would refuse", header + "2013-01-02,5,1,4444444444,\r\n", 2, "beyond 1000000000"},
         {"amount in exponent form", header + "2013-01-02,5,1,1e2,\r\n", 2, "1e2"},
         {"short row", header + "2013-01-02,5,1\r\n", 2, "3 fields"},
         {"bad date in a row of another year", header + good + "2014-13-01,5,1,0,\r\n", 3, "2014-13-01"},

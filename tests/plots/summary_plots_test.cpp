@@ -8,74 +8,14 @@
 
 #include "data/calendar.h"
 #include "plots/plot_scale.h"
+#include "tests/support/recording_canvas.h"
 
 namespace climora {
 namespace {
 
-// Records every drawing operation with the pen it was drawn with. Texts are 8 units a character.
-class OpCanvas : public Canvas {
-public:
-    enum class Kind { text, line, point, circle, box };
-    struct Op {
-        Kind kind;
-        double x1, y1, x2, y2;  // a circle: centre and radius in x2; a point or text: x2, y2 equal x1, y1
-        Rgb colour;
-        int width;
-        LineStyle style;
-        std::string text;
-        bool operator==(const Op&) const = default;
-    };
-    std::vector<Op> ops;
-
-    Rgb background() const override { return {}; }
-    void set_background(Rgb) override {}
-    void clear() override {}
-    void set_text_pos(double x, double y) override { x_ = x, y_ = y; }
-    double text_x() const override { return x_; }
-    double text_y() const override { return y_; }
-    void set_text_colour(Rgb colour) override { text_colour_ = colour; }
-    void set_font(const Font& font) override { font_ = font; }
-    const Font& font() const override { return font_; }
-    void print_text(std::string_view text) override {
-        ops.push_back({Kind::text, x_, y_, x_, y_, text_colour_, width_, style_, std::string(text)});
-        x_ += text_width(text);
-    }
-    void end_line() override {}
-    double text_width(std::string_view text) const override { return 8.0 * static_cast<double>(text.size()); }
-    double text_height() const override { return 14; }
-    void line(double x1, double y1, double x2, double y2, Rgb colour) override {
-        ops.push_back({Kind::line, x1, y1, x2, y2, colour, width_, style_, {}});
-        x_ = x2, y_ = y2;
-    }
-    void line_to(double x, double y, Rgb colour) override { line(x_, y_, x, y, colour); }
-    void box(double x1, double y1, double x2, double y2, Rgb colour, bool) override {
-        ops.push_back({Kind::box, x1, y1, x2, y2, colour, width_, style_, {}});
-    }
-    void point(double x, double y, Rgb colour) override {
-        ops.push_back({Kind::point, x, y, x, y, colour, width_, style_, {}});
-        x_ = x, y_ = y;
-    }
-    void circle(double cx, double cy, double r, Rgb colour) override {
-        ops.push_back({Kind::circle, cx, cy, r, cy, colour, width_, style_, {}});
-    }
-    void set_line_width(int pixels) override { width_ = pixels; }
-    void set_line_style(LineStyle style) override { style_ = style; }
-
-    std::vector<Op> of_kind(Kind kind) const {
-        std::vector<Op> found;
-        std::copy_if(ops.begin(), ops.end(), std::back_inserter(found), [&](const Op& op) { return op.kind == kind; });
-        return found;
-    }
-
-private:
-    double x_ = 0, y_ = 0;
-    Rgb text_colour_{};
-    Font font_;
-    int width_ = 1;
-    LineStyle style_ = LineStyle::solid;
-};
-using Op = OpCanvas::Op;
-using Kind = OpCanvas::Kind;
+using test::Op;
+using test::RecordingCanvas;
+using Kind = Op::Kind;
 
 const Rgb blue = palette(colour::light_blue);
 const Rgb red = palette(colour::light_red);
@@ -108,20 +48,25 @@ MonthStats full_year() {
     return stats;
 }
 
+Op line(double x1, double y1, double x2, double y2, Rgb c, int width, LineStyle style = solid) {
+    return {.kind = Kind::line, .at = {x1, y1, x2, y2}, .colour = c, .width = width, .style = style};
+}
+Op circle(double x, double y, Rgb c) { return {.kind = Kind::circle, .at = {x, y, 3}, .colour = c}; }
+
 // The operations of one glyph as the drawing must make them.
 std::vector<Op> expected_glyph(const PlotState& s, double x, const MonthFigures& f, Rgb c) {
     std::vector<Op> ops;
     for (int g = 0; g <= 1; ++g) {
         const double hi = f[3 * g + 1], av = f[3 * g + 2], lo = f[3 * g + 3];
-        if (hi != no_highest) ops.push_back({Kind::line, x - 5, temp_y(s, hi), x + 5, temp_y(s, hi), c, 2, solid, {}});
+        if (hi != no_highest) ops.push_back(line(x - 5, temp_y(s, hi), x + 5, temp_y(s, hi), c, 2));
         if (lo != no_lowest) {
-            ops.push_back({Kind::line, x - 5, temp_y(s, lo), x + 5, temp_y(s, lo), c, 2, solid, {}});
-            if (hi != no_highest) ops.push_back({Kind::line, x, temp_y(s, hi), x, temp_y(s, lo), c, 2, solid, {}});
+            ops.push_back(line(x - 5, temp_y(s, lo), x + 5, temp_y(s, lo), c, 2));
+            if (hi != no_highest) ops.push_back(line(x, temp_y(s, hi), x, temp_y(s, lo), c, 2));
         }
-        if (av != no_average) ops.push_back({Kind::circle, x, temp_y(s, av), 3, temp_y(s, av), c, 1, solid, {}});
+        if (av != no_average) ops.push_back(circle(x, temp_y(s, av), c));
     }
-    ops.push_back({Kind::line, x, prec_y(s, 0), x, prec_y(s, f[8]), c, 2, solid, {}});
-    ops.push_back({Kind::circle, x, prec_y(s, f[7]), 3, prec_y(s, f[7]), c, 1, solid, {}});
+    ops.push_back(line(x, prec_y(s, 0), x, prec_y(s, f[8]), c, 2));
+    ops.push_back(circle(x, prec_y(s, f[7]), c));
     return ops;
 }
 
@@ -154,10 +99,11 @@ TEST(MonthGlyph, DrawsTheRangesBarAndCirclesOfOneMonth) {
     for (const GlyphCase& c : glyph_cases) {
         SCOPED_TRACE(c.rule);
         MonthStats stats;
+        stats.with_compare = c.has_compare;
         stats.sets[static_cast<std::size_t>(c.set)].months[4] = c.figures;
-        OpCanvas canvas;
+        RecordingCanvas canvas;
         canvas.set_line_style(LineStyle::dotted);  // left over from a grid: the glyph sets its own
-        month_glyph(canvas, state, {.stats = stats, .has_compare = c.has_compare}, c.set, 4);
+        month_glyph(canvas, state, {.stats = stats}, c.set, 4);
         const auto expected = expected_glyph(state, month_x(4) + c.x_shift, c.figures, c.colour);
         EXPECT_EQ(canvas.ops, expected);
         EXPECT_EQ(canvas.ops.size(), static_cast<std::size_t>(c.expected_ops));
@@ -167,13 +113,13 @@ TEST(MonthGlyph, DrawsTheRangesBarAndCirclesOfOneMonth) {
 TEST(SummaryPlots, DryMonthBarHasNoLengthAndItsCircleSitsOnZero) {
     const PlotState state = summary_state();
     MonthStats stats;
-    OpCanvas canvas;
+    RecordingCanvas canvas;
     month_glyph(canvas, state, {.stats = stats}, 1, 6);
-    const auto lines = canvas.of_kind(Kind::line);
+    const auto lines = test::only(canvas.ops, {Kind::line});
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].y1, 327);
-    EXPECT_EQ(lines[0].y2, 327);
-    EXPECT_EQ(canvas.of_kind(Kind::circle).at(0).y1, 327);
+    EXPECT_EQ(lines[0].at[1], 327);
+    EXPECT_EQ(lines[0].at[3], 327);
+    EXPECT_EQ(test::only(canvas.ops, {Kind::circle}).at(0).at[1], 327);
 }
 
 // The branch's operations split at the cursor call: before it, at it and after it.
@@ -183,7 +129,7 @@ struct BranchOps {
 };
 
 BranchOps draw_branch(const PlotState& state, const SummaryPlotInputs& in) {
-    OpCanvas canvas;
+    RecordingCanvas canvas;
     BranchOps out;
     draw_summary_branch(canvas, state, in, [&] {
         ++out.cursor_calls;
@@ -204,8 +150,9 @@ TEST(SummaryPlots, MonthNamesAndGridComeBeforeTheCursorAndTheGlyphsAfter) {
     for (const Op& op : ops.before) {
         if (op.kind == Kind::text) {
             names.push_back(op.text);
-            EXPECT_EQ(op.y1, 332.5);
-            EXPECT_DOUBLE_EQ(op.x1 + 4.0 * static_cast<double>(op.text.size()), month_x(static_cast<double>(names.size())));
+            EXPECT_EQ(op.at[1], 332.5);
+            const double half_width = RecordingCanvas::char_width / 2 * static_cast<double>(op.text.size());
+            EXPECT_DOUBLE_EQ(op.at[0] + half_width, month_x(static_cast<double>(names.size())));
             EXPECT_EQ(op.colour, palette(colour::blue));
         } else {
             EXPECT_EQ(op.kind, Kind::line);
@@ -238,21 +185,22 @@ TEST(SummaryPlots, AverageLinesBridgeMonthsWithoutAnAverage) {
     const BranchOps ops = draw_branch(state, {.stats = stats});
     const std::size_t glyph_ops = 9 * 2 + 10 + 6 + 10;  // nine months of precipitation only, then Feb, Mar, May
     const auto at = [&](int m, double v) { return std::pair{month_x(m), temp_y(state, v)}; };
-    const auto point = [&](std::pair<double, double> p) { return Op{Kind::point, p.first, p.second, p.first, p.second, blue, 1, solid, {}}; };
-    const auto line = [&](std::pair<double, double> a, std::pair<double, double> b) {
-        return Op{Kind::line, a.first, a.second, b.first, b.second, blue, 1, solid, {}};
+    const auto point = [&](std::pair<double, double> p) { return Op{.kind = Kind::point, .at = {p.first, p.second}, .colour = blue}; };
+    const auto join = [&](std::pair<double, double> a, std::pair<double, double> b) {
+        return line(a.first, a.second, b.first, b.second, blue, 1);
     };
     const std::vector<Op> expected{
-        point(at(2, 70)), line(at(2, 70), at(3, 71)), line(at(3, 71), at(5, 72)),  // highs
-        point(at(2, 40)), line(at(2, 40), at(5, 42)),                              // lows skip March
+        point(at(2, 70)), join(at(2, 70), at(3, 71)), join(at(3, 71), at(5, 72)),  // highs
+        point(at(2, 40)), join(at(2, 40), at(5, 42)),                              // lows skip March
     };
     EXPECT_EQ(average_ops(ops, glyph_ops), expected);
 }
 
 TEST(SummaryPlots, BothSetsShiftedCompareFirstWithTheirOwnColours) {
     const PlotState state = summary_state();
-    const MonthStats stats = full_year();
-    const BranchOps ops = draw_branch(state, {.stats = stats, .has_compare = true});
+    MonthStats stats = full_year();
+    stats.with_compare = true;
+    const BranchOps ops = draw_branch(state, {.stats = stats});
     std::vector<Op> glyphs;
     for (const auto& [set, shift, colour] : {std::tuple{2, 5.0, red}, std::tuple{1, -5.0, blue}})
         for (int m = 1; m <= 12; ++m) {
@@ -270,7 +218,8 @@ TEST(SummaryPlots, BothSetsShiftedCompareFirstWithTheirOwnColours) {
         const int m = static_cast<int>(i % 12) + 1;
         SCOPED_TRACE(i);
         EXPECT_EQ(lines[i].colour, compare ? red : blue);
-        EXPECT_DOUBLE_EQ(lines[i].x2, month_x(m) + (compare ? 7 : -7));
+        const double end_x = lines[i].at[lines[i].at.size() - 2];  // a point's place or a line's far end
+        EXPECT_DOUBLE_EQ(end_x, month_x(m) + (compare ? 7 : -7));
     }
 }
 
@@ -280,32 +229,34 @@ TEST(SummaryPlots, AYearWithoutTemperatureDrawsNothingInTheTemperatureBand) {
     for (int m = 1; m <= 12; ++m) stats.sets[1].months[m] = no_temperature;
     const BranchOps ops = draw_branch(state, {.stats = stats});
     ASSERT_EQ(ops.after.size(), 24u) << "a bar and a circle a month, no average line";
-    for (const Op& op : ops.after) EXPECT_GE(std::min(op.y1, op.y2), 247) << "inside the precipitation band";
+    for (const Op& op : ops.after) EXPECT_GE(op.at[1] - (op.kind == Kind::circle ? op.at[2] : 0), 247) << "in the precipitation band";
 }
 
 // How far either side of its line an operation's ink reaches: ticks and bars have square caps of
 // their width, circles their radius.
 std::pair<double, double> x_extent(const Op& op) {
-    if (op.kind == Kind::circle) return {op.x1 - op.x2, op.x1 + op.x2};
+    if (op.kind == Kind::circle) return {op.at[0] - op.at[2], op.at[0] + op.at[2]};
     const double cap = op.width / 2.0;
-    return {std::min(op.x1, op.x2) - cap, std::max(op.x1, op.x2) + cap};
+    if (op.kind == Kind::point) return {op.at[0] - cap, op.at[0] + cap};
+    return {std::min(op.at[0], op.at[2]) - cap, std::max(op.at[0], op.at[2]) + cap};
 }
 
 TEST(SummaryCursor, RedrawsEverythingEitherLineCrossedAfterTheNewLine) {
     const PlotState state = summary_state();
-    const MonthStats stats = full_year();
+    MonthStats stats = full_year();
     for (const bool has_compare : {false, true}) {
-        const SummaryPlotInputs in{.stats = stats, .has_compare = has_compare};
+        stats.with_compare = has_compare;
+        const SummaryPlotInputs in{.stats = stats};
         const BranchOps full = draw_branch(state, in);
         for (int old_month = 1; old_month <= 12; ++old_month) {
             for (int new_month = 1; new_month <= 12; ++new_month) {
                 SCOPED_TRACE(testing::Message() << has_compare << " " << old_month << " -> " << new_month);
-                OpCanvas canvas;
+                RecordingCanvas canvas;
                 summary_cursor_moved(canvas, state, in, old_month, new_month);
                 ASSERT_FALSE(canvas.ops.empty());
                 const Op& cursor = canvas.ops.front();
-                EXPECT_EQ(cursor, (Op{Kind::line, month_x(new_month), prec_y(state, 0), month_x(new_month),
-                                      temp_y(state, 90), palette(colour::light_magenta), 1, LineStyle::dotted, {}}));
+                EXPECT_EQ(cursor, line(month_x(new_month), prec_y(state, 0), month_x(new_month), temp_y(state, 90),
+                                       palette(colour::light_magenta), 1, LineStyle::dotted));
                 // Every mark of the full drawing that either line passes through is drawn again, in the
                 // full drawing's order.
                 std::vector<Op> crossed;
@@ -319,7 +270,7 @@ TEST(SummaryCursor, RedrawsEverythingEitherLineCrossedAfterTheNewLine) {
                 auto from = redrawn.begin();
                 for (const Op& op : crossed) {
                     from = std::find(from, redrawn.end(), op);
-                    ASSERT_NE(from, redrawn.end()) << "a crossed mark at " << op.x1 << "," << op.y1 << " is left cut";
+                    ASSERT_NE(from, redrawn.end()) << to_string(op) << " is left cut";
                 }
             }
         }

@@ -37,14 +37,15 @@ TEST(SummaryReadout, JoinsEachSetsFiguresWithBars) {
         MonthStats stats;
         stats.sets[1].months[7] = c.figures;
         stats.sets[2].months[7] = c.figures;
-        const auto alone = summary_readout(stats, 7, false);
+        const auto alone = summary_readout(stats, 7);
         EXPECT_EQ(alone[0], "July");
         EXPECT_EQ(alone[1], c.highs);
         EXPECT_EQ(alone[2], c.lows);
         EXPECT_EQ(alone[3], c.prec);
         EXPECT_EQ(alone[4] + alone[5] + alone[6], "") << "no compare year, no compare rows";
 
-        const auto both = summary_readout(stats, 7, true);
+        stats.with_compare = true;
+        const auto both = summary_readout(stats, 7);
         EXPECT_EQ(both[4], c.highs);
         EXPECT_EQ(both[5], c.lows);
         EXPECT_EQ(both[6], c.prec);
@@ -55,7 +56,8 @@ TEST(SummaryReadout, ReadsTheCompareYearFromItsOwnSet) {
     MonthStats stats;
     stats.sets[1].months[12] = month(50, 45, 40, 35, 30, 25, 0.5, 2);
     stats.sets[2].months[12] = month(60, 55, 50, 45, 40, 35, 1, 4);
-    const auto texts = summary_readout(stats, 12, true);
+    stats.with_compare = true;
+    const auto texts = summary_readout(stats, 12);
     EXPECT_EQ(texts[0], "December");
     EXPECT_EQ(texts[1], "50|45|40");
     EXPECT_EQ(texts[4], "60|55|50");
