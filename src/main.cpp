@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "shell/export_job.h"
 #include "shell/frm_weather.h"
 #include "shell/print_job.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr const char* usage =
     "Usage: climora [FILE.ftw]\n"
     "       climora --print log|table FILE.ftw [--compare CMP.ftw] --output OUT.pdf|OUT.txt\n"
+    "       climora --export weather-plots FILE.ftw [--compare CMP.ftw] [--period week|month|quarter|year]\n"
+    "                       [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png\n"
     "       climora --help | --version\n"
     "\n"
     "Keeps a daily weather log of one calendar year: high, low, precipitation and a note for every day.\n"
@@ -23,12 +26,38 @@ constexpr const char* usage =
     "  --print log         print the weather log of FILE.ftw, 46 days a page\n"
     "  --print table       print the monthly summary table of FILE.ftw\n"
     "  --compare CMP.ftw   with --print table: set this year beside it\n"
+    "  --export weather-plots  draw the weather plots of FILE.ftw as a PNG picture (default 1280x700),\n"
+    "                      a period (default month) ending today, or ending at the --cursor day\n"
     "  --output OUT        where the printout goes: a PDF file (.pdf) or plain text (any other name),\n"
     "                      one line per printed line and a form feed line between pages\n"
     "  --help              show this text\n"
     "  --version           show the version\n"
     "\n"
     "CLIMORA_TODAY=YYYY-MM-DD sets the day the program takes as today.\n";
+
+// A GUI application for work without a window that needs fonts; with no display the offscreen platform
+// serves.
+void prepare_headless_gui() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Outside a desktop session Qt warns that it has no runtime folder and makes its own; a script
+    // only wants to hear of real errors.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtDebugMsg || type == QtInfoMsg || message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+        std::cerr << message.toLocal8Bit().constData() << '\n';
+    });
+}
+
+int export_from_command_line(int argc, char** argv) {
+    const climora::ExportArguments parsed = climora::parse_export_arguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.job) {
+        std::cerr << "climora: " << parsed.error << '\n' << usage;
+        return 2;
+    }
+    prepare_headless_gui();
+    QApplication app(argc, argv);
+    return climora::run_export_job(*parsed.job, climora::today());
+}
 
 // Parses --print ... ; returns the exit status, or -1 when the arguments are not a print job.
 int print_from_command_line(int argc, char** argv) {
@@ -55,15 +84,8 @@ int print_from_command_line(int argc, char** argv) {
         return 2;
     }
     if (!climora::wants_pdf(job)) return climora::run_print_job(job);
-    // A PDF needs fonts, and so a GUI application; with no display the offscreen platform serves.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Outside a desktop session Qt warns that it has no runtime folder and makes its own; a script
-    // printing a PDF only wants to hear of real errors.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtDebugMsg || type == QtInfoMsg || message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
-        std::cerr << message.toLocal8Bit().constData() << '\n';
-    });
+    // A PDF needs fonts, and so a GUI application.
+    prepare_headless_gui();
     QApplication app(argc, argv);
     return climora::run_print_job(job);
 }
@@ -81,6 +103,7 @@ int main(int argc, char** argv) {
             std::cout << "climora 3.5\n";
             return 0;
         }
+        if (first == "--export") return export_from_command_line(argc, argv);
         if (first.rfind("--", 0) == 0) return print_from_command_line(argc, argv);
     }
 

@@ -1,0 +1,181 @@
+#include "shell/export_job.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
+#include <charconv>
+#include <iostream>
+#include <variant>
+
+#include "data/compare_year.h"
+#include "data/file_io.h"
+#include "data/file_names.h"
+#include "data/year_file.h"
+#include "platform/clock.h"
+#include "platform/image_canvas.h"
+#include "plots/period_stats.h"
+#include "plots/plot_screen.h"
+#include "plots/weather_plots.h"
+#include "shell/layout.h"
+
+namespace climora {
+namespace {
+
+// The picture sizes accepted: from a quarter of the logical canvas to ten times it.
+constexpr int min_width = 160, min_height = 88, max_width = 6400, max_height = 3500;
+// Fonts are measured at the usual desktop resolution, as a window of the picture's size would have them.
+constexpr double picture_dpi = 96;
+
+std::optional<int> period_code(const std::string& name) {
+    static const std::array<const char*, 4> names{"week", "month", "quarter", "year"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (name == names[i]) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+bool parse_size(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](const char* first, const char* last, int& out) {
+        auto [end, ec] = std::from_chars(first, last, out);
+        return ec == std::errc{} && end == last && first != last;
+    };
+    const char* s = text.data();
+    return number(s, s + x, width) && number(s + x + 1, s + text.size(), height) && width >= min_width &&
+           height >= min_height && width <= max_width && height <= max_height;
+}
+
+bool ends_with_png(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
+}
+
+// Reads a year file as the Open command does (a name without ".ftw" gets it appended); the reason for a
+// failure goes to standard error.
+std::optional<YearData> read_year(const std::string& chosen, std::string& name, std::string& path) {
+    const NamedPath named = name_for_reading(chosen);
+    ReadResult result = read_year_file(named.path);
+    if (auto* error = std::get_if<ReadError>(&result)) {
+        std::cerr << "climora: " << named.path << ": " << error->message << '\n';
+        return std::nullopt;
+    }
+    name = named.name;
+    path = named.path;
+    return std::get<YearData>(std::move(result));
+}
+
+// Why the picture may not be written to path, or nothing when it may: never over a file the job reads,
+// never over anything but an ordinary file, never over a file the user may not write.
+std::optional<std::string> output_refusal(const std::string& output, const std::vector<std::string>& inputs) {
+    const QFileInfo out(QString::fromStdString(output));
+    if (!out.exists()) return std::nullopt;
+    for (const std::string& input : inputs) {
+        const QFileInfo in(QString::fromStdString(input));
+        if (in.exists() && in.canonicalFilePath() == out.canonicalFilePath()) return "refusing to write over an input file";
+    }
+    if (!out.isFile()) return "not an ordinary file";
+    if (!out.isWritable()) return "no permission to replace it";
+    return std::nullopt;
+}
+
+}  // namespace
+
+ExportArguments parse_export_arguments(const std::vector<std::string>& args) {
+    ExportJob job;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--export") {
+            if (!value(job.kind) || !value(job.file)) return {std::nullopt, "--export needs a kind and a file"};
+        } else if (arg == "--compare") {
+            if (!value(job.compare)) return {std::nullopt, "--compare needs a file"};
+        } else if (arg == "--output") {
+            if (!value(job.output)) return {std::nullopt, "--output needs a file"};
+        } else if (arg == "--period") {
+            std::optional<int> code;
+            if (value(text)) code = period_code(text);
+            if (!code) return {std::nullopt, "--period takes week, month, quarter or year"};
+            job.display_period = *code;
+        } else if (arg == "--cursor") {
+            if (value(text)) job.cursor = parse_iso_date(text);
+            if (!job.cursor) return {std::nullopt, "--cursor takes a date as YYYY-MM-DD"};
+        } else if (arg == "--size") {
+            if (!value(text) || !parse_size(text, job.width, job.height))
+                return {std::nullopt, "--size takes WIDTHxHEIGHT, from 160x88 to 6400x3500 pixels"};
+        } else {
+            return {std::nullopt, "unexpected argument '" + arg + "'"};
+        }
+    }
+    if (job.kind != "weather-plots") return {std::nullopt, "cannot export '" + job.kind + "': choose weather-plots"};
+    if (job.file.empty() || job.output.empty()) return {std::nullopt, "--export needs a file and --output"};
+    if (!ends_with_png(job.output)) return {std::nullopt, "the picture is written as PNG: name the output *.png"};
+    return {job, {}};
+}
+
+int run_export_job(const ExportJob& job, Date today) {
+    WeatherYear year;
+    std::string name, path;
+    const auto data = read_year(job.file, name, path);
+    if (!data) return 1;
+    year.take_data(*data);
+    year.file_name = name;
+    year.file_path = path;
+    std::vector<std::string> inputs{path};
+
+    CompareYear compare;
+    if (!job.compare.empty()) {
+        std::string cmp_name, cmp_path;
+        const auto cmp = read_year(job.compare, cmp_name, cmp_path);
+        if (!cmp) return 1;
+        compare = compare_from_year(*cmp, cmp_name);
+        inputs.push_back(cmp_path);
+    }
+    if (auto refusal = output_refusal(job.output, inputs)) {
+        std::cerr << "climora: " << job.output << ": " << *refusal << '\n';
+        return 1;
+    }
+
+    // Without a cursor the period is placed as the Weather Plots command places it, ending today; with
+    // one, as the Display button places it, ending at the cursor day.
+    PlotState state;
+    Placement placement = Placement::initial;
+    if (job.cursor) {
+        const long index = julian_day(job.cursor->month, job.cursor->day, job.cursor->year) - year.first_day + 1;
+        if (index < 1 || index > year.day_count) {
+            std::cerr << "climora: --cursor: the day is not in " << year.file_year << '\n';
+            return 2;
+        }
+        state.cursor_pos = static_cast<int>(index);
+        placement = Placement::end_at_cursor;
+    }
+    const PeriodStats stats = period_stats(year, compare, job.display_period, today, placement, state);
+
+    ImageCanvas canvas(QSizeF(job.width, job.height), 1.0, picture_dpi);
+    const double base_font_size = base_font_points(job.width, job.height, picture_dpi);
+    canvas.set_font(Font{"Arial", base_font_size, true});
+    canvas.set_background(plot_background);
+    const PlotColours colours;
+    draw_plot_frame(canvas, PlotScreenKind::weather, {year.file_name, compare.cmp_name, compare.has_compare == 1, colours},
+                    base_font_size, state);
+    draw_weather_plots(canvas, state, {year, compare, stats, colours});
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    // The canvas keeps a pixel to spare beyond its far edges; the picture is exactly the size asked for.
+    if (!canvas.image().copy(0, 0, job.width, job.height).save(&buffer, "PNG")) {
+        std::cerr << "climora: the picture could not be made\n";
+        return 1;
+    }
+    if (std::string error = write_file_atomically(job.output, std::string_view(png.constData(), png.size())); !error.empty()) {
+        std::cerr << "climora: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace climora
