@@ -12,10 +12,12 @@
 #include "shell/canvas_widget.h"
 #include "shell/display_window.h"
 #include "shell/frm_weather.h"
+#include "shell/scroll_keys.h"
 
 namespace climora {
 
 void frmWeather::connect_plot_controls() {
+    use_stepping_keys(pscroll);
     connect(pscroll, &QScrollBar::valueChanged, this, [this](int value) { pscroll_Change(value); });
     connect(bdisplay, &QPushButton::clicked, this, [this] { bdisplay_Click(); });
     connect(boverlay, &QPushButton::clicked, this, [this] { boverlay_Click(); });
