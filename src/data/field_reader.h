@@ -10,21 +10,30 @@
 
 namespace climora {
 
+// The text without the UTF-8 byte-order mark that Windows editors put at the start of a file.
+inline std::string_view without_byte_order_mark(std::string_view text) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (text.substr(0, mark.size()) == mark) text.remove_prefix(mark.size());
+    return text;
+}
+
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view text) : text_(text) {}
+    explicit FieldReader(std::string_view text) : text_(without_byte_order_mark(text)) {}
+
+    // Where a quoted text may end: at a comma or line end (a field inside a line), or only at the line
+    // end (the last field of a line, such as a note, which may hold a quote followed by a comma).
+    enum class Ends { field, line };
 
     // Reads a text field into out (texts that are not UTF-8 are converted, see to_utf8). False at the end of
-    // the text or at a quote that never closes.
-    bool text_field(std::string& out) {
+    // the text or at a quote that never closes on its line; exhausted() tells the two apart.
+    bool text_field(std::string& out, Ends ends = Ends::field) {
         skip_blanks();
         if (at_end()) return false;
         if (text_[pos_] == '"') {
-            const std::size_t close = text_.find('"', pos_ + 1);
-            if (close == std::string_view::npos) return false;
-            out = to_utf8(text_.substr(pos_ + 1, close - pos_ - 1));
-            pos_ = close + 1;
-            skip_to_delimiter();
+            std::string_view inside;
+            if (!quoted(inside, ends)) return false;
+            out = to_utf8(inside);
         } else {
             const std::size_t start = pos_;
             while (!at_end() && !is_delimiter(text_[pos_])) ++pos_;
@@ -38,38 +47,77 @@ public:
 
     enum class Number { ok, missing, bad };
 
-    // Reads a number field; missing at the end of the text, bad when the field is not a number.
-
+    // Reads a number field; missing at the end of the text, bad when the field is not a number. Anything
+    // but blanks between the number and the end of its field makes it bad: it would otherwise be lost.
     Number number_field(double& out) {
         skip_blanks();
         if (at_end()) return Number::missing;
         std::string_view token;
         if (text_[pos_] == '"') {
-            const std::size_t close = text_.find('"', pos_ + 1);
-            if (close == std::string_view::npos) return Number::bad;
-            token = text_.substr(pos_ + 1, close - pos_ - 1);
-            pos_ = close + 1;
+            if (!quoted(token, Ends::field)) return Number::bad;
         } else {
             const std::size_t start = pos_;
-            while (!at_end() && !is_delimiter(text_[pos_]) && text_[pos_] != ' ') ++pos_;
+            while (!at_end() && !is_delimiter(text_[pos_]) && text_[pos_] != ' ' && text_[pos_] != '\t') ++pos_;
             token = text_.substr(start, pos_ - start);
+            skip_blanks();
+            if (!at_end() && !is_delimiter(text_[pos_])) return Number::bad;
         }
-        skip_to_delimiter();
         eat_delimiter();
         return parse_number(token, out) ? Number::ok : Number::bad;
     }
 
+    // Whether the last field read ended its line (or the text) rather than at a comma.
+    bool line_ended() const { return line_ended_; }
+
+    // True when nothing but blanks is left: a failed text_field then met the end of the text rather
+    // than damage.
+    bool exhausted() {
+        skip_blanks();
+        return at_end();
+    }
+
 private:
     static bool is_delimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
+    static bool is_line_end(char c) { return c == '\r' || c == '\n'; }
     bool at_end() const { return pos_ >= text_.size(); }
     void skip_blanks() {
         while (!at_end() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
     }
-    void skip_to_delimiter() {
-        while (!at_end() && !is_delimiter(text_[pos_])) ++pos_;
+
+    // The text of a quoted field, with pos_ on the opening quote. A quote inside the text ("say "hi"
+    // there") does not end it: the closing quote is the one followed, after any blanks, by a comma, a
+    // line end or the end of the text; for a field that ends its line, by the line end if any quote is.
+    // Taking the first quote instead would silently drop the rest of the text. False, with pos_
+    // unmoved, when no quote on the line closes the field.
+    bool quoted(std::string_view& inside, Ends ends) {
+        std::size_t at_comma = std::string_view::npos;
+        for (std::size_t close = pos_ + 1; close < text_.size() && !is_line_end(text_[close]); ++close) {
+            if (text_[close] != '"') continue;
+            std::size_t after = close + 1;
+            while (after < text_.size() && (text_[after] == ' ' || text_[after] == '\t')) ++after;
+            if (after < text_.size() && text_[after] == ',') {
+                if (ends == Ends::field) return close_at(close, after, inside);
+                if (at_comma == std::string_view::npos) at_comma = close;
+            } else if (after >= text_.size() || is_line_end(text_[after])) {
+                return close_at(close, after, inside);
+            }
+        }
+        // No quote ends the line: the field ends at the first comma it can, and the caller finds the
+        // line has more fields than it should.
+        if (at_comma == std::string_view::npos) return false;
+        std::size_t after = at_comma + 1;
+        while (text_[after] != ',') ++after;
+        return close_at(at_comma, after, inside);
     }
+    bool close_at(std::size_t close, std::size_t after, std::string_view& inside) {
+        inside = text_.substr(pos_ + 1, close - pos_ - 1);
+        pos_ = after;
+        return true;
+    }
+
     // One comma, or one line end (CR LF, LF or CR).
     void eat_delimiter() {
+        line_ended_ = at_end() || text_[pos_] != ',';
         if (at_end()) return;
         if (text_[pos_] == ',' || text_[pos_] == '\n') {
             ++pos_;
@@ -81,6 +129,7 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    bool line_ended_ = false;
 };
 
 }  // namespace climora

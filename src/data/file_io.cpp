@@ -1,13 +1,14 @@
 #include "data/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace climora {
 namespace {
@@ -31,6 +32,82 @@ std::string file_part(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The temporary files of a save are named ".NAME.XXXXXX" beside NAME, where mkstemp fills in the six
+// letters and digits.
+std::string temporary_pattern(const std::string& file) { return "." + file + ".XXXXXX"; }
+
+bool is_temporary_of(std::string_view entry, const std::string& file) {
+    const std::string prefix = "." + file + ".";
+    if (entry.size() != prefix.size() + 6 || entry.substr(0, prefix.size()) != prefix) return false;
+    for (const char c : entry.substr(prefix.size()))
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+// Removes one temporary file of ours if no process holds it: a writer keeps an exclusive lock on its
+// temporary file from creation to rename, and the kernel drops the lock when the writer dies, even by
+// kill -9. The lock is taken here too, and kept until the file is unlinked, so a writer that has just
+// created the file cannot start writing into one that is being removed (it checks the link count
+// after it gets its lock). A file we cannot open, or that is not an ordinary file, is left alone.
+void remove_if_stale(int dir, const char* entry) {
+    const int fd = ::openat(dir, entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dir, entry, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+        ::unlinkat(dir, entry, 0);
+    ::close(fd);
+}
+
+// A save killed part way (a crash, kill -9, power loss) leaves its temporary file behind; the next save
+// of the same file clears them away, and only them.
+void remove_stale_temporaries(const std::string& folder, const std::string& file) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing))
+        if (is_temporary_of(entry->d_name, file)) remove_if_stale(::dirfd(listing), entry->d_name);
+    ::closedir(listing);
+}
+
+// Creates and locks a temporary file beside path; -1 with errno set on failure.
+int create_locked_temporary(const std::string& folder, const std::string& file, std::string& temp) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string name = folder + "/" + temporary_pattern(file);
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) return -1;
+        // Where the file system has no locks the save goes on unlocked; it is only less safe from a
+        // concurrent clean-up, never from a crash.
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            temp = name;
+            return fd;
+        }
+        ::close(fd);  // removed as stale in the moment before it was locked: take another name
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+// Refuses a target the user may not write. Renaming over a file needs only the folder's permission,
+// so without this test a read-only file would be replaced all the same.
+std::string check_writable_target(const std::string& path, const std::string& path_given, struct stat& st,
+                                  bool& exists) {
+    exists = ::stat(path.c_str(), &st) == 0;
+    if (!exists) return {};
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return system_reason(path_given);
+    }
+    if (!S_ISREG(st.st_mode)) return path_given + ": not an ordinary file; it is not replaced by one";
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return system_reason(path_given);
+    return {};
+}
+
+}  // namespace
+
 bool write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -42,8 +119,6 @@ bool write_all(int fd, std::string_view bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 std::string read_whole_file(const std::string& path, std::string& out) {
     // O_NONBLOCK so that opening a FIFO returns at once instead of waiting for a writer; the type test
@@ -105,20 +180,25 @@ std::string write_file_atomically(const std::string& path_given, std::string_vie
         }
     }
 
+    struct stat st {};
+    bool exists = false;
+    if (std::string refused = check_writable_target(path, path_given, st, exists); !refused.empty()) return refused;
+
     // The temporary file goes beside the file it replaces: rename only works within one file system.
     const std::string folder = folder_of(path);
-    std::string temp = folder + "/." + file_part(path) + ".XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
+    remove_stale_temporaries(folder, file_part(path));
+    std::string temp;
+    const int fd = create_locked_temporary(folder, file_part(path), temp);
     if (fd < 0) return system_reason(path_given);
-    temp.assign(name.data());
 
-    // A new file gets the usual permissions (0666 less the umask); a replaced one keeps its own.
-    struct stat st {};
+    // A new file gets the usual permissions (0666 less the umask); a replaced one keeps its own, and
+    // its owner and group where we may set them (a save by root keeps a user's file the user's).
     mode_t mode = 0;
-    if (::stat(path.c_str(), &st) == 0) {
+    if (exists) {
         mode = st.st_mode & 07777;
+        // Failing, the file is simply ours: only root may give a file away.
+        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+        }
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -131,11 +211,15 @@ std::string write_file_atomically(const std::string& path_given, std::string_vie
         ::unlink(temp.c_str());
         return reason;
     }
-    if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+    // Renamed while still locked, so a clean-up by another save cannot take it in between. The text
+    // is on disk already, so closing cannot lose it.
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
         const std::string reason = system_reason(path_given);
+        ::close(fd);
         ::unlink(temp.c_str());
         return reason;
     }
+    ::close(fd);
     // The rename lives in the folder; without this a crash soon after could bring back the old file.
     // The new text is already complete on disk, and some file systems refuse to sync a folder, so a
     // failure here is not reported.

@@ -12,8 +12,13 @@ std::string read_whole_file(const std::string& path, std::string& out);
 
 // Writes bytes to a temporary file in the same folder, flushes it to disk and renames it over path, so
 // the old file stays whole until the new one is complete. An existing file keeps its permissions; a
-// path that is a symbolic link has the file it points to replaced, and stays a link.
+// path that is a symbolic link has the file it points to replaced, and stays a link. An existing file
+// the user may not write is refused with the system's reason, as is anything but an ordinary file.
+// Temporary files that earlier saves of the same file left behind when they were killed are removed.
 // Returns an empty text on success, else the system's description of the failure.
 std::string write_file_atomically(const std::string& path, std::string_view bytes);
+
+// Writes all bytes to an open file, going on after interruptions; false with errno set on failure.
+bool write_all(int fd, std::string_view bytes);
 
 }  // namespace climora

@@ -8,25 +8,38 @@
 namespace climora {
 namespace {
 
-// The decimal digits of |value| rounded to 15 significant digits (the precision the program's numbers
-// carry), with the power of ten of the first digit: 0.305 -> digits "305", exponent -1.
+// The decimal digits of a magnitude with the power of ten of the first digit: 0.305 -> digits "305",
+// exponent -1.
 struct Decimal {
     std::string digits;  // no leading or trailing zeros; empty for zero
     int exponent = 0;    // value = 0.d1d2d3... x 10^(exponent + 1)
 };
 
-Decimal to_decimal(double magnitude) {
+// Splits a scientific form ("3.05e-01") into its digits and power of ten.
+Decimal from_scientific(std::string_view s) {
     Decimal d;
-    if (magnitude == 0 || !std::isfinite(magnitude)) return d;
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    const std::string_view s(buffer);
-    const std::size_t e = s.find('e');
-    d.exponent = std::atoi(buffer + e + 1);
+    const std::size_t e = s.find_first_of("eE");
+    d.exponent = std::atoi(std::string(s.substr(e + 1)).c_str());
     for (const char c : s.substr(0, e))
         if (c >= '0' && c <= '9') d.digits += c;
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     return d;
+}
+
+// Rounded to 15 significant digits, the precision the program's numbers carry on screens and printouts.
+Decimal to_decimal(double magnitude) {
+    if (magnitude == 0 || !std::isfinite(magnitude)) return {};
+    char buffer[40];
+    const int n = std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    return from_scientific(std::string_view(buffer, static_cast<std::size_t>(n)));
+}
+
+// The fewest decimal digits of |value| that read back as exactly value (at most 17).
+Decimal to_round_trip_decimal(double magnitude) {
+    if (magnitude == 0 || !std::isfinite(magnitude)) return {};
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    return from_scientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 // Plain positional text of a decimal: "1998", "0.3" (with_zero) or ".3" (without).
@@ -59,8 +72,8 @@ std::string exponent_form(const Decimal& d) {
     return out;
 }
 
-std::string shortest(double value, bool with_zero) {
-    const Decimal d = to_decimal(std::fabs(value));
+// The number text of a decimal: exponent form far from 1, positional otherwise.
+std::string written(const Decimal& d, bool with_zero) {
     if (!d.digits.empty() && (d.exponent >= 15 || d.exponent < -14)) return exponent_form(d);
     return positional(d, with_zero);
 }
@@ -104,9 +117,11 @@ void round_decimal(double magnitude, int decimals, std::string& int_part, std::s
 
 }  // namespace
 
-std::string number_text(double value) { return (value < 0 ? "-" : " ") + shortest(value, false); }
+std::string number_text(double value) { return (value < 0 ? "-" : " ") + written(to_decimal(std::fabs(value)), false); }
 
-std::string plain_number(double value) { return (value < 0 ? "-" : "") + shortest(value, true); }
+std::string plain_number(double value) {
+    return (value < 0 ? "-" : "") + written(to_round_trip_decimal(std::fabs(value)), true);
+}
 
 bool parse_number(std::string_view token, double& out) {
     if (token.empty()) {
@@ -149,6 +164,9 @@ double leading_number(std::string_view text) {
 }
 
 std::string format_pattern(double value, std::string_view pattern) {
+    // An overflowed sum or an undefined average has no digits; writing it as 0 would pass it off as a
+    // figure, so it takes the mark the screens give a missing one.
+    if (!std::isfinite(value)) return "---";
     const std::size_t point = pattern.find('.');
     const std::string_view int_pattern = pattern.substr(0, point);
     const std::string_view frac_pattern = point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);

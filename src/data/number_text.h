@@ -9,7 +9,9 @@ namespace climora {
 // no zero before the point below 1: 1998 -> " 1998", 0.3 -> " .3", -5 -> "-5".
 std::string number_text(double value);
 
-// The shortest decimal form alone, as precipitation is written in a year file: 10.9, 0.8, 0.
+// The shortest decimal form that reads back as the same number, alone, as precipitation is written in
+// a year file: 10.9, 0.8, 0, 1.7976931348623157E+308. Up to 15 significant digits this is the form
+// number_text gives; a number that needs 16 or 17 digits gets them.
 std::string plain_number(double value);
 
 // A whole number text as a file number field holds it: "", "12", ".5", "0.5", "-3", "1E+2". An empty
@@ -23,7 +25,7 @@ double leading_number(std::string_view text);
 // A value in a picture pattern: # an optional digit, 0 a required digit, "." the decimal point, any
 // other character a literal. Rounded to the pattern's decimals, halves away from zero; a minus sign
 // leads a negative result. "##0" (whole, at least one digit), "#0.#0" (0 -> "0.00"), "##0.0",
-// "###" (0 shows no digit), "0.#0|".
+// "###" (0 shows no digit), "0.#0|". A value that is no finite number gives "---".
 std::string format_pattern(double value, std::string_view pattern);
 
 }  // namespace climora

@@ -12,23 +12,49 @@ namespace {
 const char* const no_year_line = "The file is empty or has no year line; it is not a weather file.";
 const char* const ended_early = "The file ended before all 366 days were read; it is damaged or not a weather file.";
 
-std::string bad_precipitation(int day) {
-    return "Day " + std::to_string(day) + " of the file has no valid precipitation amount; the file is damaged "
-           "or not a weather file.";
+std::string damaged_day(int day, const std::string& what) {
+    return "Day " + std::to_string(day) + " of the file " + what + "; the file is damaged or not a weather file.";
 }
 
-// A text goes between double quotes with no escape for a quote inside it: one there would end the field
-// early, shift every later field and leave the whole year unreadable. The nearest harmless character
-// takes its place.
+// A text goes between double quotes with no escape for a quote inside it. The nearest harmless
+// character takes the quote's place, both when a text is written and when one read from a file holds
+// a quote, so a text reads back as it was written.
+char without_double_quote(char c) { return c == '"' ? '\'' : c; }
+
 void append_quoted(std::string& out, const std::string& text) {
     out += '"';
-    for (const char c : text) out += c == '"' ? '\'' : c;
+    for (const char c : text) out += without_double_quote(c);
     out += '"';
+}
+
+// Reads one text field of a day. Failing, it says why: the text ended, or a quote never closed.
+bool read_text(FieldReader& reader, std::string& out, int day, std::string& error,
+               FieldReader::Ends ends = FieldReader::Ends::field) {
+    if (!reader.text_field(out, ends)) {
+        error = reader.exhausted() ? ended_early : damaged_day(day, "has a quoted text that does not end on its line");
+        return false;
+    }
+    for (char& c : out) c = without_double_quote(c);
+    return true;
+}
+
+bool read_precipitation(FieldReader& reader, double& out, int day, std::string& error) {
+    switch (reader.number_field(out)) {
+        case FieldReader::Number::ok: break;
+        case FieldReader::Number::missing: error = ended_early; return false;
+        case FieldReader::Number::bad: error = damaged_day(day, "has no valid precipitation amount"); return false;
+    }
+    if (std::fabs(out) > max_precipitation) {
+        error = damaged_day(day, "has a precipitation amount beyond " + number_text(max_precipitation).substr(1));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 ReadResult parse_year_text(std::string_view text) {
+    text = without_byte_order_mark(text);
     // An empty number field reads as 0, which suits an empty precipitation but not a missing year.
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos || text[first] == ',' || text[first] == '\r' || text[first] == '\n')
@@ -43,14 +69,16 @@ ReadResult parse_year_text(std::string_view text) {
         return ReadError{"The year line of the file does not hold a whole year from " + std::to_string(min_year) +
                          " to " + std::to_string(max_year) + "."};
     data.file_year = static_cast<int>(year);
+    // Each record is one line. A line with more fields would shift every later field into the wrong
+    // day and still read, since what follows record 366 is not looked at.
+    if (!reader.line_ended()) return ReadError{"The year line of the file holds more than the year."};
+    std::string error;
     for (int day = 1; day <= max_day_index; ++day) {
-        if (!reader.text_field(data.day_high[day]) || !reader.text_field(data.day_low[day])) return ReadError{ended_early};
-        switch (reader.number_field(data.day_prec[day])) {
-            case FieldReader::Number::ok: break;
-            case FieldReader::Number::missing: return ReadError{ended_early};
-            case FieldReader::Number::bad: return ReadError{bad_precipitation(day)};
-        }
-        if (!reader.text_field(data.day_note[day])) return ReadError{ended_early};
+        if (!read_text(reader, data.day_high[day], day, error) || !read_text(reader, data.day_low[day], day, error) ||
+            !read_precipitation(reader, data.day_prec[day], day, error) ||
+            !read_text(reader, data.day_note[day], day, error, FieldReader::Ends::line))
+            return ReadError{error};
+        if (!reader.line_ended()) return ReadError{damaged_day(day, "has more than four fields")};
     }
     return data;
 }

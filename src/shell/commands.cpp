@@ -138,6 +138,7 @@ bool frmWeather::read_weather_file(const std::string& chosen, bool report_errors
         if (auto* data = std::get_if<YearData>(&result)) {
             // The whole file was read: only now does it replace the year in memory.
             year_.take_data(*data);
+            edit_history_.clear();
             year_.file_name = named.name;
             year_.file_path = named.path;
             compare_.has_compare = 0;
@@ -173,6 +174,7 @@ void frmWeather::command_new() {
     }
     year_.is_saved = false;
     year_.file_name = new_file_name;
+    edit_history_.clear();
     shell_.screen_mode = screen::new_file;
     update_caption();
     // The year bar holds 1800-2200; a year read from a file may lie outside, and moves to the nearer end.

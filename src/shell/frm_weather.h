@@ -10,6 +10,7 @@
 
 #include "data/compare_year.h"
 #include "data/weather_year.h"
+#include "entry/edit_history.h"
 #include "entry/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -183,11 +184,16 @@ private:
     void commit_field();
     bool edit_text_KeyDown(QKeyEvent* event);
     bool edit_text_KeyPress(QLineEdit* box, QKeyEvent* event);
+    // Undo and redo of stored cells (frm_weather_undo.cpp).
+    bool edit_text_UndoKeys(QKeyEvent* event);
+    void go_to_cell(int day, int field);
     void edit_scroll_Change(int value);
     void Form_MouseDown(int button, bool shift, double x, double y);
     void print_weather_log();
     EditState edit_;
     std::unique_ptr<EditBoxes> edit_boxes_;
+    // Every stored change of a cell since the year was made or opened; kept across visits of the screen.
+    EditHistory edit_history_;
 
     // The compare window and the summary table (frm_weather_compare.cpp, frm_weather_summary.cpp).
     void build_compare_window();

@@ -111,7 +111,7 @@ void frmWeather::wire_edit_screen() {
     edit_boxes_ = std::make_unique<WindowEditBoxes>(edit_text, *canvas_widget_, [this](QWidget* w) { hide_control(w); });
     auto* filter = new KeyFilter(
         [this](QObject* watched, QKeyEvent* event) {
-            return edit_text_KeyDown(event) || edit_text_KeyPress(static_cast<QLineEdit*>(watched), event);
+            return edit_text_UndoKeys(event) || edit_text_KeyDown(event) || edit_text_KeyPress(static_cast<QLineEdit*>(watched), event);
         },
         this);
     for (QLineEdit* box : edit_text) {
@@ -171,7 +171,9 @@ void frmWeather::draw_edit_rows() {
 
 void frmWeather::commit_field() {
     const std::string text = box_of(edit_text, edit_.edit_field)->text().toStdString();
+    const CellValue before = cell_value(year_, edit_.edit_field, edit_.edit_day);
     climora::commit_field(canvas(), edit_, year_, text, startup_.base_font_size);
+    edit_history_.record(edit_.edit_day, edit_.edit_field, before, cell_value(year_, edit_.edit_field, edit_.edit_day));
     canvas_widget_->update();
 }
 
@@ -240,12 +242,13 @@ void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
 }
 
 void frmWeather::edit_done_Click(int index) {
-    // Both buttons store what is being typed before anything else.
+    // Both buttons store what is being typed before anything else. Like every handler that stores the
+    // box itself, they set the flag again afterwards, so no later path finds it clear with a box open.
     edit_.commit_pending = false;
     commit_field();
+    edit_.commit_pending = true;
     if (index == 0) {
         print_weather_log();
-        edit_.commit_pending = true;
         return;
     }
     for (QLineEdit* box : edit_text) hide_control(box);

@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "data/compare_year.h"
-#include "data/file_io.h"
 #include "data/file_names.h"
+#include "data/output_target.h"
 #include "data/year_file.h"
 #include "platform/printer_source.h"
 #include "platform/text_printer.h"
@@ -37,11 +37,45 @@ std::optional<YearData> read_for_printing(const std::string& chosen, std::string
 
 bool wants_pdf(const PrintJob& job) { return ends_with(job.output, ".pdf") || ends_with(job.output, ".PDF"); }
 
+namespace {
+
+// The printout as the bytes of its output file: a PDF, or plain text.
+std::string printout_bytes(const PrintJob& job, const std::vector<std::string>& lines, std::string& error) {
+    std::string bytes;
+    if (!wants_pdf(job)) {
+        TextPrinter printer;
+        print_lines(printer, lines);
+        printer.end_doc();
+        return printer.text();
+    }
+    // The PDF is drawn into memory first: written straight to the output, a failure part way would
+    // leave a broken file there, and the output could not be checked again just before writing.
+    const ScratchFile scratch;
+    if (!scratch.path().empty()) {
+        auto printer = pdf_printer(scratch.path(), "Climora " + job.kind);
+        print_lines(*printer, lines);
+        printer->end_doc();
+        if (printer->ok() && scratch.contents(bytes).empty() && !bytes.empty()) return bytes;
+    }
+    error = job.output + ": the PDF file could not be written";
+    return {};
+}
+
+}  // namespace
+
 int run_print_job(const PrintJob& job) {
     if (job.kind != "log" && job.kind != "table") {
         std::cerr << "climora: cannot print '" << job.kind << "': choose log or table\n";
         return 2;
     }
+    std::vector<std::string> inputs{name_for_reading(job.file).path};
+    if (!job.compare.empty()) inputs.push_back(name_for_reading(job.compare).path);
+    // Checked before any work, so a printout over its own input is refused at once.
+    if (std::string refused = check_output_target(job.output, inputs); !refused.empty()) {
+        std::cerr << "climora: " << refused << '\n';
+        return 1;
+    }
+
     WeatherYear year;
     std::string name;
     auto data = read_for_printing(job.file, name);
@@ -60,21 +94,10 @@ int run_print_job(const PrintJob& job) {
 
     const std::vector<std::string> lines =
         job.kind == "log" ? weather_log_lines(year) : summary_table_lines(year, compare);
-
-    if (wants_pdf(job)) {
-        auto printer = pdf_printer(job.output, "Climora " + job.kind);
-        print_lines(*printer, lines);
-        printer->end_doc();
-        if (!printer->ok()) {
-            std::cerr << "climora: " << job.output << ": the PDF file could not be written\n";
-            return 1;
-        }
-        return 0;
-    }
-    TextPrinter printer;
-    print_lines(printer, lines);
-    printer.end_doc();
-    if (std::string error = write_file_atomically(job.output, printer.text()); !error.empty()) {
+    std::string error;
+    const std::string bytes = printout_bytes(job, lines, error);
+    if (error.empty()) error = write_output(job.output, bytes, inputs);
+    if (!error.empty()) {
         std::cerr << "climora: " << error << '\n';
         return 1;
     }

@@ -2,13 +2,18 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <future>
+
+#include "data/year_file.h"
+#include "tests/support/ordinary_user.h"
 
 namespace climora {
 namespace {
@@ -49,6 +54,75 @@ TEST(SaveFile, ADanglingLinkIsReplacedByTheFile) {
     ASSERT_EQ(write_file_atomically(link, "new"), "");
     EXPECT_FALSE(is_link(link));
     EXPECT_EQ(contents(link), "new");
+}
+
+mode_t mode_of(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+}
+
+TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedWithTheReason) {
+    QTemporaryDir dir;
+    // The folder is writable: the rename would go through, so only the file's own permission stops it.
+    ::chmod(dir.path().toLocal8Bit().constData(), 0777);
+    struct Case {
+        const char* rule;
+        std::function<std::string(const std::string&)> save;
+    };
+    const Case cases[] = {
+        {"year file", [](const std::string& p) { return write_year_file(p, YearData{}); }},
+        {"settings or any other file", [](const std::string& p) { return write_file_atomically(p, "new"); }},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.filePath(QString::fromLatin1(c.rule)).toStdString();
+        ASSERT_EQ(write_file_atomically(path, "old"), "");
+        ::chmod(path.c_str(), 0444);
+        EXPECT_EQ(test::as_ordinary_user([&] { return c.save(path); }), path + ": Permission denied") << c.rule;
+        EXPECT_EQ(contents(path), "old") << c.rule;
+        EXPECT_EQ(mode_of(path) & 0777, 0444u) << c.rule;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left";
+}
+
+TEST(SaveFile, ADeviceOrPipeIsNotReplacedByAFile) {
+    QTemporaryDir dir;
+    const std::string fifo = dir.filePath("pipe.ftw").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(write_file_atomically(fifo, "new"), fifo + ": not an ordinary file; it is not replaced by one");
+    EXPECT_TRUE(S_ISFIFO(mode_of(fifo)));
+}
+
+TEST(SaveFile, RemovesItsOwnStaleTemporaryFilesAndNothingElse) {
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const std::string target = dir.filePath("year.ftw").toStdString();
+    auto make = [&](const char* name) {
+        const int fd = ::open(dir.filePath(QString::fromLatin1(name)).toLocal8Bit().constData(), O_WRONLY | O_CREAT, 0600);
+        EXPECT_GE(fd, 0) << name;
+        return fd;
+    };
+    for (const char* stale : {".year.ftw.a1B2c3", ".year.ftw.ZZZZZZ"}) ::close(make(stale));
+    const char* kept[] = {
+        ".year.ftw.a1B2c",     // not six characters
+        ".year.ftw.a1B2c34",   // nor seven
+        ".year.ftw.a1B2-3",    // not a letter or digit
+        "year.ftw.a1B2c3",     // no leading dot
+        ".other.ftw.a1B2c3",   // another file's
+        ".year.ftwXa1B2c3",    // no dot before the letters
+    };
+    for (const char* name : kept) ::close(make(name));
+    // One still held by a live save: its lock says so.
+    const int live = make(".year.ftw.L1ve00");
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    ASSERT_EQ(write_file_atomically(target, "year"), "");
+    QStringList expected{"year.ftw", ".year.ftw.L1ve00"};
+    for (const char* name : kept) expected << QString::fromLatin1(name);
+    QStringList left = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    ::close(live);
 }
 
 // Reads on another thread so that a read which blocks fails the test instead of hanging it: after the

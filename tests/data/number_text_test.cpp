@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace climora {
 namespace {
 
@@ -17,6 +19,29 @@ TEST(NumberText, SignPlaceAndNoLeadingZero) {
     EXPECT_EQ(plain_number(0), "0");
 }
 
+TEST(NumberText, FileNumbersReadBackAsTheSameNumber) {
+    struct Case {
+        double value;
+        const char* text;  // as a year file holds it
+    };
+    const Case cases[]{
+        {10.9, "10.9"},
+        {-0.125, "-0.125"},
+        {1e-5, "0.00001"},
+        {123456789012345, "123456789012345"},
+        {0.1 + 0.2, "0.30000000000000004"},  // 17 digits: rounded to 15 it would read back as 0.3
+        {1.7976931348623157e308, "1.7976931348623157E+308"},  // rounded to 15 it would not read at all
+        {2.5e-20, "2.5E-20"},
+        {1e15, "1E+15"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(plain_number(c.value), c.text);
+        double back = 0;
+        EXPECT_TRUE(parse_number(plain_number(c.value), back)) << c.text;
+        EXPECT_EQ(back, c.value) << c.text;
+    }
+}
+
 TEST(NumberText, Patterns) {
     struct Case {
         double value;
@@ -28,6 +53,8 @@ TEST(NumberText, Patterns) {
         {0, "#0.#0", "0.00"},   {1.5, "#0.#0", "1.50"},  {2.675, "#0.#0", "2.68"}, {-0.125, "#0.#0", "-0.13"},
         {12.25, "##0.0", "12.3"}, {0.04, "##0.0", "0.0"}, {0, "###", ""},          {0, "###|", "|"},
         {7, "###|", "7|"},      {0.5, "0.#0|", "0.50|"}, {-0.001, "#0.#0", "0.00"},
+        // A sum that overflowed is no figure: it shows as the mark of a missing one, never as 0.00.
+        {HUGE_VAL, "#0.#0", "---"}, {-HUGE_VAL, "##0", "---"}, {std::nan(""), "##0.0", "---"},
     };
     for (const Case& c : cases) EXPECT_EQ(format_pattern(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }

@@ -15,7 +15,8 @@
 namespace climora {
 namespace {
 
-const std::string empty_record = "\"\",\"\",0,\"\"\r\n";
+const std::string blank = "\"\",\"\",0,\"\"";
+const std::string empty_record = blank + "\r\n";
 
 std::string empty_year_text(const std::string& year_line) {
     std::string text = year_line + "\r\n";
@@ -106,6 +107,11 @@ TEST(YearFile, ReaderAcceptsWhatOldFilesHold) {
          "\xe2\x80\x93\xe2\x80\xa6\xc5\xb8"},
         {"bytes Windows leaves undefined", "\"\",\"\",0,\"\x81\x8d\x8f\x90\x9d\"", "", "", 0,
          "\xc2\x81\xc2\x8d\xc2\x8f\xc2\x90\xc2\x9d"},
+        // The quote that ends a field is the one before its comma or line end; the rest is not dropped.
+        {"quotes inside a quoted note", "\"\",\"\",0,\"say \"hi\" there\"", "", "", 0, "say 'hi' there"},
+        {"quote inside a quoted note with a comma", "\"\",\"\",0,\"a \"b\", c\"", "", "", 0, "a 'b', c"},
+        {"blanks after a closing quote", "\"1\" ,\"2\"\t,3 ,\"x\"  ", "1", "2", 3, "x"},
+        {"largest amount a file may hold", "\"\",\"\",-1E+9,\"\"", "", "", -1e9, ""},
     };
     for (const Case& c : cases) {
         const YearData data = year_of(parse_year_text(year_text_with(" 1998 ", {c.record})));
@@ -115,6 +121,14 @@ TEST(YearFile, ReaderAcceptsWhatOldFilesHold) {
         EXPECT_EQ(data.day_note[1], c.note) << c.rule;
         EXPECT_EQ(data.file_year, 1998) << c.rule;
     }
+}
+
+TEST(YearFile, AByteOrderMarkBeforeTheYearIsSkipped) {
+    const std::string text = "\xEF\xBB\xBF" + year_text_with(" 2013 ", {"\"5\",\"1\",2,\"sun\""});
+    const YearData data = year_of(parse_year_text(text));
+    EXPECT_EQ(data.file_year, 2013);
+    EXPECT_EQ(data.day_note[1], "sun");
+    EXPECT_TRUE(std::holds_alternative<ReadError>(parse_year_text("\xEF\xBB\xBF"))) << "a mark alone is no year";
 }
 
 TEST(YearFile, EveryYearOfTheCalendarRangeReadsAndWritesBack) {
@@ -141,6 +155,7 @@ TEST(YearFile, DamagedFilesAreRejectedWhole) {
     struct Case {
         const char* rule;
         std::string text;
+        const char* says = "";  // a part of the message, where it names the day
     };
     const std::vector<Case> cases{
         {"empty file", ""},
@@ -154,11 +169,22 @@ TEST(YearFile, DamagedFilesAreRejectedWhole) {
         {"last record cut short", good.substr(0, good.size() - 6)},
         {"precipitation is text", year_text_with(" 2013 ", {"\"1\",\"2\",abc,\"x\""})},
         {"quote never closes", year_text_with(" 2013 ", {"\"1,\"2\",3,\"x"}).substr(0, 40)},
+        {"quote does not close on its line", year_text_with(" 2013 ", {blank, "\"1\",\"2\",3,\"x"}), "Day 2 of the file"},
+        {"text after the closing quote", year_text_with(" 2013 ", {"\"1\"x,\"2\",3,\"x\""}), "Day 1 of the file"},
+        {"text after a number", year_text_with(" 2013 ", {blank, blank, "\"1\",\"2\",3 4,\"x\""}), "Day 3 of the file"},
+        {"a fifth field", year_text_with(" 2013 ", {blank, "\"1\",\"2\",3,\"x\",5"}), "Day 2 of the file has more"},
+        {"a blank line between records", year_text_with(" 2013 ", {blank, "", blank}), "Day 2 of the file"},
+        {"more than the year on its line", empty_year_text(" 2013, 5")},
+        {"amount too large to be real", year_text_with(" 2013 ", {"\"\",\"\",1000000000.5,\"\""}), "Day 1 of the file"},
+        {"amount near the largest number", year_text_with(" 2013 ", {"\"\",\"\",1.7976931348623157E+308,\"\""}),
+         "beyond 1000000000"},
     };
     for (const Case& c : cases) {
         const ReadResult result = parse_year_text(c.text);
         ASSERT_TRUE(std::holds_alternative<ReadError>(result)) << c.rule;
-        EXPECT_FALSE(std::get<ReadError>(result).message.empty()) << c.rule;
+        const std::string& message = std::get<ReadError>(result).message;
+        EXPECT_FALSE(message.empty()) << c.rule;
+        EXPECT_NE(message.find(c.says), std::string::npos) << c.rule << ": " << message;
     }
 }
 

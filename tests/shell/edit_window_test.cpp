@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 
 #include <QFile>
 
@@ -33,6 +36,16 @@ protected:
         start(fixture(file), today);
         window->do_command(command::edit);
         settle();
+    }
+    // Copies the 2013 fixture into the temporary folder, opens the copy at start on 10 January and
+    // enters the edit screen; gives the copy's path.
+    std::string edit_a_copy() {
+        const std::string mine = path("mine.ftw");
+        EXPECT_TRUE(QFile::copy(QString::fromStdString(fixture("seattle-2013.ftw")), QString::fromStdString(mine)));
+        start(mine, {1, 10, 2013});
+        window->do_command(command::edit);
+        settle();
+        return mine;
     }
     QScrollBar* scroll() { return control<QScrollBar>("edit_scroll"); }
     QLineEdit* box(int field) { return control<QLineEdit>(("edit_text" + std::to_string(field - 1)).c_str()); }
@@ -215,6 +228,59 @@ TEST_F(EditWindow, AScrollBarMoveStoresTheBoxFirst) {
     EXPECT_EQ(visible_box()->text(), QString::fromStdString(window->year().day_high[200]));
 }
 
+// Clicks one of the scroll bar's arrows with the mouse, where the style draws it.
+void click_arrow(QScrollBar* bar, QStyle::SubControl arrow) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+TEST_F(EditWindow, TypingIsStoredByAScrollBarArrowOnEveryVisit) {
+    edit("seattle-2013.ftw", {1, 10, 2013});
+    struct Visit {
+        const char* rule;
+        QString typed;
+        QStyle::SubControl arrow;
+        int moved_to;
+        bool print_before_ok;
+    };
+    // From the second visit on the scroll bar already stands on the opening day, so the Edit command
+    // makes no move of its own before the arrow is clicked.
+    const Visit visits[] = {
+        {"first visit", "42", QStyle::SC_ScrollBarAddLine, 11, true},
+        {"second visit, after Print and OK", "43", QStyle::SC_ScrollBarSubLine, 9, false},
+        {"third visit, after OK", "44", QStyle::SC_ScrollBarAddLine, 11, false},
+    };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.rule);
+        ASSERT_EQ(current(), (Cell{10, 10, field::high}));
+        ASSERT_EQ(scroll()->value(), 10);
+        visible_box()->clear();
+        type(v.typed);
+        click_arrow(scroll(), v.arrow);
+        settle();
+        EXPECT_EQ(window->year().day_high[10], v.typed.toStdString());
+        EXPECT_EQ(current().day, v.moved_to);
+
+        scroll()->setValue(10);
+        if (v.print_before_ok) {
+            dialogs.answers = {Answer::ok};
+            control<QPushButton>("edit_done0")->click();
+        }
+        control<QPushButton>("edit_done1")->click();
+        window->do_command(command::edit);
+        settle();
+    }
+}
+
 TEST_F(EditWindow, MovesRedrawOnlyWhatChanges) {
     edit("seattle-2013.ftw");
     go_to({100, 5, field::high});
@@ -247,11 +313,7 @@ TEST_F(EditWindow, EditOpensOnTodayAfterALeapYearWasLeftOnItsLastDay) {
 }
 
 TEST_F(EditWindow, TypingSurvivesAFullRepaintAndIsSavedWhenTheWindowIsClosed) {
-    const std::string mine = path("mine.ftw");
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(fixture("seattle-2013.ftw")), QString::fromStdString(mine)));
-    start(mine, {1, 10, 2013});
-    window->do_command(command::edit);
-    settle();
+    const std::string mine = edit_a_copy();
     visible_box()->clear();
     type("42");
     // Brought back from the taskbar: the screen is drawn whole again.
@@ -318,6 +380,75 @@ TEST_F(EditWindow, PrintStoresTheBoxPrintsAndKeepsTyping) {
     EXPECT_EQ(window->shell().screen_mode, screen::edit);
     EXPECT_EQ(current(), (Cell{5, 5, field::high}));
     EXPECT_EQ(window->year().day_high[5], "315");
+}
+
+TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
+    const std::string mine = edit_a_copy();
+    const YearData original = window->year();
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrl_shift = Qt::ControlModifier | Qt::ShiftModifier;
+    auto shows = [&](Cell cell, const std::string& text) {
+        EXPECT_EQ(current(), cell);
+        EXPECT_EQ(visible_box()->text().toStdString(), text);
+    };
+
+    go_to({100, 10, field::high});
+    visible_box()->clear();
+    type("77");
+    key(Qt::Key_Tab);
+    visible_box()->clear();
+    type("11");
+    key(Qt::Key_PageDown);  // stores the low and scrolls to day 118
+    visible_box()->clear();
+    type("5");  // still in the open box
+
+    key(Qt::Key_Z, ctrl);  // the typing is stored, then taken back
+    shows({118, 10, field::low}, original.day_low[118]);
+    EXPECT_EQ(window->year().day_low[118], original.day_low[118]);
+    key(Qt::Key_Z, ctrl);  // back across the scroll
+    shows({100, 10, field::low}, original.day_low[100]);
+    EXPECT_EQ(window->edit().edit_top_day, 91);
+    key(Qt::Key_Z, ctrl);
+    shows({100, 10, field::high}, original.day_high[100]);
+    key(Qt::Key_Z, ctrl);  // nothing more to take back
+    shows({100, 10, field::high}, original.day_high[100]);
+
+    key(Qt::Key_Z, ctrl_shift);
+    shows({100, 10, field::high}, "77");
+    key(Qt::Key_Y, ctrl);
+    shows({100, 10, field::low}, "11");
+    key(Qt::Key_Z, ctrl);
+    shows({100, 10, field::low}, original.day_low[100]);
+
+    // The history outlives a visit of the screen.
+    control<QPushButton>("edit_done1")->click();
+    settle();
+    window->do_command(command::edit);
+    settle();
+    key(Qt::Key_Z, ctrl);
+    EXPECT_EQ(window->year().day_high[100], original.day_high[100]);
+    EXPECT_EQ(visible_box()->text().toStdString(), original.day_high[100]);
+    EXPECT_EQ(window->edit().edit_field, field::high);
+    EXPECT_EQ(window->edit().edit_day, 100);
+    key(Qt::Key_Y, ctrl);
+    EXPECT_FALSE(window->year().is_saved);
+
+    control<QPushButton>("edit_done1")->click();
+    settle();
+    window->mnuFileSave_Click();
+    const ReadResult saved = read_year_file(mine);
+    ASSERT_TRUE(std::holds_alternative<YearData>(saved));
+    const YearData& file = std::get<YearData>(saved);
+    EXPECT_EQ(file.day_high[100], "77");
+    EXPECT_EQ(file.day_low[100], original.day_low[100]);
+    EXPECT_EQ(file.day_low[118], original.day_low[118]);
+
+    // Open starts a new history: Ctrl+Z then takes nothing back.
+    dialogs.paths = {mine};
+    window->do_command(command::open);
+    window->do_command(command::edit);
+    settle();
+    key(Qt::Key_Z, ctrl);
+    EXPECT_EQ(window->year().day_high[100], "77");
 }
 
 }  // namespace

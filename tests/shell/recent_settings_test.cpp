@@ -67,6 +67,8 @@ TEST(SettingsFile, ReadingKeepsWhatWasReadAndFallsBackToMonth) {
         {"period outside 0-3", "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n7\r\n", {"", "", "", ""}, 1, false},
         {"period missing", "\"/a\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n", {"/a", "", "", ""}, 1, false},
         {"empty file", "", {"", "", "", ""}, 1, false},
+        {"byte-order mark first", "\xEF\xBB\xBF\"/a\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n2\r\n", {"/a", "", "", ""}, 2, true},
+        {"quote inside a path", "\"/say \"hi\".ftw\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n0\r\n", {"/say \"hi\".ftw", "", "", ""}, 0, true},
     };
     for (const Case& c : cases) {
         const Settings s = parse_settings(c.text);

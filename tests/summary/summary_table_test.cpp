@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/year_file.h"
 #include "tests/summary/year_fixture.h"
 
 namespace climora {
@@ -30,6 +31,18 @@ TEST(SummaryTable, FiguresRoundHalvesAwayFromZero) {
     // Average (12.5 + -3.5) / 2 = 4.5; wettest .125 and total .125 + .2 = .325 in their patterns.
     const SummaryTable table = summary_table(year_of(2013, {{6, 1, "12.5", "-2.5", 0.125}, {6, 2, "", "-3.5", 0.2}}), {});
     EXPECT_EQ(table.rows[6].current, (SummaryTexts{"13", "5", "-4", "0.20", "0.3"}));
+}
+
+TEST(SummaryTable, SumsThatOverflowShowNoFigureAndTheLargestAmountsAddUp) {
+    // A file may hold a high of 308 digits; two of them overflow the sum behind the average.
+    const std::string huge(308, '9');
+    const double most = max_precipitation;
+    const SummaryTable table = summary_table(year_of(2013, {{1, 1, huge, "0", most}, {1, 2, huge, "0", most}}), {});
+    for (const int row : {1, overall_row}) {
+        EXPECT_EQ(table.rows[static_cast<std::size_t>(row)].current[1], "---") << row;
+        EXPECT_EQ(table.rows[static_cast<std::size_t>(row)].current[3], "1000000000.00") << row;
+        EXPECT_EQ(table.rows[static_cast<std::size_t>(row)].current[4], "2000000000.0") << row;
+    }
 }
 
 TEST(SummaryTable, CompareYearGetsItsOwnTextsOnItsOwnCalendar) {

@@ -1,0 +1,21 @@
+#pragma once
+// The properties the file readers must keep on any input at all. Each check reads the bytes as the
+// program would, and, where they were accepted, writes them and reads them again. A check returns an
+// empty text when the property holds, else what broke. The libFuzzer targets (fuzz_entry.cpp) abort on
+// a broken property; the test run replays the seed corpus in fuzz/corpus through the same checks.
+#include <string>
+#include <string_view>
+
+namespace climora::fuzz {
+
+// Year file: read; when accepted, write and read again: the same year, and the same bytes when that
+// year is written a second time. Refused input must say why.
+std::string check_year_file(std::string_view bytes);
+
+// Settings file: read; write what was read and read it again: the same list (less any path holding a
+// double quote, which the file cannot hold) and period, complete, and the same bytes a second time.
+std::string check_settings_file(std::string_view bytes);
+
+// The station CSV reader gets its check here once it exists: read, export, read again.
+
+}  // namespace climora::fuzz

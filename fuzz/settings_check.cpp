@@ -1,0 +1,22 @@
+#include "fuzz/fuzz_checks.h"
+#include "shell/settings_file.h"
+
+namespace climora::fuzz {
+
+std::string check_settings_file(std::string_view bytes) {
+    const Settings first = parse_settings(bytes);
+    if (first.display_period < 0 || first.display_period > 3) return "a period outside 0-3 was taken";
+    const std::string written = settings_text(first.recent_files, first.display_period);
+    const Settings second = parse_settings(written);
+    if (!second.complete) return "what was written does not read back whole";
+    if (second.display_period != first.display_period) return "the period reads back changed";
+    for (std::size_t i = 0; i < first.recent_files.size(); ++i) {
+        const std::string& entry = first.recent_files[i];
+        const std::string expected = entry.find('"') == std::string::npos ? entry : std::string();
+        if (second.recent_files[i] != expected) return "recent file " + std::to_string(i + 1) + " reads back changed";
+    }
+    if (settings_text(second.recent_files, second.display_period) != written) return "the second writing differs";
+    return {};
+}
+
+}  // namespace climora::fuzz

@@ -1,0 +1,127 @@
+#include "data/output_target.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "data/file_io.h"
+
+namespace climora {
+namespace {
+
+std::string system_reason(const std::string& path) { return path + ": " + std::strerror(errno); }
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The input that is the same file as the output, if any. An input that cannot be looked at cannot be
+// the output either.
+const std::string* input_matching(const struct stat& out, const std::vector<std::string>& inputs) {
+    for (const std::string& input : inputs) {
+        struct stat in {};
+        if (!input.empty() && ::stat(input.c_str(), &in) == 0 && same_file(in, out)) return &input;
+    }
+    return nullptr;
+}
+
+std::string is_an_input(const std::string& output, const std::string& input) {
+    return output + ": this is the input file " + input + "; a job never writes over its own input";
+}
+
+enum class Target { standard_output, new_file, ordinary_file, in_place };
+
+// Sorts the output into one of the targets above, or gives why it is refused.
+std::string classify(const std::string& output, const std::vector<std::string>& inputs, Target& target) {
+    if (output.empty()) return "no output was named";
+    struct stat st {};
+    if (output == standard_output_name) {
+        target = Target::standard_output;
+        // A shell's ">> year.ftw" makes standard output the input itself.
+        if (::fstat(STDOUT_FILENO, &st) == 0)
+            if (const std::string* input = input_matching(st, inputs)) return is_an_input("standard output", *input);
+        return {};
+    }
+    if (::stat(output.c_str(), &st) != 0) {
+        if (errno != ENOENT) return system_reason(output);
+        target = Target::new_file;
+        return {};
+    }
+    if (const std::string* input = input_matching(st, inputs)) return is_an_input(output, *input);
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return system_reason(output);
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
+        return output + ": a block device or socket is not written to";
+    if (::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0) return system_reason(output);
+    target = S_ISREG(st.st_mode) ? Target::ordinary_file : Target::in_place;
+    return {};
+}
+
+// A device or FIFO is opened as it is, never created or truncated; O_NOCTTY keeps a terminal from
+// becoming the program's own. Opening a FIFO waits for a reader, as any writer into a pipe does.
+std::string write_in_place(const std::string& output, std::string_view bytes) {
+    const int fd = ::open(output.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return system_reason(output);
+    struct stat st {};
+    // What was checked by name may have been swapped for an ordinary file since; that would be written
+    // in place without the temporary file's protection.
+    if (::fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
+        ::close(fd);
+        return output + ": the output changed while it was being made; nothing was written";
+    }
+    const bool written = write_all(fd, bytes);
+    std::string reason = written ? std::string() : system_reason(output);
+    if (::close(fd) != 0 && reason.empty()) reason = system_reason(output);
+    return reason;
+}
+
+}  // namespace
+
+std::string check_output_target(const std::string& output, const std::vector<std::string>& inputs) {
+    Target target{};
+    return classify(output, inputs, target);
+}
+
+std::string write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs) {
+    Target target{};
+    if (std::string refused = classify(output, inputs, target); !refused.empty()) return refused;
+    switch (target) {
+        case Target::standard_output:
+            return write_all(STDOUT_FILENO, bytes) ? std::string() : system_reason("standard output");
+        case Target::in_place: return write_in_place(output, bytes);
+        case Target::new_file:
+        case Target::ordinary_file: break;
+    }
+    return write_file_atomically(output, bytes);
+}
+
+ScratchFile::ScratchFile() {
+    fd_ = ::memfd_create("climora-output", MFD_CLOEXEC);
+    if (fd_ >= 0) path_ = "/proc/self/fd/" + std::to_string(fd_);
+}
+
+ScratchFile::~ScratchFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::string ScratchFile::contents(std::string& out) const {
+    out.clear();
+    if (fd_ < 0) return "no scratch file";
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd_, buffer, sizeof buffer, at);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return system_reason("scratch file");
+        }
+        if (n == 0) return {};
+        out.append(buffer, static_cast<std::size_t>(n));
+        at += n;
+    }
+}
+
+}  // namespace climora

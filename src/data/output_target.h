@@ -1,0 +1,50 @@
+#pragma once
+// Where a job without a window (a printout, a picture, an exported year) may write what it made. Every
+// such job asks here before it starts and writes through here at the end, so the same rules hold for all:
+// - "-" is standard output;
+// - the output is never one of the job's input files, by any path or link (same device and inode), nor
+//   standard output when that is an input;
+// - an ordinary file, or a name that does not exist yet, is replaced whole through a temporary file
+//   (write_file_atomically), so a failure never leaves a partial output; a read-only file is refused with
+//   the system's reason;
+// - a character device or a FIFO (or a link to one) is written into in place, as `cat > /dev/stdout`
+//   would: replacing it with a file would break the device node or the pipe;
+// - a directory, block device or socket is refused.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace climora {
+
+// The name that stands for standard output.
+inline constexpr std::string_view standard_output_name = "-";
+
+// Whether the output may be written. Returns an empty text when it may, else why not, starting with
+// the output's name.
+std::string check_output_target(const std::string& output, const std::vector<std::string>& inputs);
+
+// Checks the output again (it may have changed while the job ran) and writes bytes to it. Returns an
+// empty text on success, else why nothing, or not all, was written.
+std::string write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs);
+
+// A file in memory with a path, for a library that only writes to a named file (a PDF printer): it
+// writes there, and the bytes are then written out through write_output. Nothing reaches the disk, and
+// nothing is left behind if the program is killed.
+class ScratchFile {
+public:
+    ScratchFile();
+    ~ScratchFile();
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    // Empty when no scratch file could be made.
+    const std::string& path() const { return path_; }
+    // What was written to the path so far; an empty text on success, else the system's reason.
+    std::string contents(std::string& out) const;
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+}  // namespace climora

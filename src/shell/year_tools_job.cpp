@@ -1,0 +1,108 @@
+#include "shell/year_tools_job.h"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <variant>
+
+#include "data/calendar.h"
+#include "data/file_names.h"
+#include "data/year_check.h"
+#include "data/year_file.h"
+#include "data/year_normals.h"
+#include "entry/edit_rows.h"
+
+namespace climora {
+namespace {
+
+struct NamedYear {
+    std::string path;
+    YearData data;
+};
+
+// Reads a year file as Open does (a name without ".ftw" gets it appended). Nothing when it cannot be
+// read; the reason, with the file's name, has gone to err.
+std::optional<NamedYear> read_named(const std::string& chosen, std::ostream& err) {
+    const NamedPath named = name_for_reading(chosen);
+    ReadResult result = read_year_file(named.path);
+    if (auto* error = std::get_if<ReadError>(&result)) {
+        err << "climora: " << named.path << ": " << error->message << '\n';
+        return std::nullopt;
+    }
+    return NamedYear{named.path, std::get<YearData>(std::move(result))};
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// A second file of the same year would count that year twice in every mean.
+bool years_distinct(const std::vector<NamedYear>& years, std::ostream& err) {
+    for (std::size_t i = 0; i < years.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (years[i].data.file_year == years[j].data.file_year) {
+                err << "climora: " << years[j].path << " and " << years[i].path << " both hold the year "
+                    << years[i].data.file_year << "; each year may count once in the normals\n";
+                return false;
+            }
+    return true;
+}
+
+}  // namespace
+
+int run_normals_job(const std::vector<std::string>& inputs, int year, const std::string& output, bool force,
+                    std::ostream& err) {
+    if (inputs.empty() || output.empty()) {
+        err << "climora: --normals needs at least one year file and --output\n";
+        return 2;
+    }
+    if (year < min_year || year > max_year) {
+        err << "climora: the year of the normals must be a whole year from " << min_year << " to " << max_year << '\n';
+        return 2;
+    }
+    std::vector<NamedYear> years;
+    for (const std::string& input : inputs) {
+        std::optional<NamedYear> read = read_named(input, err);
+        if (!read) return 1;
+        years.push_back(std::move(*read));
+    }
+    if (!years_distinct(years, err)) return 1;
+    for (const NamedYear& y : years)
+        if (same_file(y.path, output)) {
+            err << "climora: " << output << " is one of the years the normals are made from; it is not written over\n";
+            return 1;
+        }
+    if (!force && exists(output)) {
+        err << "climora: " << output << " already exists; add --force to replace it\n";
+        return 1;
+    }
+    std::vector<YearData> data;
+    data.reserve(years.size());
+    for (NamedYear& y : years) data.push_back(std::move(y.data));
+    if (const std::string error = write_year_file(output, year_normals(data, year)); !error.empty()) {
+        err << "climora: " << output << ": " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int run_check_job(const std::string& file, double spike, std::ostream& out, std::ostream& err) {
+    if (!std::isfinite(spike) || spike < 0) {
+        err << "climora: --spike needs a number of 0 or more\n";
+        return 2;
+    }
+    const std::optional<NamedYear> year = read_named(file, err);
+    if (!year) return 2;
+    const YearSpan span = year_span(year->data.file_year);
+    const std::vector<Finding> findings = check_year(year->data, spike);
+    for (const Finding& f : findings) out << edit_date_text(calendar_date(span.first_day + f.day - 1)) << "  " << f.sentence << '\n';
+    return findings.empty() ? 0 : 1;
+}
+
+}  // namespace climora

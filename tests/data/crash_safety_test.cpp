@@ -1,0 +1,77 @@
+// A save killed with SIGKILL at any moment leaves the old year or the new one, whole, and the next
+// save clears away what the killed ones left.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "data/file_io.h"
+#include "data/year_file.h"
+#include "tests/support/save_loop_years.h"
+
+extern char** environ;
+
+namespace climora {
+namespace {
+
+// Starts the save loop on a file and waits for its first save; returns its process id, -1 on failure.
+pid_t start_save_loop(const std::string& path) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    std::string program = CLIMORA_SAVE_LOOP;
+    std::string file = path;
+    char* argv[] = {program.data(), file.data(), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    char byte = 0;
+    if (pid > 0 && ::read(ready[0], &byte, 1) != 1) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    ::close(ready[0]);
+    return pid;
+}
+
+TEST(CrashSafety, AKilledSaveLeavesAWholeYearAndTheNextSaveClearsItsLitter) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("year.ftw").toStdString();
+    const std::string texts[2] = {year_file_text(test::save_loop_year(0)), year_file_text(test::save_loop_year(1))};
+    ASSERT_EQ(write_year_file(path, test::save_loop_year(0)), "");
+
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> micros(0, 4000);
+    for (int kill = 0; kill < 40; ++kill) {
+        const pid_t child = start_save_loop(path);
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(micros(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save loop stopped by itself";
+        std::string text;
+        ASSERT_EQ(read_whole_file(path, text), "");
+        ASSERT_TRUE(text == texts[0] || text == texts[1]) << "kill " << kill << ", seed " << seed << ": "
+                                                          << text.size() << " bytes, neither year";
+    }
+
+    ASSERT_EQ(write_year_file(path, test::save_loop_year(0)), "");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"year.ftw"});
+}
+
+}  // namespace
+}  // namespace climora

@@ -1,0 +1,169 @@
+// The headless commands given outputs and inputs that must not be written or read as they ask: the run
+// fails with a message, and no file is touched. Run as an ordinary user when the tests run as root,
+// since root may write over read-only files.
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <chrono>
+#include <future>
+#include <map>
+
+#include "data/file_io.h"
+#include "tests/support/ordinary_user.h"
+
+namespace climora {
+namespace {
+
+struct ProgramRun {
+    int status;
+    std::string out, err;
+};
+
+ProgramRun climora(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.setChildProcessModifier(test::become_ordinary_user);
+    process.start(QStringLiteral(CLIMORA_EXE), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+std::string contents(const std::string& path) {
+    std::string text;
+    return read_whole_file(path, text).empty() ? text : "(unreadable)";
+}
+
+class OutputSafetyCommand : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        ::chmod(dir.path().toLocal8Bit().constData(), 0777);
+        copy("seattle-2013.ftw", "year.ftw");
+        copy("seattle-2012.ftw", "cmp.ftw");
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    std::string spath(const char* name) const { return path(name).toStdString(); }
+    void copy(const char* fixture, const char* name) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CLIMORA_TEST_DATA "/") + QLatin1String(fixture), path(name)));
+    }
+    void write(const char* name, const std::string& text) { ASSERT_EQ(write_file_atomically(spath(name), text), ""); }
+    // Every entry of the folder with its type and bytes, to tell that nothing was touched.
+    std::map<QString, std::string> snapshot() const {
+        std::map<QString, std::string> entries;
+        for (const QString& name : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            const std::string p = dir.filePath(name).toStdString();
+            struct stat st {};
+            ::lstat(p.c_str(), &st);
+            entries[name] = std::to_string(st.st_mode) + ":" + (S_ISREG(st.st_mode) ? contents(p) : "");
+        }
+        return entries;
+    }
+};
+
+// A year whose first day holds the given record, the rest as the sample has them.
+std::string year_with_first_record(const std::string& record) {
+    std::string text;
+    std::ifstream in(CLIMORA_TEST_DATA "/seattle-2013.ftw", std::ios::binary);
+    std::getline(in, text, '\n');
+    text += "\n" + record + "\r\n";
+    std::string line;
+    std::getline(in, line, '\n');  // the sample's own first day
+    for (std::string rest; std::getline(in, rest, '\n');) text += rest + "\n";
+    return text;
+}
+
+TEST_F(OutputSafetyCommand, BadInputsAndOutputsFailAndTouchNothing) {
+    ASSERT_EQ(::symlink(spath("year.ftw").c_str(), spath("link.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(spath("year.ftw").c_str(), spath("link.pdf").c_str()), 0);
+    write("ro.txt", "an old printout");
+    ::chmod(spath("ro.txt").c_str(), 0444);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", spath("socket.txt").c_str());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+    write("overflow.ftw", year_with_first_record("\"5.0\",\"-2.8\",1.79769313486232E+308,\"sun\""));
+    write("absurd.ftw", year_with_first_record("\"5.0\",\"-2.8\",1.7976931348623157E+308,\"sun\""));
+    write("open-quote.ftw", year_with_first_record("\"5.0\",\"-2.8\",0,\"sun"));
+
+    struct Case {
+        const char* rule;
+        QStringList arguments;
+        const char* says;
+    };
+    const QString y = path("year.ftw");
+    const Case cases[] = {
+        {"log over its own input", {"--print", "log", y, "--output", y}, "this is the input file"},
+        {"table over its own input", {"--print", "table", y, "--output", y}, "this is the input file"},
+        {"over the input named without .ftw", {"--print", "log", path("year"), "--output", y}, "this is the input file"},
+        {"over the input by another path", {"--print", "log", y, "--output", dir.path() + "/./year.ftw"}, "this is the input file"},
+        {"over the input through a link", {"--print", "log", y, "--output", path("link.txt")}, "this is the input file"},
+        {"PDF over the input through a link", {"--print", "log", y, "--output", path("link.pdf")}, "this is the input file"},
+        {"over the compare file", {"--print", "table", y, "--compare", path("cmp.ftw"), "--output", path("cmp.ftw")},
+         "this is the input file"},
+        {"over a read-only file", {"--print", "log", y, "--output", path("ro.txt")}, "ro.txt: Permission denied"},
+        {"into a folder", {"--print", "log", y, "--output", path("folder.txt")}, "folder.txt: Is a directory"},
+        {"into a socket", {"--print", "log", y, "--output", path("socket.txt")}, "block device or socket"},
+        {"an amount that overflows", {"--print", "log", path("overflow.ftw"), "--output", path("a.txt")},
+         "Day 1 of the file has no valid precipitation amount"},
+        {"an amount beyond any real one", {"--print", "table", path("absurd.ftw"), "--output", path("b.txt")},
+         "Day 1 of the file has a precipitation amount beyond 1000000000"},
+        {"a quote that never closes", {"--print", "log", path("open-quote.ftw"), "--output", path("c.pdf")},
+         "Day 1 of the file has a quoted text that does not end on its line"},
+    };
+    const auto before = snapshot();
+    for (const Case& c : cases) {
+        const ProgramRun run = climora(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.rule << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("climora: ", 0), 0u) << c.rule << ": " << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.rule << ": " << run.err;
+        EXPECT_EQ(snapshot(), before) << c.rule;
+    }
+}
+
+TEST_F(OutputSafetyCommand, StandardOutputAndPipesGetThePrintoutInPlace) {
+    const ProgramRun to_stdout = climora({"--print", "log", path("year.ftw"), "--output", "-"});
+    EXPECT_EQ(to_stdout.status, 0) << to_stdout.err;
+    EXPECT_NE(to_stdout.out.find("     Jan  1, 2013   5.0  -2.8    0.00  sun\n"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(path("-")));
+
+    const std::string fifo = spath("pipe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    ::chmod(fifo.c_str(), 0666);
+    auto reading = std::async(std::launch::async, [&] {
+        std::ifstream in(fifo, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    });
+    const ProgramRun to_pipe = climora({"--print", "table", path("year.ftw"), "--output", path("pipe.txt")});
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the program never wrote into the pipe";
+        ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // lets the reader end
+    }
+    const std::string piped = reading.get();
+    EXPECT_EQ(to_pipe.status, 0) << to_pipe.err;
+    EXPECT_NE(piped.find("CLIMORA"), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is not replaced by a file";
+}
+
+}  // namespace
+}  // namespace climora
