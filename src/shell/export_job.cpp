@@ -8,15 +8,15 @@
 #include <variant>
 
 #include "data/compare_year.h"
-#include "data/file_io.h"
 #include "data/file_names.h"
-#include "data/year_file.h"
+#include "data/output_target.h"
 #include "platform/clock.h"
 #include "platform/image_canvas.h"
 #include "plots/period_stats.h"
 #include "plots/plot_screen.h"
 #include "plots/weather_plots.h"
 #include "shell/layout.h"
+#include "shell/print_job.h"
 
 namespace climora {
 namespace {
@@ -46,35 +46,8 @@ bool parse_size(const std::string& text, int& width, int& height) {
 }
 
 bool ends_with_png(const std::string& path) {
+    if (path == standard_output_name) return true;
     return QFileInfo(QString::fromStdString(path)).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
-}
-
-// Reads a year file as the Open command does (a name without ".ftw" gets it appended); the reason for a
-// failure goes to standard error.
-std::optional<YearData> read_year(const std::string& chosen, std::string& name, std::string& path) {
-    const NamedPath named = name_for_reading(chosen);
-    ReadResult result = read_year_file(named.path);
-    if (auto* error = std::get_if<ReadError>(&result)) {
-        std::cerr << "climora: " << named.path << ": " << error->message << '\n';
-        return std::nullopt;
-    }
-    name = named.name;
-    path = named.path;
-    return std::get<YearData>(std::move(result));
-}
-
-// Why the picture may not be written to path, or nothing when it may: never over a file the job reads,
-// never over anything but an ordinary file, never over a file the user may not write.
-std::optional<std::string> output_refusal(const std::string& output, const std::vector<std::string>& inputs) {
-    const QFileInfo out(QString::fromStdString(output));
-    if (!out.exists()) return std::nullopt;
-    for (const std::string& input : inputs) {
-        const QFileInfo in(QString::fromStdString(input));
-        if (in.exists() && in.canonicalFilePath() == out.canonicalFilePath()) return "refusing to write over an input file";
-    }
-    if (!out.isFile()) return "not an ordinary file";
-    if (!out.isWritable()) return "no permission to replace it";
-    return std::nullopt;
 }
 
 }  // namespace
@@ -112,31 +85,30 @@ ExportArguments parse_export_arguments(const std::vector<std::string>& args) {
     }
     if (job.kind != "weather-plots") return {std::nullopt, "cannot export '" + job.kind + "': choose weather-plots"};
     if (job.file.empty() || job.output.empty()) return {std::nullopt, "--export needs a file and --output"};
-    if (!ends_with_png(job.output)) return {std::nullopt, "the picture is written as PNG: name the output *.png"};
+    if (!ends_with_png(job.output))
+        return {std::nullopt, "the picture is written as PNG: name the output *.png, or - for standard output"};
     return {job, {}};
 }
 
 int run_export_job(const ExportJob& job, Date today) {
+    std::vector<std::string> inputs{name_for_reading(job.file).path};
+    if (!job.compare.empty()) inputs.push_back(name_for_reading(job.compare).path);
+    // Checked before any work, so a picture over its own input is refused at once.
+    if (std::string refused = check_output_target(job.output, inputs); !refused.empty()) {
+        std::cerr << "climora: " << refused << '\n';
+        return 1;
+    }
+
     WeatherYear year;
-    std::string name, path;
-    const auto data = read_year(job.file, name, path);
+    const auto data = read_for_printing(job.file, year.file_name);
     if (!data) return 1;
     year.take_data(*data);
-    year.file_name = name;
-    year.file_path = path;
-    std::vector<std::string> inputs{path};
-
     CompareYear compare;
     if (!job.compare.empty()) {
-        std::string cmp_name, cmp_path;
-        const auto cmp = read_year(job.compare, cmp_name, cmp_path);
+        std::string cmp_name;
+        const auto cmp = read_for_printing(job.compare, cmp_name);
         if (!cmp) return 1;
         compare = compare_from_year(*cmp, cmp_name);
-        inputs.push_back(cmp_path);
-    }
-    if (auto refusal = output_refusal(job.output, inputs)) {
-        std::cerr << "climora: " << job.output << ": " << *refusal << '\n';
-        return 1;
     }
 
     // Without a cursor the period is placed as the Weather Plots command places it, ending today; with
@@ -171,7 +143,8 @@ int run_export_job(const ExportJob& job, Date today) {
         std::cerr << "climora: the picture could not be made\n";
         return 1;
     }
-    if (std::string error = write_file_atomically(job.output, std::string_view(png.constData(), png.size())); !error.empty()) {
+    const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
+    if (std::string error = write_output(job.output, bytes, inputs); !error.empty()) {
         std::cerr << "climora: " << error << '\n';
         return 1;
     }

@@ -20,8 +20,8 @@ bool ends_with(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Reads a year file as the Open command does (a name without ".ftw" gets it appended). Nothing when it
-// cannot be read; the reason has gone to standard error.
+}  // namespace
+
 std::optional<YearData> read_for_printing(const std::string& chosen, std::string& name) {
     const NamedPath named = name_for_reading(chosen);
     ReadResult result = read_year_file(named.path);
@@ -32,8 +32,6 @@ std::optional<YearData> read_for_printing(const std::string& chosen, std::string
     name = named.name;
     return std::get<YearData>(std::move(result));
 }
-
-}  // namespace
 
 bool wants_pdf(const PrintJob& job) { return ends_with(job.output, ".pdf") || ends_with(job.output, ".PDF"); }
 

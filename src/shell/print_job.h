@@ -1,6 +1,9 @@
 #pragma once
 // Printing without a window: climora --print log|table FILE.ftw [--compare CMP.ftw] --output OUT.pdf|OUT.txt
+#include <optional>
 #include <string>
+
+#include "data/weather_year.h"
 
 namespace climora {
 
@@ -10,6 +13,11 @@ struct PrintJob {
     std::string compare;  // an optional compare year
     std::string output;   // a .pdf file, or any other name for plain text
 };
+
+// Reads a year file for a job without a window, as the Open command does (a name without ".ftw" gets it
+// appended); name is its short name. Nothing when it cannot be read; the reason has gone to standard
+// error.
+std::optional<YearData> read_for_printing(const std::string& chosen, std::string& name);
 
 // True when the output is a PDF, which needs a (headless) GUI application to draw fonts.
 bool wants_pdf(const PrintJob& job);
