@@ -102,7 +102,8 @@ void draw_cursor_line(Canvas& canvas, const PlotState& state, double x) {
 
 CursorScreen weather_cursor(const WeatherPlotData& data) {
     return {[](const PlotState& state, int day) { return day_x(state, day); },
-            [&data](Canvas& canvas, const PlotState& state, int o, int p) {
+            // A copy: it holds only references to the years and figures, which outlive the cursor screen.
+            [data](Canvas& canvas, const PlotState& state, int o, int p) {
                 return weather_half(canvas, state, data, o, p);
             }};
 }
