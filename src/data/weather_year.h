@@ -10,6 +10,8 @@ namespace climora {
 // Day arrays are indexed by day index 1-366; entry 0 is unused. Entry 366 exists in every year: in a
 // common year it lies beyond 31 December, no screen uses it, but it is written and read like the rest.
 inline constexpr int max_day_index = 366;
+// The longest note, in characters: what the edit box takes and an imported note is cut to.
+inline constexpr int max_note_length = 40;
 template <typename T>
 using DayArray = std::array<T, max_day_index + 1>;
 

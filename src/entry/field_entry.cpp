@@ -9,7 +9,6 @@ namespace {
 constexpr char32_t backspace = 8;
 constexpr char32_t double_quote = 34;
 constexpr int value_limit = 5;
-constexpr int note_limit = 40;
 
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
@@ -28,7 +27,7 @@ std::string without_quotes(std::string_view text) { return without(text, '"'); }
 
 }  // namespace
 
-int field_typing_limit(int field) { return field == field::note ? note_limit : value_limit; }
+int field_typing_limit(int field) { return field == field::note ? max_note_length : value_limit; }
 
 bool field_accepts(int field, char32_t typed) {
     if (typed == backspace) return true;

@@ -8,14 +8,15 @@ namespace climora {
 struct AppFolders {
     std::string program_dir;    // the executable's folder
     std::string settings_file;  // climor35.ini
-    std::string help_file;      // the help page shipped with the program
+    std::string help_file;      // the help page: a file, or a resource compiled into the program
 };
 
 inline constexpr const char* settings_file_name = "climor35.ini";
+// The help page travels inside the executable, so a copied or installed program always has it.
+inline constexpr const char* help_page_resource = ":/climora/climora-help.html";
 
 // The settings file lies in the program's folder when that folder is writable, else in the user's
-// configuration folder; the help page is looked for beside the executable, then in the installed
-// data folder. Needs a running QCoreApplication.
+// configuration folder. Needs a running QCoreApplication.
 AppFolders default_folders();
 
 }  // namespace climora

@@ -52,46 +52,43 @@ bool ends_with_png(const std::string& path) {
 
 }  // namespace
 
-ExportArguments parse_export_arguments(const std::vector<std::string>& args) {
-    ExportJob job;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--export") {
-            if (!value(job.kind) || !value(job.file)) return {std::nullopt, "--export needs a kind and a file"};
-        } else if (arg == "--compare") {
-            if (!value(job.compare)) return {std::nullopt, "--compare needs a file"};
-        } else if (arg == "--output") {
-            if (!value(job.output)) return {std::nullopt, "--output needs a file"};
-        } else if (arg == "--period") {
-            std::optional<int> code;
-            if (value(text)) code = period_code(text);
-            if (!code) return {std::nullopt, "--period takes week, month, quarter or year"};
-            job.display_period = *code;
-        } else if (arg == "--cursor") {
-            if (value(text)) job.cursor = parse_iso_date(text);
-            if (!job.cursor) return {std::nullopt, "--cursor takes a date as YYYY-MM-DD"};
-        } else if (arg == "--size") {
-            if (!value(text) || !parse_size(text, job.width, job.height))
-                return {std::nullopt, "--size takes WIDTHxHEIGHT, from 160x88 to 6400x3500 pixels"};
-        } else {
-            return {std::nullopt, "unexpected argument '" + arg + "'"};
+std::optional<PlotPicture> plot_picture_of(const Job& job, std::string& error) {
+    PlotPicture picture;
+    if (!job.period.empty()) {
+        const std::optional<int> code = period_code(job.period);
+        if (!code) {
+            error = "--period takes week, month, quarter or year, not '" + job.period + "'";
+            return std::nullopt;
+        }
+        picture.display_period = *code;
+    }
+    if (!job.cursor.empty()) {
+        picture.cursor = parse_iso_date(job.cursor);
+        if (!picture.cursor) {
+            error = "--cursor takes a date as YYYY-MM-DD, not '" + job.cursor + "'";
+            return std::nullopt;
         }
     }
-    if (job.kind != "weather-plots") return {std::nullopt, "cannot export '" + job.kind + "': choose weather-plots"};
-    if (job.file.empty() || job.output.empty()) return {std::nullopt, "--export needs a file and --output"};
-    if (!ends_with_png(job.output))
-        return {std::nullopt, "the picture is written as PNG: name the output *.png, or - for standard output"};
-    return {job, {}};
+    if (!job.size.empty() && !parse_size(job.size, picture.width, picture.height)) {
+        error = "--size takes WIDTHxHEIGHT, from 160x88 to 6400x3500 pixels, not '" + job.size + "'";
+        return std::nullopt;
+    }
+    if (!ends_with_png(job.output)) {
+        error = "the picture is written as PNG: name the output *.png, or - for standard output";
+        return std::nullopt;
+    }
+    return picture;
 }
 
-int run_export_job(const ExportJob& job, Date today) {
-    std::vector<std::string> inputs{name_for_reading(job.file).path};
+int run_export_weather_plots(const Job& job) {
+    std::string wrong;
+    const std::optional<PlotPicture> picture = plot_picture_of(job, wrong);
+    if (!picture) {
+        std::cerr << "climora: " << wrong << '\n';
+        return 2;
+    }
+    const std::string& file = job.files.front();
+    std::vector<std::string> inputs{name_for_reading(file).path};
     if (!job.compare.empty()) inputs.push_back(name_for_reading(job.compare).path);
     // Checked before any work, so a picture over its own input is refused at once.
     if (std::string refused = check_output_target(job.output, inputs); !refused.empty()) {
@@ -100,13 +97,13 @@ int run_export_job(const ExportJob& job, Date today) {
     }
 
     WeatherYear year;
-    const auto data = read_for_printing(job.file, year.file_name);
+    const auto data = read_job_year(file, year.file_name);
     if (!data) return 1;
     year.take_data(*data);
     CompareYear compare;
     if (!job.compare.empty()) {
         std::string cmp_name;
-        const auto cmp = read_for_printing(job.compare, cmp_name);
+        const auto cmp = read_job_year(job.compare, cmp_name);
         if (!cmp) return 1;
         compare = compare_from_year(*cmp, cmp_name);
     }
@@ -115,8 +112,8 @@ int run_export_job(const ExportJob& job, Date today) {
     // one, as the Display button places it, ending at the cursor day.
     PlotState state;
     Placement placement = Placement::initial;
-    if (job.cursor) {
-        const long index = julian_day(job.cursor->month, job.cursor->day, job.cursor->year) - year.first_day + 1;
+    if (picture->cursor) {
+        const long index = julian_day(picture->cursor->month, picture->cursor->day, picture->cursor->year) - year.first_day + 1;
         if (index < 1 || index > year.day_count) {
             std::cerr << "climora: --cursor: the day is not in " << year.file_year << '\n';
             return 2;
@@ -124,10 +121,10 @@ int run_export_job(const ExportJob& job, Date today) {
         state.cursor_pos = static_cast<int>(index);
         placement = Placement::end_at_cursor;
     }
-    const PeriodStats stats = period_stats(year, compare, job.display_period, today, placement, state);
+    const PeriodStats stats = period_stats(year, compare, picture->display_period, today(), placement, state);
 
-    ImageCanvas canvas(QSizeF(job.width, job.height), 1.0, picture_dpi);
-    const double base_font_size = base_font_points(job.width, job.height, picture_dpi);
+    ImageCanvas canvas(QSizeF(picture->width, picture->height), 1.0, picture_dpi);
+    const double base_font_size = base_font_points(picture->width, picture->height, picture_dpi);
     canvas.set_font(Font{"Arial", base_font_size, true});
     canvas.set_background(plot_background);
     const PlotColours colours;
@@ -139,7 +136,7 @@ int run_export_job(const ExportJob& job, Date today) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     // The canvas keeps a pixel to spare beyond its far edges; the picture is exactly the size asked for.
-    if (!canvas.image().copy(0, 0, job.width, job.height).save(&buffer, "PNG")) {
+    if (!canvas.image().copy(0, 0, picture->width, picture->height).save(&buffer, "PNG")) {
         std::cerr << "climora: the picture could not be made\n";
         return 1;
     }

@@ -4,32 +4,26 @@
 // draws the plot screen's canvas, scaled to the size, with the same routines the window uses.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "data/calendar.h"
 #include "plots/period_stats.h"
+#include "shell/job.h"
 
 namespace climora {
 
-struct ExportJob {
-    std::string kind;     // "weather-plots"
-    std::string file;     // the weather year
-    std::string compare;  // an optional compare year
-    std::string output;   // a .png file
+// What the picture is to show, read from the job's texts.
+struct PlotPicture {
     int display_period = display_period_code::month;
     std::optional<Date> cursor;  // the period ends here, with the cursor on it; else it ends today
     int width = 1280, height = 700;
 };
 
-// The job the arguments after the program name describe, or a message saying what is wrong with them.
-struct ExportArguments {
-    std::optional<ExportJob> job;
-    std::string error;
-};
-ExportArguments parse_export_arguments(const std::vector<std::string>& args);
+// The picture the job asks for, or what is wrong with its options in error.
+std::optional<PlotPicture> plot_picture_of(const Job& job, std::string& error);
 
-// Runs the job with the given today; returns the process exit status and writes any error to standard
-// error. Needs a GUI application (fonts); no file is left behind on failure.
-int run_export_job(const ExportJob& job, Date today);
+// Runs the job with today from the one clock; returns the process exit status (2 for options that make
+// no sense, 1 for a failure) and writes the reason to standard error. Needs a GUI application (fonts);
+// no file is left behind on failure.
+int run_export_weather_plots(const Job& job);
 
 }  // namespace climora

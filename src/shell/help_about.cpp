@@ -12,12 +12,12 @@ void frmWeather::mnuHelpContents_Click() {
     const QFileInfo page(QString::fromStdString(path));
     if (path.empty() || !page.isFile() || !page.isReadable()) {
         dialogs_->message("The help file of Climora could not be opened. It should be here:\n\n" + path +
-                              "\n\nInstalling Climora again puts it back beside the program.",
+                              "\n\nInstalling Climora again puts it back.",
                           "Climora Help", Icon::exclamation, Buttons::ok);
         return;
     }
     if (!help_window_) help_window_ = new HelpWindow(this);
-    help_window_->show_contents(page.absoluteFilePath());
+    help_window_->show_contents(QString::fromStdString(path));
 }
 
 void frmWeather::mnuHelpAbout_Click() {

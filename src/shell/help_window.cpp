@@ -1,5 +1,6 @@
 #include "shell/help_window.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -39,7 +40,9 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, Qt::Window), browser_(ne
 }
 
 void HelpWindow::show_contents(const QString& path) {
-    const QUrl page = QUrl::fromLocalFile(path);
+    // The page is normally the one compiled into the program (":/..."), which the browser reads as qrc:.
+    const QUrl page = path.startsWith(QLatin1String(":/")) ? QUrl(QLatin1String("qrc") + path)
+                                                           : QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     // Each request reads the page afresh, so a help file replaced meanwhile shows as it is now.
     if (browser_->source() == page) browser_->reload();
     else browser_->setSource(page);

@@ -1,5 +1,5 @@
 #pragma once
-// The program's help window: the help page shipped with the program, shown in a browser of ours that
+// The program's help window: the help page compiled into the program, shown in a browser of ours that
 // opens at the page's contents.
 #include <QDialog>
 
@@ -15,7 +15,7 @@ class HelpWindow final : public QDialog {
 public:
     explicit HelpWindow(QWidget* owner);
 
-    // Shows the page at path, scrolled to its contents, and brings the window to the front.
+    // Shows the page at path (a file, or a resource path starting ":/"), scrolled to its contents, and brings the window to the front.
     void show_contents(const QString& path);
     QTextBrowser* browser() const { return browser_; }
 

@@ -1,7 +1,6 @@
 #include "shell/print_job.h"
 
 #include <iostream>
-#include <optional>
 #include <variant>
 
 #include "data/compare_year.h"
@@ -22,7 +21,7 @@ bool ends_with(const std::string& text, std::string_view tail) {
 
 }  // namespace
 
-std::optional<YearData> read_for_printing(const std::string& chosen, std::string& name) {
+std::optional<YearData> read_job_year(const std::string& chosen, std::string& name) {
     const NamedPath named = name_for_reading(chosen);
     ReadResult result = read_year_file(named.path);
     if (auto* error = std::get_if<ReadError>(&result)) {
@@ -76,7 +75,7 @@ int run_print_job(const PrintJob& job) {
 
     WeatherYear year;
     std::string name;
-    auto data = read_for_printing(job.file, name);
+    auto data = read_job_year(job.file, name);
     if (!data) return 1;
     year.take_data(*data);
     year.file_name = name;
@@ -85,7 +84,7 @@ int run_print_job(const PrintJob& job) {
     CompareYear compare;
     if (!job.compare.empty()) {
         std::string cmp_name;
-        auto cmp = read_for_printing(job.compare, cmp_name);
+        auto cmp = read_job_year(job.compare, cmp_name);
         if (!cmp) return 1;
         compare = compare_from_year(*cmp, cmp_name);
     }

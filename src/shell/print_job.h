@@ -14,10 +14,9 @@ struct PrintJob {
     std::string output;   // a .pdf file, or any other name for plain text
 };
 
-// Reads a year file for a job without a window, as the Open command does (a name without ".ftw" gets it
-// appended); name is its short name. Nothing when it cannot be read; the reason has gone to standard
-// error.
-std::optional<YearData> read_for_printing(const std::string& chosen, std::string& name);
+// Reads a year file for a job as the Open command does (a name without ".ftw" gets it appended) and
+// sets name to its short name. Nothing when it cannot be read; the reason has gone to standard error.
+std::optional<YearData> read_job_year(const std::string& chosen, std::string& name);
 
 // True when the output is a PDF, which needs a (headless) GUI application to draw fonts.
 bool wants_pdf(const PrintJob& job);

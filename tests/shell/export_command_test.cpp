@@ -122,7 +122,7 @@ TEST_F(ExportCommand, BadRequestsFailWithAMessageAndLeaveNoFile) {
         const char* says;
     };
     const Case cases[] = {
-        {"an unknown kind", {"--export", "log-plots", y, "--output", out}, 2, "cannot export 'log-plots'"},
+        {"an unknown kind", {"--export", "log-plots", y, "--output", out}, 2, "no kind 'log-plots'"},
         {"a period that does not exist", {"--export", "weather-plots", y, "--period", "fortnight", "--output", out}, 2,
          "--period takes"},
         {"a size without both numbers", {"--export", "weather-plots", y, "--size", "800", "--output", out}, 2, "--size"},
@@ -131,7 +131,7 @@ TEST_F(ExportCommand, BadRequestsFailWithAMessageAndLeaveNoFile) {
          "--cursor"},
         {"a cursor in another year", {"--export", "weather-plots", y, "--cursor", "2014-01-01", "--output", out}, 2,
          "not in 2013"},
-        {"no output", {"--export", "weather-plots", y}, 2, "--output"},
+        {"no output", {"--export", "weather-plots", y}, 2, "needs --output"},
         {"not a PNG name", {"--export", "weather-plots", y, "--output", QString::fromStdString(path("out.jpg"))}, 2,
          "PNG"},
         {"a damaged year", {"--export", "weather-plots", QString::fromStdString(path("broken.ftw")), "--output", out}, 1,

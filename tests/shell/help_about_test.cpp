@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "platform/folders.h"
 #include "shell/frm_about.h"
 #include "shell/help_window.h"
 #include "tests/support/window_fixture.h"
@@ -61,6 +62,26 @@ TEST_F(HelpTest, HelpOpensAtItsContentsEveryTime) {
     control<QToolButton>("cmdTool7")->click();
     EXPECT_EQ(browser->verticalScrollBar()->value(), at_contents);
     EXPECT_EQ(window->findChildren<HelpWindow*>().size(), 1);
+}
+
+TEST_F(HelpTest, TheProgramCarriesItsHelpPage) {
+    help_file = help_page_resource;
+    start();
+    control<QAction>("mnuHelpContents")->trigger();
+    ASSERT_NE(help_window(), nullptr);
+    EXPECT_EQ(help_window()->browser()->source(), QUrl(QStringLiteral("qrc:/climora/climora-help.html")));
+    EXPECT_TRUE(help_window()->browser()->toPlainText().contains(QStringLiteral("Weather Plots")));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(HelpTest, AResourceThatCannotBeReadGivesTheMissingFileMessage) {
+    help_file = ":/climora/no-such-page.html";
+    start();
+    dialogs.answers.push_back(Answer::ok);
+    control<QAction>("mnuHelpContents")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages.front().text.find(help_file), std::string::npos);
+    EXPECT_EQ(help_window(), nullptr);
 }
 
 TEST(HelpPage, DescribesEveryCommandKeyAndFile) {

@@ -1,0 +1,32 @@
+#pragma once
+// Comma-separated records as station loggers and spreadsheets write them: fields separated by commas,
+// records by line ends, a field in double quotes may hold commas, line ends and doubled quotes.
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace climora {
+
+using CsvFields = std::vector<std::string>;
+
+struct CsvRecord {
+    int line = 0;  // the line the record starts on, counted from 1, for messages
+    CsvFields fields;
+};
+
+struct CsvError {
+    int line = 0;
+    std::string message;
+};
+
+// Splits a whole text into records. Accepts CR LF, LF or CR line ends and a UTF-8 byte order mark at the
+// start; blank lines hold no record and are skipped. A quote that never closes, or text between a
+// closing quote and the next comma, is an error with its line, since guessing there would shift fields.
+std::variant<std::vector<CsvRecord>, CsvError> parse_csv(std::string_view text);
+
+// One record as written: a field holding a comma, a quote or a line end, or starting or ending with a
+// blank, goes in double quotes with its quotes doubled; the record ends in CR LF.
+std::string csv_line(const CsvFields& fields);
+
+}  // namespace climora

@@ -1,0 +1,207 @@
+#include "data/csv_exchange.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+
+#include "data/calendar.h"
+#include "data/number_text.h"
+#include "data/text_encoding.h"
+
+namespace climora {
+namespace {
+
+// What each column holds and the names stations give it; a header is matched against these in lower case.
+enum class Column { date, high, low, precipitation, note };
+struct ColumnNames {
+    Column column;
+    const char* what;  // for messages
+    bool required;
+    std::array<const char*, 4> names;  // nullptr where a column has fewer
+};
+constexpr std::array<ColumnNames, 5> columns{{
+    {Column::date, "the date", true, {"date"}},
+    {Column::high, "the high temperature", true, {"high", "tmax", "temp_max", "max_temp"}},
+    {Column::low, "the low temperature", true, {"low", "tmin", "temp_min", "min_temp"}},
+    {Column::precipitation, "the precipitation", true, {"precipitation", "precip", "prcp", "rain"}},
+    {Column::note, "the note", false, {"note", "weather", "remarks"}},
+}};
+
+std::string name_list(const ColumnNames& c) {
+    std::string out;
+    for (const char* name : c.names) {
+        if (!name) break;
+        if (!out.empty()) out += ", ";
+        out += name;
+    }
+    return out;
+}
+
+std::string trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+std::string lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Where each column stands in a record; -1 for an optional column the file lacks.
+using ColumnPlaces = std::map<Column, int>;
+
+std::variant<ColumnPlaces, CsvError> find_columns(const CsvRecord& header) {
+    ColumnPlaces places;
+    for (const ColumnNames& c : columns) {
+        int found = -1;
+        for (int i = 0; i < static_cast<int>(header.fields.size()); ++i) {
+            const std::string name = lower(trimmed(header.fields[static_cast<std::size_t>(i)]));
+            if (std::none_of(c.names.begin(), c.names.end(), [&](const char* n) { return n && name == n; })) continue;
+            // Two candidates for one value would make the choice a guess.
+            if (found >= 0) return CsvError{header.line, "the header has two columns for " + std::string(c.what)};
+            found = i;
+        }
+        if (found < 0 && c.required)
+            return CsvError{header.line, "the header has no column for " + std::string(c.what) + " (" + name_list(c) + ")"};
+        places[c.column] = found;
+    }
+    return places;
+}
+
+// A date in ISO form, YYYY-MM-DD; years outside 0-9999 get a sign or more digits, as ISO 8601 extends them.
+std::string iso_date(const Date& d) {
+    char buffer[32];
+    const char* format = d.year < 0 ? "%05d-%02d-%02d" : "%04d-%02d-%02d";
+    std::snprintf(buffer, sizeof buffer, format, d.year, d.month, d.day);
+    return buffer;
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<Date> parse_iso_date(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos || dash < 4 || dash > 5 || text.size() != dash + 6 || text[dash + 3] != '-')
+        return std::nullopt;
+    const std::string_view year = text.substr(0, dash), month = text.substr(dash + 1, 2), day = text.substr(dash + 4, 2);
+    if (!all_digits(year) || !all_digits(month) || !all_digits(day)) return std::nullopt;
+    Date d{std::stoi(std::string(month)), std::stoi(std::string(day)), std::stoi(std::string(year))};
+    if (negative) d.year = -d.year;
+    if (d.year < min_year || d.year > max_year || d.month < 1 || d.month > 12 || d.day < 1 ||
+        d.day > month_length(d.month, d.year))
+        return std::nullopt;
+    return d;
+}
+
+// A plain decimal number: an optional minus sign, digits with at most one point among or before them.
+bool is_decimal(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    if (whole.empty() && fraction.empty()) return false;
+    return (whole.empty() || all_digits(whole)) && (fraction.empty() || all_digits(fraction));
+}
+
+// The note as the year file can hold it: no double quote (the file has no escape for one), no line
+// break, and at most max_note_length characters. True when it had to be cut.
+bool clean_note(std::string& note) {
+    for (char& c : note) {
+        if (c == '"') c = '\'';
+        else if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    }
+    int characters = 0;
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        // A UTF-8 continuation byte belongs to the character before it.
+        if ((static_cast<unsigned char>(note[i]) & 0xC0) == 0x80) continue;
+        if (++characters > max_note_length) {
+            note.resize(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+CsvError row_error(int line, const std::string& message) { return CsvError{line, message}; }
+
+// Takes the values of one row for its day; an error text when a value is not what its column holds.
+std::string take_row(const CsvFields& fields, const ColumnPlaces& at, int day, CsvImport& out) {
+    auto field = [&](Column c) { return trimmed(fields[static_cast<std::size_t>(at.at(c))]); };
+    for (const Column c : {Column::high, Column::low}) {
+        const std::string value = field(c);
+        if (!value.empty() && !is_decimal(value))
+            return std::string(c == Column::high ? "the high" : "the low") + " '" + value + "' is not a number";
+        (c == Column::high ? out.data.day_high : out.data.day_low)[static_cast<std::size_t>(day)] = value;
+    }
+    const std::string amount = field(Column::precipitation);
+    double prec = 0;
+    if (!amount.empty() && !(is_decimal(amount) && parse_number(amount, prec)))
+        return "the precipitation '" + amount + "' is not a number";
+    out.data.day_prec[static_cast<std::size_t>(day)] = prec;
+    if (at.at(Column::note) >= 0) {
+        // Station files written in an 8-bit character set are taken as the year file's texts are.
+        std::string note = to_utf8(fields[static_cast<std::size_t>(at.at(Column::note))]);
+        if (clean_note(note)) ++out.notes_cut;
+        out.data.day_note[static_cast<std::size_t>(day)] = note;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string year_csv_text(const YearData& data) {
+    std::string out = csv_line({"date", "high", "low", "precipitation", "note"});
+    const YearSpan span = year_span(data.file_year);
+    for (int day = 1; day <= span.day_count; ++day) {
+        const auto i = static_cast<std::size_t>(day);
+        out += csv_line({iso_date(calendar_date(span.first_day + day - 1)), data.day_high[i], data.day_low[i],
+                         plain_number(data.day_prec[i]), data.day_note[i]});
+    }
+    return out;
+}
+
+std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year) {
+    auto parsed = parse_csv(text);
+    if (auto* error = std::get_if<CsvError>(&parsed)) return *error;
+    const auto& records = std::get<std::vector<CsvRecord>>(parsed);
+    if (records.empty()) return CsvError{1, "the file is empty; it needs a header line naming its columns"};
+    auto found = find_columns(records.front());
+    if (auto* error = std::get_if<CsvError>(&found)) return *error;
+    const ColumnPlaces& at = std::get<ColumnPlaces>(found);
+
+    CsvImport out;
+    std::map<int, int> line_of_day;  // for a date given twice
+    for (auto row = records.begin() + 1; row != records.end(); ++row) {
+        if (row->fields.size() != records.front().fields.size())
+            return row_error(row->line, "the row has " + std::to_string(row->fields.size()) + " fields where the header has " +
+                                            std::to_string(records.front().fields.size()));
+        const std::string date_text = trimmed(row->fields[static_cast<std::size_t>(at.at(Column::date))]);
+        const std::optional<Date> date = parse_iso_date(date_text);
+        if (!date) return row_error(row->line, "'" + date_text + "' is not a date written YYYY-MM-DD");
+        if (!year) year = date->year;
+        if (date->year != *year) {
+            ++out.other_year_rows;
+            continue;
+        }
+        const int day = static_cast<int>(julian_day(date->month, date->day, date->year) - year_span(*year).first_day + 1);
+        if (auto [it, added] = line_of_day.emplace(day, row->line); !added)
+            return row_error(row->line, "the date " + date_text + " is also on line " + std::to_string(it->second));
+        if (std::string error = take_row(row->fields, at, day, out); !error.empty()) return row_error(row->line, error);
+        ++out.days;
+    }
+    if (!year) return CsvError{records.front().line, "the file has no rows after its header"};
+    if (out.days == 0) return CsvError{records.back().line, "the file has no row of the year " + std::to_string(*year)};
+    out.data.file_year = *year;
+    return out;
+}
+
+}  // namespace climora

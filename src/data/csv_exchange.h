@@ -1,0 +1,31 @@
+#pragma once
+// A weather year exchanged with station files: the year written as CSV rows, and a station's CSV file
+// taken in as one year.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "data/csv.h"
+#include "data/weather_year.h"
+
+namespace climora {
+
+// The header of an exported year, and one row per day of its year: the ISO date, the high and low texts
+// as stored, the precipitation amount as the year file writes it and the note; empty texts give empty
+// cells. UTF-8, RFC 4180 quoting, CR LF line ends.
+std::string year_csv_text(const YearData& data);
+
+struct CsvImport {
+    YearData data;
+    int days = 0;             // rows taken into the year
+    int other_year_rows = 0;  // rows of other years, left out
+    int notes_cut = 0;        // notes longer than a note may be, cut to its length
+};
+
+// Takes one calendar year from a station file: `year`, or the year of the first data row. Columns are
+// found by their header names, in any order and case; other columns are ignored. All or nothing: the
+// first row that cannot be taken gives an error with its line and no year.
+std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year);
+
+}  // namespace climora

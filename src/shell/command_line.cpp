@@ -1,0 +1,304 @@
+#include "shell/command_line.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+#include "data/calendar.h"
+#include "shell/exchange_job.h"
+#include "shell/export_job.h"
+#include "shell/export_job.h"
+#include "shell/print_job.h"
+
+namespace climora {
+namespace {
+
+int print_kind(const Job& job) { return run_print_job({job.kind, job.files.front(), job.compare, job.output}); }
+
+// Every job the command line runs. The usage lines and the help text are made from this table.
+constexpr JobKind kinds[] = {
+    {"print", "log", "FILE.ftw --output OUT.pdf|OUT.txt", "print the weather log of FILE.ftw, 46 days a page",
+     opt_output, opt_output, 1, 1, JobGui::for_pdf_output, print_kind},
+    {"print", "table", "FILE.ftw [--compare CMP.ftw] --output OUT.pdf|OUT.txt",
+     "print the monthly summary table of FILE.ftw", opt_output | opt_compare, opt_output, 1, 1,
+     JobGui::for_pdf_output, print_kind},
+    {"export", "csv", "FILE.ftw --output OUT.csv",
+     "write the days of FILE.ftw as CSV rows: date,high,low,precipitation,note", opt_output, opt_output, 1, 1,
+     JobGui::none, run_export_csv},
+    {"export", "weather-plots",
+     "FILE.ftw [--compare CMP.ftw] [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png",
+     "draw the weather plots of FILE.ftw as a PNG picture (1280x700 unless --size says): a month (or --period) "
+     "ending today, or ending at the --cursor day with the cursor on it",
+     opt_output | opt_compare | opt_period | opt_cursor | opt_size, opt_output, 1, 1, JobGui::always,
+     run_export_weather_plots},
+    {"import", "csv", "STATION.csv --output YEAR.ftw [--year Y] [--force]",
+     "make a year file of a station's CSV file; its columns are found by name", opt_output | opt_year | opt_force,
+     opt_output, 1, 1, JobGui::none, run_import_csv},
+};
+
+using Store = std::string (*)(Job&, const std::string&);
+
+struct OptionSpec {
+    JobOption bit;
+    const char* name;
+    const char* value_name;  // nullptr for an option without a value
+    const char* description;
+    Store store;  // keeps the value in the job; returns what is wrong with it, or an empty text
+};
+
+std::string store_whole_year(Job& job, const std::string& value) {
+    char* end = nullptr;
+    const long year = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || year < min_year || year > max_year)
+        return "a whole year from " + std::to_string(min_year) + " to " + std::to_string(max_year);
+    job.year = static_cast<int>(year);
+    return {};
+}
+
+std::string store_positive_number(Job& job, const std::string& value) {
+    char* end = nullptr;
+    const double number = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || !std::isfinite(number) || number <= 0) return "a number above 0";
+    job.spike = number;
+    return {};
+}
+
+const OptionSpec option_specs[] = {
+    {opt_output, "output", "OUT",
+     "where the job writes; a printout goes to a PDF file (.pdf) or to plain text (any other name), one line "
+     "per printed line and a form feed line between pages",
+     [](Job& job, const std::string& value) { job.output = value; return std::string(); }},
+    {opt_compare, "compare", "CMP.ftw", "set this year beside the current one",
+     [](Job& job, const std::string& value) { job.compare = value; return std::string(); }},
+    {opt_year, "year", "Y", "the calendar year to take (else the year of the first row)", store_whole_year},
+    {opt_force, "force", nullptr, "write over an output file that exists",
+     [](Job& job, const std::string&) { job.force = true; return std::string(); }},
+    {opt_period, "period", "week|month|quarter|year", "the period of the plots",
+     [](Job& job, const std::string& value) { job.period = value; return std::string(); }},
+    {opt_cursor, "cursor", "YYYY-MM-DD", "the day the plot cursor stands on",
+     [](Job& job, const std::string& value) { job.cursor = value; return std::string(); }},
+    {opt_size, "size", "WIDTHxHEIGHT", "the picture's size in pixels",
+     [](Job& job, const std::string& value) { job.size = value; return std::string(); }},
+    {opt_spike, "spike", "N", "how far a value may stand from both neighbours' values", store_positive_number},
+};
+
+// Arguments are taken byte for byte (as Latin-1) and given back the same way, so a path in any encoding
+// reaches the file system as the shell passed it.
+QString from_bytes(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+std::string to_bytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+std::string form_of(const JobKind& kind) {
+    std::string form = std::string("--") + kind.action;
+    if (*kind.name) form += std::string(" ") + kind.name;
+    return form;
+}
+
+bool some_kind_takes(unsigned bit) {
+    for (const JobKind& kind : kinds)
+        if (kind.options & bit) return true;
+    return false;
+}
+
+// One entry of the help text: the name in a column of its own, the words after it wrapped at 100
+// characters under one another.
+std::string help_entry(const std::string& name, const std::string& words) {
+    constexpr std::size_t column = 25, width = 100;
+    std::string out = "  " + name;
+    out.resize(std::max(column, out.size() + 2), ' ');
+    std::size_t line_start = 0, start = 0;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start);
+        if (end == std::string::npos) end = words.size();
+        if (start > 0 && out.size() - line_start + (end - start) >= width) {
+            out.back() = '\n';
+            line_start = out.size();
+            out += std::string(column, ' ');
+        }
+        out += words.substr(start, end - start) + ' ';
+        start = end + 1;
+    }
+    out.back() = '\n';
+    return out;
+}
+
+std::string help_text() {
+    std::string out = "Usage: climora [FILE.ftw]\n";
+    for (const JobKind& kind : kinds) out += "       climora " + form_of(kind) + " " + kind.arguments + "\n";
+    out += "       climora --help | --version\n\n"
+           "Keeps a daily weather log of one calendar year: high, low, precipitation and a note for every day.\n\n" +
+           help_entry("FILE.ftw", "open this weather year at start (all arguments joined by blanks form the path)") +
+           "\nJobs, each without a window:\n";
+    for (const JobKind& kind : kinds) out += help_entry(form_of(kind), kind.summary);
+    out += "\nOptions:\n";
+    for (const OptionSpec& spec : option_specs) {
+        if (!some_kind_takes(spec.bit)) continue;
+        std::string option = std::string("--") + spec.name;
+        if (spec.value_name) option += std::string(" ") + spec.value_name;
+        out += help_entry(option, spec.description);
+    }
+    out += help_entry("-h, --help", "show this text");
+    out += help_entry("-v, --version", "show the version");
+    out += "\nCLIMORA_TODAY=YYYY-MM-DD sets the day the program takes as today.\n";
+    return out;
+}
+
+CommandLine failure(const std::string& message) {
+    CommandLine line;
+    line.outcome = CommandLine::Outcome::error;
+    line.message = "climora: " + message + "\nTry 'climora --help' for more information.\n";
+    return line;
+}
+
+// The kinds of one action, for a message: "log or table".
+std::string kind_names(const std::string& action) {
+    std::string out;
+    for (const JobKind& kind : kinds) {
+        if (action != kind.action) continue;
+        if (!out.empty()) out += " or ";
+        out += kind.name;
+    }
+    return out;
+}
+
+// The parser with the options of the table declared, and the steps of reading a command line with it.
+class CommandLineReader {
+public:
+    CommandLineReader() {
+        parser_.addOption(help_);
+        parser_.addOption(version_);
+        // One option per action; it takes a value when the action has kinds.
+        for (const JobKind& kind : kinds) {
+            if (std::any_of(actions_.begin(), actions_.end(), [&](const auto& a) { return a.first == kind.action; })) continue;
+            actions_.emplace_back(kind.action, QCommandLineOption(QString::fromLatin1(kind.action), QString(),
+                                                                  *kind.name ? QStringLiteral("kind") : QString()));
+            parser_.addOption(actions_.back().second);
+        }
+        for (const OptionSpec& spec : option_specs) {
+            options_.emplace_back(QString::fromLatin1(spec.name), QString(),
+                                  spec.value_name ? QString::fromLatin1(spec.value_name) : QString());
+            parser_.addOption(options_.back());
+        }
+    }
+
+    CommandLine read(const std::vector<std::string>& arguments) {
+        QStringList words{QStringLiteral("climora")};
+        for (const std::string& argument : arguments) words << from_bytes(argument);
+        if (!parser_.parse(words)) return failure(to_bytes(parser_.errorText()));
+        CommandLine line;
+        if (parser_.isSet(help_) || parser_.isSet(version_)) {
+            line.outcome = parser_.isSet(help_) ? CommandLine::Outcome::help : CommandLine::Outcome::version;
+            line.message = parser_.isSet(help_) ? help_text() : "climora " CLIMORA_VERSION "\n";
+            return line;
+        }
+        std::vector<std::string> files;
+        for (const QString& word : parser_.positionalArguments()) files.push_back(to_bytes(word));
+        std::string error;
+        const JobKind* kind = chosen_kind(error);
+        if (!error.empty()) return failure(error);
+        if (!kind) {
+            for (const std::string& file : files) line.window_path += (line.window_path.empty() ? "" : " ") + file;
+            return line;
+        }
+        line.outcome = CommandLine::Outcome::job;
+        line.kind = kind;
+        line.job.kind = kind->name;
+        line.job.files = std::move(files);
+        if (std::string wrong = take_options(*kind, line.job); !wrong.empty()) return failure(wrong);
+        if (std::string wrong = check_file_count(*kind, line.job.files.size()); !wrong.empty()) return failure(wrong);
+        return line;
+    }
+
+private:
+    // The job asked for: nothing for the window, or what is wrong in error.
+    const JobKind* chosen_kind(std::string& error) const {
+        std::vector<std::pair<std::string, std::string>> asked;  // action, kind
+        for (const auto& [action, option] : actions_) {
+            const QStringList values = parser_.values(option);
+            if (parser_.isSet(option) && values.isEmpty()) asked.emplace_back(action, "");
+            for (const QString& value : values) asked.emplace_back(action, to_bytes(value));
+        }
+        if (asked.empty()) {
+            for (std::size_t i = 0; i < options_.size(); ++i)
+                if (parser_.isSet(options_[i]))
+                    error = "--" + std::string(option_specs[i].name) + " goes with a job such as --print or --export";
+            return nullptr;
+        }
+        if (asked.size() > 1) {
+            error = asked[0].first == asked[1].first
+                        ? "--" + asked[0].first + " is given twice"
+                        : "one job at a time: --" + asked[0].first + " and --" + asked[1].first + " were both given";
+            return nullptr;
+        }
+        const auto& [action, name] = asked.front();
+        for (const JobKind& kind : kinds)
+            if (action == kind.action && name == kind.name) return &kind;
+        error = "--" + action + " has no kind '" + name + "'; choose " + kind_names(action);
+        return nullptr;
+    }
+
+    // Stores the options given in the job; what is wrong with them, or an empty text.
+    std::string take_options(const JobKind& kind, Job& job) const {
+        for (std::size_t i = 0; i < options_.size(); ++i) {
+            const OptionSpec& spec = option_specs[i];
+            const std::string dashed = "--" + std::string(spec.name);
+            if (!parser_.isSet(options_[i])) {
+                if (kind.required & spec.bit) return form_of(kind) + " needs " + dashed;
+                continue;
+            }
+            if (!(kind.options & spec.bit)) return form_of(kind) + " does not take " + dashed;
+            if (parser_.values(options_[i]).size() > 1) return dashed + " is given twice";
+            const std::string value = to_bytes(parser_.value(options_[i]));
+            if (std::string wanted = spec.store(job, value); !wanted.empty())
+                return dashed + " wants " + wanted + ", not '" + value + "'";
+        }
+        return {};
+    }
+
+    static std::string check_file_count(const JobKind& kind, std::size_t given) {
+        const int count = static_cast<int>(given);
+        if (count >= kind.min_files && count <= kind.max_files) return {};
+        const std::string wanted = kind.min_files != kind.max_files ? "at least " + std::to_string(kind.min_files) + " input files"
+                                   : kind.min_files == 1            ? std::string("one input file")
+                                                                    : std::to_string(kind.min_files) + " input files";
+        return form_of(kind) + " takes " + wanted + ", not " + std::to_string(count);
+    }
+
+    QCommandLineParser parser_;
+    const QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, QString()};
+    const QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")}, QString()};
+    std::vector<std::pair<std::string, QCommandLineOption>> actions_;
+    std::vector<QCommandLineOption> options_;
+};
+
+}  // namespace
+
+std::span<const JobKind> job_kinds() { return kinds; }
+
+CommandLine parse_command_line(const std::vector<std::string>& arguments) { return CommandLineReader().read(arguments); }
+
+int run_command_line_job(const CommandLine& line, int& argc, char** argv) {
+    const JobKind& kind = *line.kind;
+    PrintJob output_only;
+    output_only.output = line.job.output;
+    const bool gui = kind.gui == JobGui::always || (kind.gui == JobGui::for_pdf_output && wants_pdf(output_only));
+    if (!gui) {
+        QCoreApplication app(argc, argv);
+        return kind.run(line.job);
+    }
+    // Fonts need a GUI application; with no display the offscreen platform serves.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Outside a desktop session Qt warns that it has no runtime folder and makes its own; a script
+    // running a job only wants to hear of real errors.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtDebugMsg || type == QtInfoMsg || message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+        std::cerr << message.toLocal8Bit().constData() << '\n';
+    });
+    QApplication app(argc, argv);
+    return kind.run(line.job);
+}
+
+}  // namespace climora

@@ -1,0 +1,162 @@
+// A year to CSV and a station's CSV file to a year.
+#include "data/csv_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include "data/year_file.h"
+
+namespace climora {
+namespace {
+
+CsvImport imported(std::string_view text, std::optional<int> year = std::nullopt) {
+    auto result = year_from_csv(text, year);
+    if (const auto* error = std::get_if<CsvError>(&result)) {
+        ADD_FAILURE() << "line " << error->line << ": " << error->message;
+        return {};
+    }
+    return std::get<CsvImport>(result);
+}
+
+// Day index of a date in its year.
+int day_of(int month, int day, int year) {
+    return static_cast<int>(julian_day(month, day, year) - year_span(year).first_day + 1);
+}
+
+TEST(CsvImport, TakesAStationFileByColumnNames) {
+    // Reordered and extra columns, names in other cases, a quoted note with a comma, a missing day, a row
+    // of another year and a leap day.
+    const CsvImport in = imported(
+        "Station,PRCP,Date,TMIN,Remarks,TMAX\r\n"
+        "SEA,0.25,2012-01-01,-2.5,\"rain, then sun\",5\r\n"
+        "SEA,,2012-01-02,,,\r\n"
+        "SEA,1.5,2013-01-01,1,other year,2\r\n"
+        "SEA,0,2012-02-29, 3.0 ,leap day,9.5\r\n");
+    EXPECT_EQ(in.data.file_year, 2012);
+    EXPECT_EQ(in.days, 3);
+    EXPECT_EQ(in.other_year_rows, 1);
+    struct Day {
+        int month, day;
+        const char *high, *low;
+        double prec;
+        const char* note;
+    };
+    const Day days[] = {
+        {1, 1, "5", "-2.5", 0.25, "rain, then sun"},
+        {1, 2, "", "", 0, ""},  // an empty temperature stays empty, an empty amount is 0
+        {1, 3, "", "", 0, ""},  // missing from the file
+        {2, 29, "9.5", "3.0", 0, "leap day"},
+        {12, 31, "", "", 0, ""},
+    };
+    for (const Day& d : days) {
+        const int i = day_of(d.month, d.day, 2012);
+        EXPECT_EQ(in.data.day_high[i], d.high) << d.month << "/" << d.day;
+        EXPECT_EQ(in.data.day_low[i], d.low) << d.month << "/" << d.day;
+        EXPECT_EQ(in.data.day_prec[i], d.prec) << d.month << "/" << d.day;
+        EXPECT_EQ(in.data.day_note[i], d.note) << d.month << "/" << d.day;
+    }
+}
+
+TEST(CsvImport, TheYearCanBeChosen) {
+    const std::string text = "date,high,low,precipitation\n2012-12-31,1,0,0\n2013-01-01,2,1,0.5\n";
+    const CsvImport in = imported(text, 2013);
+    EXPECT_EQ(in.data.file_year, 2013);
+    EXPECT_EQ(in.days, 1);
+    EXPECT_EQ(in.data.day_high[1], "2");
+    EXPECT_EQ(in.data.day_prec[1], 0.5);
+}
+
+TEST(CsvImport, NotesAreMadeFitForTheYearFile) {
+    const CsvImport in = imported(
+        "date,high,low,rain,weather\n"
+        "2013-01-01,,,,\"a \"\"quoted\"\" word\"\n"
+        "2013-01-02,,,,\"two\nlines\"\n"
+        "2013-01-03,,,,0123456789012345678901234567890123456789-cut\n"
+        "2013-01-04,,,,caf\xE9\n");
+    EXPECT_EQ(in.data.day_note[1], "a 'quoted' word");
+    EXPECT_EQ(in.data.day_note[2], "two lines");
+    EXPECT_EQ(in.data.day_note[3], "0123456789012345678901234567890123456789");
+    EXPECT_EQ(in.data.day_note[4], "caf\xC3\xA9") << "an 8-bit text is taken as the year file takes it";
+    EXPECT_EQ(in.notes_cut, 1);
+}
+
+TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
+    const std::string header = "date,high,low,precipitation,note\r\n";
+    const std::string good = "2013-01-01,5,1,0,\r\n";
+    struct Case {
+        const char* rule;
+        std::string text;
+        int line;
+        const char* says;
+        std::optional<int> year = std::nullopt;
+    };
+    const Case cases[] = {
+        {"malformed date", header + good + "2013-1-02,5,1,0,\r\n", 3, "2013-1-02"},
+        {"no such day", header + good + "2013-02-29,5,1,0,\r\n", 3, "2013-02-29"},
+        {"date twice", header + good + "\r\n2013-01-01,6,2,0,\r\n", 4, "also on line 2"},
+        {"high not a number", header + good + "2013-01-02,12x,1,0,\r\n", 3, "12x"},
+        {"low not a number", header + "2013-01-02,5,-,0,\r\n", 2, "'-'"},
+        {"amount not a number", header + "2013-01-02,5,1,T,\r\n", 2, "'T'"},
+        {"amount in exponent form", header + "2013-01-02,5,1,1e2,\r\n", 2, "1e2"},
+        {"short row", header + "2013-01-02,5,1\r\n", 2, "3 fields"},
+        {"bad date in a row of another year", header + good + "2014-13-01,5,1,0,\r\n", 3, "2014-13-01"},
+        {"no date column", "day,high,low,precipitation\r\n" + good, 1, "the date"},
+        {"two high columns", "date,high,tmax,low,prcp\r\n", 1, "two columns for the high"},
+        {"no amount column", "date,high,low\r\n", 1, "precipitation, precip, prcp, rain"},
+        {"empty file", "", 1, "empty"},
+        {"header only", header, 1, "no rows"},
+        {"no row of the chosen year", header + good, 2, "2014", 2014},
+        {"quote never closes", header + good + "2013-01-02,5,1,0,\"open\r\n", 3, "never closes"},
+    };
+    for (const Case& c : cases) {
+        auto result = year_from_csv(c.text, c.year);
+        const auto* error = std::get_if<CsvError>(&result);
+        ASSERT_NE(error, nullptr) << c.rule;
+        EXPECT_EQ(error->line, c.line) << c.rule << ": " << error->message;
+        EXPECT_NE(error->message.find(c.says), std::string::npos) << c.rule << ": " << error->message;
+    }
+}
+
+TEST(CsvExport, WritesTheHeaderAndOneRowADay) {
+    YearData data;
+    data.file_year = 2012;
+    data.day_high[1] = "5.0";
+    data.day_low[1] = "-2.8";
+    data.day_prec[1] = 0.5;
+    data.day_note[1] = "rain, then sun";
+    data.day_note[366] = "last";
+    const std::string text = year_csv_text(data);
+    EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1),
+              "date,high,low,precipitation,note\r\n2012-01-01,5.0,-2.8,0.5,\"rain, then sun\"\r\n");
+    EXPECT_NE(text.find("\r\n2012-01-02,,,0,\r\n"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\r\n2012-12-31,,,0,last\r\n"));
+
+    data.file_year = 2013;  // a common year has no row for entry 366, which lies beyond 31 December
+    EXPECT_TRUE(year_csv_text(data).ends_with("\r\n2013-12-31,,,0,\r\n"));
+}
+
+TEST(CsvExport, ImportGivesTheSameYear) {
+    struct Case {
+        int year;
+        const char* first_date;
+    };
+    for (const Case& c : {Case{2012, "2012-01-01"}, Case{1999, "1999-01-01"}, Case{-44, "-0044-01-01"}, Case{10000, "10000-01-01"}}) {
+        YearData data;
+        data.file_year = c.year;
+        const int days = year_span(c.year).day_count;
+        for (int i = 1; i <= days; ++i) {
+            data.day_high[i] = i % 3 ? std::to_string(i % 40) + ".5" : "";
+            data.day_low[i] = i % 5 ? "-" + std::to_string(i % 9) : "";
+            data.day_prec[i] = (i % 4) * 0.25 + (i % 11 == 0 ? 123.45 : 0);
+            data.day_note[i] = i % 2 ? "rain, \"then\" sun" : "";
+        }
+        const std::string text = year_csv_text(data);
+        EXPECT_NE(text.find("\r\n" + std::string(c.first_date) + ","), std::string::npos) << c.year;
+        const CsvImport back = imported(text);
+        EXPECT_EQ(back.days, days) << c.year;
+        // Through the year file too: what the import gives is what the file keeps.
+        EXPECT_EQ(year_file_text(back.data), year_file_text(data)) << c.year;
+    }
+}
+
+}  // namespace
+}  // namespace climora

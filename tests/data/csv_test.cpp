@@ -1,0 +1,79 @@
+// Reading and writing comma-separated records.
+#include "data/csv.h"
+
+#include <gtest/gtest.h>
+
+namespace climora {
+namespace {
+
+std::vector<CsvFields> fields_of(std::string_view text) {
+    auto parsed = parse_csv(text);
+    if (const auto* error = std::get_if<CsvError>(&parsed)) {
+        ADD_FAILURE() << "line " << error->line << ": " << error->message;
+        return {};
+    }
+    std::vector<CsvFields> out;
+    for (const CsvRecord& record : std::get<std::vector<CsvRecord>>(parsed)) out.push_back(record.fields);
+    return out;
+}
+
+TEST(Csv, ReadsRecords) {
+    struct Case {
+        const char* rule;
+        std::string_view text;
+        std::vector<CsvFields> records;
+    };
+    const Case cases[] = {
+        {"plain fields, CR LF", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"LF and a last line without an end", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
+        {"empty fields keep their places", ",x,\r\n", {{"", "x", ""}}},
+        {"quoted comma", "1,\"rain, then sun\"\r\n", {{"1", "rain, then sun"}}},
+        {"doubled quote", "\"say \"\"hi\"\"\"\r\n", {{"say \"hi\""}}},
+        {"line end inside quotes", "\"two\r\nlines\",x\r\ny,z\r\n", {{"two\nlines", "x"}, {"y", "z"}}},
+        {"blank lines skipped", "\r\na\r\n\r\n\nb\r\n", {{"a"}, {"b"}}},
+        {"byte order mark dropped", "\xEF\xBB\xBF" "date,high\r\n", {{"date", "high"}}},
+        {"blanks kept", " a , b \r\n", {{" a ", " b "}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fields_of(c.text), c.records) << c.rule;
+}
+
+TEST(Csv, RecordsKnowTheirLines) {
+    auto parsed = parse_csv("h\r\n\"a\r\nb\"\r\n\r\nc\r\n");
+    const auto& records = std::get<std::vector<CsvRecord>>(parsed);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].line, 2);
+    EXPECT_EQ(records[2].line, 5);
+}
+
+TEST(Csv, DamagedQuotingIsAnErrorAtItsLine) {
+    struct Case {
+        const char* rule;
+        std::string_view text;
+        int line;
+    };
+    const Case cases[] = {
+        {"quote never closes", "a\r\nb\r\n\"open,\r\nmore\r\n", 3},
+        {"text after a closing quote", "a\r\n\"x\"y,z\r\n", 2},
+    };
+    for (const Case& c : cases) {
+        auto parsed = parse_csv(c.text);
+        const auto* error = std::get_if<CsvError>(&parsed);
+        ASSERT_NE(error, nullptr) << c.rule;
+        EXPECT_EQ(error->line, c.line) << c.rule << ": " << error->message;
+    }
+}
+
+TEST(Csv, WritesWhatItReadsBack) {
+    const std::vector<CsvFields> records{
+        {"2012-01-01", "5.0", "", "0", "sun"},
+        {"x", "rain, then sun", "say \"hi\"", "two\nlines", " padded "},
+    };
+    std::string text;
+    for (const CsvFields& record : records) text += csv_line(record);
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), "2012-01-01,5.0,,0,sun\r\n") << "plain fields go unquoted";
+    EXPECT_NE(text.find(",\"say \"\"hi\"\"\","), std::string::npos);
+    EXPECT_EQ(fields_of(text), records);
+}
+
+}  // namespace
+}  // namespace climora

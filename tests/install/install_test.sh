@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix as a user would, then checks what landed there: every file
+# a desktop expects, the validators of those files where the machine has them, and a program that works
+# away from its build folder.
+set -euo pipefail
+build=$1
+fixtures=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() {
+    echo "install test: $*" >&2
+    exit 1
+}
+have() { command -v "$1" >/dev/null; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+share=$prefix/share
+desktop=$share/applications/climora.desktop
+mime=$share/mime/packages/climora.xml
+svg=$share/icons/hicolor/scalable/apps/climora.svg
+png=$share/icons/hicolor/256x256/apps/climora.png
+metainfo=$share/metainfo/com.orvanta.Climora.metainfo.xml
+manpage=$share/man/man1/climora.1
+for file in "$desktop" "$mime" "$svg" "$png" "$metainfo" "$manpage"; do
+    [ -s "$file" ] || fail "${file#"$prefix"/} was not installed"
+done
+[ -x "$prefix/bin/climora" ] || fail "bin/climora was not installed"
+
+# The entry names the icon and the type that are installed beside it.
+grep -qx 'Icon=climora' "$desktop" || fail "the desktop entry names another icon"
+grep -q '^MimeType=application/x-climora-weather;' "$desktop" || fail "the desktop entry does not open .ftw files"
+grep -q 'type="application/x-climora-weather"' "$mime" || fail "the MIME package declares another type"
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+[ "$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ')" = " 0 0 1 0 0 0 1 0" ] || fail "the PNG icon is not 256 x 256"
+
+if have desktop-file-validate; then desktop-file-validate "$desktop" || fail "desktop-file-validate"; fi
+if have appstreamcli; then appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli validate"; fi
+if have xmllint; then xmllint --noout "$mime" "$svg" "$metainfo" || fail "xmllint"; fi
+if have update-mime-database; then
+    # It notes that the temporary prefix is not where desktops look; only a failure matters here.
+    said=$(update-mime-database "$share/mime" 2>&1) || fail "update-mime-database: $said"
+    grep -q '^50:application/x-climora-weather:\*\.ftw' "$share/mime/globs2" || fail "*.ftw is not in the MIME database"
+fi
+if have groff; then
+    warnings=$(groff -man -ww -z "$manpage" 2>&1)
+    [ -z "$warnings" ] || fail "the manual page: $warnings"
+fi
+
+# Every form the program lists is in the manual page.
+page=$(sed 's/\\-/-/g' "$manpage")
+forms=$("$prefix/bin/climora" --help | sed -n 's/^ *\(Usage: \)\{0,1\}climora \(--[a-z-]*\( [a-z][a-z-]*\)\{0,1\}\).*/\2/p')
+[ -n "$forms" ] || fail "climora --help lists no forms"
+while IFS= read -r form; do
+    grep -qF -- "climora $form" <<<"$page" || fail "the manual page lacks 'climora $form'"
+done <<<"$forms"
+
+# The installed program runs on its own.
+"$prefix/bin/climora" --version | grep -q '^climora [0-9]' || fail "climora --version"
+"$prefix/bin/climora" --export csv "$fixtures/seattle-2013.ftw" --output "$prefix/year.csv" || fail "climora --export csv"
+[ "$(head -1 "$prefix/year.csv")" = $'date,high,low,precipitation,note\r' ] || fail "the exported CSV has no header"
+echo "install test: all installed files in place"

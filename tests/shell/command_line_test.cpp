@@ -1,0 +1,127 @@
+// The command line as the program reads it: the window's path, the jobs of the table, and what it refuses.
+#include "shell/command_line.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace climora {
+namespace {
+
+using Outcome = CommandLine::Outcome;
+
+TEST(CommandLine, WithoutAJobAllArgumentsFormThePathToOpen) {
+    struct Case {
+        const char* rule;
+        std::vector<std::string> arguments;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"nothing", {}, ""},
+        {"one file", {"2013.ftw"}, "2013.ftw"},
+        {"a path with blanks split by the shell", {"my", "weather", "2013.ftw"}, "my weather 2013.ftw"},
+        {"a name after -- may start with a dash", {"--", "-odd.ftw"}, "-odd.ftw"},
+        {"bytes that are not UTF-8 pass unchanged", {"caf\xE9.ftw"}, "caf\xE9.ftw"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse_command_line(c.arguments);
+        EXPECT_EQ(line.outcome, Outcome::window) << c.rule << ": " << line.message;
+        EXPECT_EQ(line.window_path, c.path) << c.rule;
+    }
+}
+
+TEST(CommandLine, AJobTakesItsKindFilesAndOptions) {
+    const CommandLine print = parse_command_line(
+        {"--print", "table", "2013.ftw", "--compare", "2012.ftw", "--output=table.txt"});
+    ASSERT_EQ(print.outcome, Outcome::job) << print.message;
+    EXPECT_EQ(std::string(print.kind->action) + " " + print.kind->name, "print table");
+    EXPECT_EQ(print.job.kind, "table");
+    EXPECT_EQ(print.job.files, std::vector<std::string>{"2013.ftw"});
+    EXPECT_EQ(print.job.compare, "2012.ftw");
+    EXPECT_EQ(print.job.output, "table.txt");
+
+    const CommandLine import = parse_command_line(
+        {"--import", "csv", "--year", "-44", "station \xE9.csv", "--force", "--output", "-"});
+    ASSERT_EQ(import.outcome, Outcome::job) << import.message;
+    EXPECT_EQ(import.job.files, std::vector<std::string>{"station \xE9.csv"});
+    EXPECT_EQ(import.job.year, -44);
+    EXPECT_TRUE(import.job.force);
+    EXPECT_EQ(import.job.output, "-");
+    EXPECT_FALSE(parse_command_line({"--import", "csv", "s.csv", "--output", "y.ftw"}).job.force);
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    for (const char* word : {"--help", "-h"}) {
+        const CommandLine line = parse_command_line({word});
+        EXPECT_EQ(line.outcome, Outcome::help) << word;
+        // Every job of the table has its usage line.
+        for (const JobKind& kind : job_kinds())
+            EXPECT_NE(line.message.find("climora --" + std::string(kind.action) + " " + kind.name + " " + kind.arguments),
+                      std::string::npos)
+                << word << " " << kind.action << " " << kind.name;
+    }
+    for (const char* word : {"--version", "-v"}) {
+        const CommandLine line = parse_command_line({word});
+        EXPECT_EQ(line.outcome, Outcome::version) << word;
+        EXPECT_EQ(line.message.rfind("climora 3.", 0), 0u) << line.message;
+    }
+}
+
+TEST(CommandLine, WhatCannotBeUsedIsNamed) {
+    struct Case {
+        const char* rule;
+        std::vector<std::string> arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"unknown option", {"--colour", "red"}, "Unknown option 'colour'"},
+        {"missing value", {"2013.ftw", "--print"}, "Missing value after '--print'"},
+        {"unknown kind", {"--print", "poster", "a.ftw", "--output", "o"}, "--print has no kind 'poster'; choose log or table"},
+        {"kind of another job", {"--import", "log", "a.ftw", "--output", "o"}, "--import has no kind 'log'"},
+        {"no output", {"--print", "log", "a.ftw"}, "--print log needs --output"},
+        {"no file", {"--export", "csv", "--output", "o.csv"}, "--export csv takes one input file, not 0"},
+        {"two files", {"--export", "csv", "a.ftw", "b.ftw", "--output", "o.csv"}, "takes one input file, not 2"},
+        {"option the job does not take", {"--print", "log", "a.ftw", "--compare", "b.ftw", "--output", "o"},
+         "--print log does not take --compare"},
+        {"option without a job", {"a.ftw", "--output", "o.txt"}, "--output goes with a job"},
+        {"two jobs", {"--export", "csv", "a.ftw", "--print", "log", "--output", "o"}, "one job at a time"},
+        {"one job twice", {"--print", "log", "--print", "table", "a.ftw", "--output", "o"}, "--print is given twice"},
+        {"an option twice", {"--print", "log", "a.ftw", "--output", "o", "--output", "p"}, "--output is given twice"},
+        {"a year that is no year", {"--import", "csv", "s.csv", "--output", "y.ftw", "--year", "2013x"},
+         "--year wants a whole year"},
+        {"a year out of the calendar", {"--import", "csv", "s.csv", "--output", "y.ftw", "--year", "100000"},
+         "--year wants a whole year"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse_command_line(c.arguments);
+        EXPECT_EQ(line.outcome, Outcome::error) << c.rule;
+        EXPECT_EQ(line.message.rfind("climora: ", 0), 0u) << c.rule << ": " << line.message;
+        EXPECT_NE(line.message.find(c.says), std::string::npos) << c.rule << ": " << line.message;
+    }
+}
+
+TEST(CommandLine, TheProgramAnswersWithItsStatus) {
+    struct Case {
+        QStringList arguments;
+        int status;
+        bool on_standard_output;  // else on standard error
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, true},
+        {{"--version"}, 0, true},
+        {{"--colour"}, 2, false},
+        {{"--export", "csv", "a.ftw"}, 2, false},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.arguments.join(' ').toStdString();
+        QProcess process;
+        process.start(QStringLiteral(CLIMORA_EXE), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(60000)) << shown;
+        EXPECT_EQ(process.exitCode(), c.status) << shown;
+        const QByteArray out = process.readAllStandardOutput(), err = process.readAllStandardError();
+        EXPECT_TRUE((c.on_standard_output ? out : err).contains("climora")) << shown;
+        EXPECT_TRUE((c.on_standard_output ? err : out).isEmpty()) << shown;
+    }
+}
+
+}  // namespace
+}  // namespace climora

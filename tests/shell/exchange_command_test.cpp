@@ -1,0 +1,130 @@
+// climora --export csv and --import csv run as a user runs them: the built program, its files, its status.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "data/year_file.h"
+
+namespace climora {
+namespace {
+
+struct ProgramRun {
+    int status;
+    std::string errors;
+};
+
+class ExchangeCommand : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+
+    static ProgramRun climora(const std::vector<std::string>& arguments) {
+        QStringList words;
+        for (const std::string& argument : arguments) words << QString::fromStdString(argument);
+        QProcess process;
+        process.start(QStringLiteral(CLIMORA_EXE), words);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardError().toStdString()};
+    }
+    void write(const std::string& file, const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
+    static std::string contents(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static YearData year_in(const std::string& file) {
+        ReadResult result = read_year_file(file);
+        if (const auto* error = std::get_if<ReadError>(&result)) ADD_FAILURE() << file << ": " << error->message;
+        const auto* data = std::get_if<YearData>(&result);
+        return data ? *data : YearData{};
+    }
+};
+
+const std::string station_csv =
+    "STATION,DATE,PRCP,TMAX,TMIN,NOTE\r\n"
+    "SEA,2012-02-28,0.3,10.1,4.2,\"rain, then sun\"\r\n"
+    "SEA,2012-02-29,,9.5,,\r\n"
+    "SEA,2012-03-01,1.25,,-0.5,snow\r\n";
+
+TEST_F(ExchangeCommand, ImportWritesAYearFileTheProgramReads) {
+    write(path("station.csv"), station_csv);
+    const ProgramRun run = climora({"--import", "csv", path("station.csv"), "--output", path("2012.ftw")});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    const YearData year = year_in(path("2012.ftw"));
+    EXPECT_EQ(year.file_year, 2012);
+    EXPECT_EQ(year.day_note[59], "rain, then sun");  // 28 February
+    EXPECT_EQ(year.day_high[60], "9.5");             // the leap day
+    EXPECT_EQ(year.day_low[60], "");
+    EXPECT_EQ(year.day_prec[61], 1.25);
+    EXPECT_EQ(year.day_low[61], "-0.5");
+}
+
+TEST_F(ExchangeCommand, AFailedImportWritesNothing) {
+    write(path("bad.csv"), station_csv + "SEA,2012-3-02,0,1,1,\r\n");
+    write(path("station.csv"), station_csv);
+    write(path("kept.ftw"), "the user's own file");
+    struct Case {
+        const char* rule;
+        std::vector<std::string> arguments;
+        std::string output, says;
+    };
+    const Case cases[] = {
+        {"malformed date", {"--import", "csv", path("bad.csv"), "--output", path("new.ftw")}, path("new.ftw"),
+         "bad.csv, line 5: '2012-3-02' is not a date"},
+        {"existing output without --force", {"--import", "csv", path("station.csv"), "--output", path("kept.ftw")},
+         path("kept.ftw"), "kept.ftw exists; --force writes over it"},
+        {"the input as the output, even with --force",
+         {"--import", "csv", path("station.csv"), "--force", "--output", path("station.csv")}, path("station.csv"),
+         "is the input file"},
+        {"missing input", {"--import", "csv", path("none.csv"), "--output", path("new.ftw")}, path("new.ftw"),
+         "none.csv"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = contents(c.output);
+        const ProgramRun run = climora(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.rule;
+        EXPECT_NE(run.errors.find(c.says), std::string::npos) << c.rule << ": " << run.errors;
+        EXPECT_EQ(contents(c.output), before) << c.rule;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("new.ftw")));
+    ASSERT_EQ(climora({"--import", "csv", path("station.csv"), "--output", path("kept.ftw"), "--force"}).status, 0);
+    EXPECT_EQ(year_in(path("kept.ftw")).file_year, 2012);
+}
+
+TEST_F(ExchangeCommand, ExportThenImportGivesTheSameYear) {
+    for (const char* fixture : {"seattle-2012", "seattle-2013"}) {
+        const std::string original = std::string(CLIMORA_TEST_DATA "/") + fixture + ".ftw";
+        const ProgramRun exported = climora({"--export", "csv", original, "--output", path("year.csv")});
+        ASSERT_EQ(exported.status, 0) << exported.errors;
+        const ProgramRun imported = climora({"--import", "csv", path("year.csv"), "--output", path("back.ftw"), "--force"});
+        ASSERT_EQ(imported.status, 0) << imported.errors;
+        YearData expected = year_in(original);
+        if (year_span(expected.file_year).day_count == 365) {
+            // Entry 366 of a common year lies beyond 31 December: it has no row and comes back empty.
+            expected.day_high[366] = expected.day_low[366] = expected.day_note[366] = "";
+            expected.day_prec[366] = 0;
+        }
+        EXPECT_EQ(year_file_text(year_in(path("back.ftw"))), year_file_text(expected)) << fixture;
+    }
+}
+
+TEST_F(ExchangeCommand, ExportNeverWritesOverItsYear) {
+    const std::string year = path("2013.ftw");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CLIMORA_TEST_DATA "/seattle-2013.ftw"), QString::fromStdString(year)));
+    const std::string before = contents(year);
+    const ProgramRun run = climora({"--export", "csv", path("2013"), "--output", year});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("is the input file"), std::string::npos) << run.errors;
+    EXPECT_EQ(contents(year), before);
+}
+
+}  // namespace
+}  // namespace climora
