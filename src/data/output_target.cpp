@@ -86,6 +86,13 @@ std::string check_output_target(const std::string& output, const std::vector<std
     return classify(output, inputs, target);
 }
 
+std::string check_new_output(const std::string& output, const std::vector<std::string>& inputs, bool force) {
+    Target target{};
+    if (std::string refused = classify(output, inputs, target); !refused.empty()) return refused;
+    if (target == Target::ordinary_file && !force) return output + " exists; --force writes over it";
+    return {};
+}
+
 std::string write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs) {
     Target target{};
     if (std::string refused = classify(output, inputs, target); !refused.empty()) return refused;

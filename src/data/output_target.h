@@ -23,6 +23,10 @@ inline constexpr std::string_view standard_output_name = "-";
 // the output's name.
 std::string check_output_target(const std::string& output, const std::vector<std::string>& inputs);
 
+// As check_output_target, for a job that makes a new file (an exported or imported year, normals): an
+// ordinary file that exists already is kept unless the user said --force.
+std::string check_new_output(const std::string& output, const std::vector<std::string>& inputs, bool force);
+
 // Checks the output again (it may have changed while the job ran) and writes bytes to it. Returns an
 // empty text on success, else why nothing, or not all, was written.
 std::string write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs);

@@ -8,15 +8,25 @@
 #include <iostream>
 
 #include "data/calendar.h"
+#include "data/year_check.h"
 #include "shell/exchange_job.h"
 #include "shell/export_job.h"
 #include "shell/export_job.h"
 #include "shell/print_job.h"
+#include "shell/year_tools_job.h"
 
 namespace climora {
 namespace {
 
 int print_kind(const Job& job) { return run_print_job({job.kind, job.files.front(), job.compare, job.output}); }
+
+int normals_kind(const Job& job) {
+    return run_normals_job(job.files, job.year.value_or(0), job.output, job.force, std::cerr);
+}
+
+int check_kind(const Job& job) {
+    return run_check_job(job.files.front(), job.spike.value_or(default_spike), std::cout, std::cerr);
+}
 
 // Every job the command line runs. The usage lines and the help text are made from this table.
 constexpr JobKind kinds[] = {
@@ -37,6 +47,12 @@ constexpr JobKind kinds[] = {
     {"import", "csv", "STATION.csv --output YEAR.ftw [--year Y] [--force]",
      "make a year file of a station's CSV file; its columns are found by name", opt_output | opt_year | opt_force,
      opt_output, 1, 1, JobGui::none, run_import_csv},
+    {"normals", "", "A.ftw B.ftw ... --year Y --output NORMALS.ftw [--force]",
+     "write a year file whose every day is the mean of that date over the years given",
+     opt_output | opt_year | opt_force, opt_output | opt_year, 1, 1000, JobGui::none, normals_kind},
+    {"check", "", "FILE.ftw [--spike N]",
+     "list the values of a year that look like typing mistakes; status 1 when there are any", opt_spike, 0, 1, 1,
+     JobGui::none, check_kind},
 };
 
 using Store = std::string (*)(Job&, const std::string&);

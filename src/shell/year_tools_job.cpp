@@ -1,12 +1,12 @@
 #include "shell/year_tools_job.h"
 
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <variant>
 
 #include "data/calendar.h"
 #include "data/file_names.h"
+#include "data/output_target.h"
 #include "data/year_check.h"
 #include "data/year_file.h"
 #include "data/year_normals.h"
@@ -30,16 +30,6 @@ std::optional<NamedYear> read_named(const std::string& chosen, std::ostream& err
         return std::nullopt;
     }
     return NamedYear{named.path, std::get<YearData>(std::move(result))};
-}
-
-bool same_file(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
-}
-
-bool exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
 // A second file of the same year would count that year twice in every mean.
@@ -73,13 +63,10 @@ int run_normals_job(const std::vector<std::string>& inputs, int year, const std:
         years.push_back(std::move(*read));
     }
     if (!years_distinct(years, err)) return 1;
-    for (const NamedYear& y : years)
-        if (same_file(y.path, output)) {
-            err << "climora: " << output << " is one of the years the normals are made from; it is not written over\n";
-            return 1;
-        }
-    if (!force && exists(output)) {
-        err << "climora: " << output << " already exists; add --force to replace it\n";
+    std::vector<std::string> paths;
+    for (const NamedYear& y : years) paths.push_back(y.path);
+    if (const std::string refused = check_new_output(output, paths, force); !refused.empty()) {
+        err << "climora: " << refused << '\n';
         return 1;
     }
     std::vector<YearData> data;

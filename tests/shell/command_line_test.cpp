@@ -54,10 +54,12 @@ TEST(CommandLine, HelpAndVersion) {
         const CommandLine line = parse_command_line({word});
         EXPECT_EQ(line.outcome, Outcome::help) << word;
         // Every job of the table has its usage line.
-        for (const JobKind& kind : job_kinds())
-            EXPECT_NE(line.message.find("climora --" + std::string(kind.action) + " " + kind.name + " " + kind.arguments),
+        for (const JobKind& kind : job_kinds()) {
+            const std::string name = *kind.name ? std::string(" ") + kind.name : std::string();
+            EXPECT_NE(line.message.find("climora --" + std::string(kind.action) + name + " " + kind.arguments),
                       std::string::npos)
                 << word << " " << kind.action << " " << kind.name;
+        }
     }
     for (const char* word : {"--version", "-v"}) {
         const CommandLine line = parse_command_line({word});

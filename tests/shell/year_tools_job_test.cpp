@@ -74,8 +74,8 @@ TEST_F(YearTools, NormalsAreAllOrNothing) {
     const Case cases[] = {
         {"a damaged input names itself", {a, path("damaged.ftw"), b}, path("n.ftw"), false, 1, path("damaged.ftw") + ": The file ended"},
         {"a missing input names itself", {a, path("none.ftw")}, path("n.ftw"), false, 1, path("none.ftw") + ": "},
-        {"an existing output is kept", {a, b}, path("kept.ftw"), false, 1, "already exists; add --force"},
-        {"an input is never written over", {a, b}, b, true, 1, "is one of the years"},
+        {"an existing output is kept", {a, b}, path("kept.ftw"), false, 1, "exists; --force writes over it"},
+        {"an input is never written over", {a, b}, b, true, 1, "is the input file"},
         {"a year counts once", {a, b, path("a")}, path("n.ftw"), false, 1, "both hold the year 2011"},
         {"no input", {}, path("n.ftw"), false, 2, "at least one year file"},
     };
