@@ -129,9 +129,9 @@ TEST_F(WeatherPlotsWindow, DisplayChoiceTakesEffectAtOnceAndOkPlacesThePeriodAtT
     ASSERT_TRUE(checked);
     expect_period(150, 156, 156);
 
-    // Unchanged, OK still places the period to end at the cursor day.
+    // Unchanged, OK (the default button, so Enter) still places the period to end at the cursor day.
     press(Qt::Key_Left, 3);
-    when_shown<DisplayWindow>("display", [](DisplayWindow& w) { w.findChild<QPushButton*>("dok")->click(); });
+    when_shown<DisplayWindow>("display", [](DisplayWindow& w) { QTest::keyClick(&w, Qt::Key_Return); });
     click("bdisplay");
     expect_period(147, 153, 153);
 }
