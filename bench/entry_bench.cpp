@@ -9,8 +9,8 @@
 #include "entry/edit_screen.h"
 #include "entry/log_printout.h"
 #include "entry/month_calendar.h"
-#include "platform/image_canvas.h"
-#include "platform/printer_source.h"
+#include "qt/image_canvas.h"
+#include "qt/dialog_printer_source.h"
 
 namespace climora {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "platform/image_canvas.h"
-#include "platform/printer_source.h"
+#include "qt/image_canvas.h"
+#include "qt/dialog_printer_source.h"
 #include "summary/month_stats.h"
 #include "summary/table_printout.h"
 #include "summary/table_screen.h"
@@ -31,7 +31,7 @@ const climora::CompareYear compare = climora::compare_from_year(full_year(2012, 
 
 void BM_MonthStatsTwoSets(benchmark::State& state) {
     for (auto _ : state) {
-        auto stats = climora::month_stats(current, compare, {6, 15, 2013});
+        auto stats = climora::month_stats(current, compare);
         benchmark::DoNotOptimize(stats);
     }
 }

@@ -13,7 +13,7 @@
 #include <variant>
 
 #include "data/year_file.h"
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 #include "plots/period_stats.h"
 #include "plots/plot_cursor.h"
 #include "plots/plot_screen.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "platform/clock.h"
-#include "platform/folders.h"
+#include "qt/default_folders.h"
 #include "shell/command_line.h"
 #include "shell/frm_weather.h"
 

@@ -55,4 +55,12 @@ YearSpan year_span(int start_month, int start_day, int start_year, int end_month
 
 YearSpan year_span(int year) { return year_span(1, 1, year, 12, 31, year); }
 
+void step_one_day(Date& date) {
+    if (++date.day <= month_length(date.month, date.year)) return;
+    date.day = 1;
+    if (++date.month <= 12) return;
+    date.month = 1;
+    ++date.year;
+}
+
 }  // namespace climora

@@ -40,4 +40,9 @@ YearSpan year_span(int start_month, int start_day, int start_year, int end_month
 // year_span(1, 1, year, 12, 31, year): the span every caller asks for.
 YearSpan year_span(int year);
 
+// The next calendar day: past the length of the month (February by the year's own length) the day
+// becomes 1 and the month goes up; past December the year does. Walking dates this way is cheaper than
+// a round trip through day numbers for every row of a screen or a printout.
+void step_one_day(Date& date);
+
 }  // namespace climora

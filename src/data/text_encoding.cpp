@@ -60,4 +60,28 @@ std::string to_utf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+bool is_continuation_byte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+}  // namespace
+
+void drop_last_character(std::string& text) {
+    while (!text.empty()) {
+        const char byte = text.back();
+        text.pop_back();
+        if (!is_continuation_byte(byte)) break;
+    }
+}
+
+std::string first_characters(std::string_view text, std::size_t count) {
+    std::size_t end = 0, seen = 0;
+    while (end < text.size() && seen < count) {
+        ++end;
+        while (end < text.size() && is_continuation_byte(text[end])) ++end;
+        ++seen;
+    }
+    return std::string(text.substr(0, end));
+}
+
 }  // namespace climora

@@ -1,9 +1,10 @@
 #include "entry/edit_rows.h"
 
 #include <array>
+#include <utility>
 
-#include "data/number_text.h"
-#include "entry/date_step.h"
+#include "data/day_texts.h"
+#include "data/text_encoding.h"
 #include "entry/edit_geometry.h"
 #include "entry/field_entry.h"
 #include "screen/screen_fonts.h"
@@ -23,21 +24,7 @@ struct Header {
 };
 constexpr std::array<Header, 5> headers{{{"Date", 8.5}, {"High", 18}, {"Low", 25}, {"Precip", 32.5}, {"Note", 47.5}}};
 
-// Steps back over one UTF-8 character, so a cut note never ends in half a character.
-void drop_last_character(std::string& text) {
-    while (!text.empty()) {
-        const auto byte = static_cast<unsigned char>(text.back());
-        text.pop_back();
-        if ((byte & 0xC0) != 0x80) break;
-    }
-}
-
 }  // namespace
-
-std::string edit_date_text(const Date& date) {
-    return std::string(month_abbr[static_cast<std::size_t>(date.month)]) + number_text(date.day) + "," +
-           number_text(date.year);
-}
 
 void draw_edit_frame(Canvas& canvas, const std::string& file_name, double base_font_size) {
     draw_panel(canvas, colour::light_red, colour::blue, 2.5, 63, 9, 16);
@@ -53,8 +40,7 @@ void draw_edit_frame(Canvas& canvas, const std::string& file_name, double base_f
 std::string fit_note(const Canvas& canvas, std::string note) {
     const FieldColumn& cell = edit_columns[field::note];
     const double room = cell.right - cell.left;
-    while (!note.empty() && canvas.text_width(note) >= room) drop_last_character(note);
-    return note;
+    return cut_to_width(std::move(note), room, [&](std::string_view text) { return canvas.text_width(text); });
 }
 
 void draw_field_cell(Canvas& canvas, const YearData& year, int field, int screen_row, int day, double base_font_size) {
@@ -76,7 +62,7 @@ void draw_all_edit_rows(Canvas& canvas, EditState& state, const YearData& year, 
     Date date = state.edit_top_date;
     int screen_row = screen_row_of(1);
     for (int day = state.edit_top_day; day <= state.edit_bottom_day; ++day) {
-        put_text_right(canvas, colour::white, screen_row, edit_columns[0].value_col, edit_date_text(date));
+        put_text_right(canvas, colour::white, screen_row, edit_columns[0].value_col, date_text(date));
         for (int f = field::first; f <= field::last; ++f) draw_field_cell(canvas, year, f, screen_row, day, base_font_size);
         ++screen_row;
         step_one_day(date);

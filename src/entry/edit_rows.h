@@ -9,9 +9,6 @@
 
 namespace climora {
 
-// "Jan 5, 1998": the date column of a row.
-std::string edit_date_text(const Date& date);
-
 // The title box with "EDIT WEATHER" and the file name, then the rows panel and its column headers.
 void draw_edit_frame(Canvas& canvas, const std::string& file_name, double base_font_size);
 

@@ -1,5 +1,6 @@
 #include "entry/field_entry.h"
 
+#include "data/day_texts.h"
 #include "data/number_text.h"
 #include "entry/edit_state.h"
 
@@ -44,7 +45,6 @@ std::string strip_spaces(std::string_view text) { return without(text, ' '); }
 
 double precipitation_value(std::string_view text) { return leading_number(text); }
 
-std::string precipitation_text(double value) { return format_pattern(value, "#0.#0"); }
 
 std::string field_box_text(const YearData& year, int field, int day) {
     const auto d = static_cast<std::size_t>(day);

@@ -18,8 +18,6 @@ std::string strip_spaces(std::string_view text);
 // The amount a Precip text stands for: its leading decimal number (an optional sign, digits, at most
 // one point); an empty text or a lone point gives 0.
 double precipitation_value(std::string_view text);
-// The Precip value as its cell and box show it: two decimals, at least one digit before the point.
-std::string precipitation_text(double value);
 
 // The text the box of a field shows for a day.
 std::string field_box_text(const YearData& year, int field, int day);

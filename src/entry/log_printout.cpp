@@ -1,9 +1,8 @@
 #include "entry/log_printout.h"
 
-#include "data/number_text.h"
+#include "data/day_texts.h"
 #include "data/print_banner.h"
-#include "entry/date_step.h"
-#include "entry/field_entry.h"
+#include "data/text_encoding.h"
 #include "platform/printer.h"
 
 namespace climora {
@@ -11,6 +10,7 @@ namespace {
 
 constexpr int days_per_page = 46;
 constexpr std::string_view margin = "     ";
+constexpr int margin_width = static_cast<int>(margin.size());
 constexpr std::string_view column_header = "    Date      High   Low  Precip                Note";
 constexpr std::size_t temperature_width = 6;
 constexpr std::size_t precipitation_width = 8;
@@ -25,17 +25,6 @@ std::string right_aligned(const std::string& value, std::size_t width) {
 
 std::string two_digit_day(int day) { return day < 10 ? " " + std::to_string(day) : std::to_string(day); }
 
-// Stops at a whole UTF-8 character, so a long note never ends in half of one.
-std::string first_characters(const std::string& text, std::size_t count) {
-    std::size_t end = 0, seen = 0;
-    while (end < text.size() && seen < count) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-        ++seen;
-    }
-    return text.substr(0, end);
-}
-
 std::string day_line(const YearData& year, int day, const Date& date) {
     const auto d = static_cast<std::size_t>(day);
     std::string line(margin);
@@ -49,12 +38,6 @@ std::string day_line(const YearData& year, int day, const Date& date) {
     return line;
 }
 
-std::string banner_line(int page) {
-    std::string line = std::string(margin) + std::string(print_banner) + "    Page";
-    if (page < 10) line += ' ';
-    return line + number_text(page);
-}
-
 }  // namespace
 
 int weather_log_pages(int day_count) { return (day_count - 1) / days_per_page + 1; }
@@ -66,7 +49,7 @@ std::vector<std::string> weather_log_lines(const WeatherYear& year) {
     const int pages = weather_log_pages(year.day_count);
     for (int page = 1; page <= pages; ++page) {
         lines.insert(lines.end(), 3, "");
-        lines.push_back(banner_line(page));
+        lines.push_back(page_banner_line(margin_width, page));
         lines.push_back(std::string(margin) + "File: " + year.file_name);
         lines.emplace_back();
         lines.push_back(std::string(margin) + std::string(column_header));

@@ -1,6 +1,6 @@
 #pragma once
 // Where the program finds its own files and keeps its settings. The window takes these as values, so
-// tests point them at a temporary folder.
+// tests point them at a temporary folder; qt/default_folders.h finds the real ones.
 #include <string>
 
 namespace climora {
@@ -14,9 +14,5 @@ struct AppFolders {
 inline constexpr const char* settings_file_name = "climor35.ini";
 // The help page travels inside the executable, so a copied or installed program always has it.
 inline constexpr const char* help_page_resource = ":/climora/climora-help.html";
-
-// The settings file lies in the program's folder when that folder is writable, else in the user's
-// configuration folder. Needs a running QCoreApplication.
-AppFolders default_folders();
 
 }  // namespace climora

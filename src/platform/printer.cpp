@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <utility>
+
 namespace climora {
 
 void print_lines(Printer& printer, const std::vector<std::string>& lines) {
@@ -11,6 +13,10 @@ void print_lines(Printer& printer, const std::vector<std::string>& lines) {
             printer.end_line();
         }
     }
+}
+
+PrintRoutine lines_printout(std::vector<std::string> lines) {
+    return [lines = std::move(lines)](Printer& printer) { print_lines(printer, lines); };
 }
 
 }  // namespace climora

@@ -2,6 +2,7 @@
 // What the printouts need of a printer. Positions are in twips (1/1440 inch) from the top-left of the
 // printable area. All text is Courier New 12 points, so printed columns are fixed-width; the printouts
 // that are text (the log, the table) are built as lines by plain functions and sent with print_lines.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     virtual void line(double x1, double y1, double x2, double y2) = 0;
     virtual void box(double x1, double y1, double x2, double y2, bool filled) = 0;
     virtual void circle(double cx, double cy, double radius) = 0;
+    // Sets a single point in the pen's width.
+    virtual void point(double x, double y) = 0;
 
     virtual void new_page() = 0;
     // Sends the document. Ending right after a new page adds no blank page.
@@ -42,5 +45,12 @@ inline constexpr std::string_view page_break = "\f";
 
 // Sends printed lines: each line is printed and ended; a page_break line starts a new page.
 void print_lines(Printer& printer, const std::vector<std::string>& lines);
+
+// A whole printout over the printer seam, drawn or printed onto any printer; whoever runs it ends the
+// document. Text printouts are one such routine (print_lines over their lines), drawn ones another.
+using PrintRoutine = std::function<void(Printer&)>;
+
+// The routine that sends these lines with print_lines.
+PrintRoutine lines_printout(std::vector<std::string> lines);
 
 }  // namespace climora

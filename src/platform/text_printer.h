@@ -23,6 +23,7 @@ public:
     void line(double, double, double, double) override {}
     void box(double, double, double, double, bool) override {}
     void circle(double, double, double) override {}
+    void point(double, double) override {}
 
     void new_page() override;
     void end_doc() override;

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "data/number_text.h"
-#include "plots/date_text.h"
+#include "data/day_texts.h"
 #include "plots/figure_marks.h"
 #include "plots/plot_axes.h"
 #include "plots/plot_layout.h"
@@ -70,7 +69,7 @@ void read_out_day(Readout& readout, int first_label, const DayArray<std::string>
     const auto k = static_cast<std::size_t>(first_label);
     readout.texts[k] = temperature_readout(highs, day);
     readout.texts[k + 1] = temperature_readout(lows, day);
-    readout.texts[k + 2] = format_pattern(amounts[static_cast<std::size_t>(day)], "#0.#0");
+    readout.texts[k + 2] = precipitation_text(amounts[static_cast<std::size_t>(day)]);
 }
 
 Readout weather_half(Canvas& canvas, const PlotState& state, const WeatherPlotData& data, int o, int p) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/number_text.h"
-#include "plots/date_text.h"
+#include "data/day_texts.h"
 #include "plots/plot_axes.h"
 #include "plots/plot_layout.h"
 #include "plots/plot_scale.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 
 namespace climora {
 

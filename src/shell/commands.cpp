@@ -85,7 +85,7 @@ bool frmWeather::ask_printer() {
                              Buttons::ok_cancel) == Answer::ok;
 }
 
-void frmWeather::print_document(const std::string& document_name, const std::vector<std::string>& lines,
+void frmWeather::print_document(const std::string& document_name, const PrintRoutine& printout,
                                 const std::string& failure) {
     if (!ask_printer()) return;
     std::unique_ptr<Printer> printer = printers_->choose_printer(document_name);
@@ -93,7 +93,7 @@ void frmWeather::print_document(const std::string& document_name, const std::vec
     bool printed = false;
     {
         BusyPointer busy;
-        print_lines(*printer, lines);
+        printout(*printer);
         printer->end_doc();
         printed = printer->ok();
     }
@@ -235,7 +235,7 @@ void frmWeather::command_exit() {
 
 void frmWeather::command_summary_plots() {
     canvas().set_background(plot_background);
-    month_stats();
+    prepare_summary_plots();
     // The display period does not apply to the monthly plots, and the bar steps a month at a time.
     show_plot_controls(false, 1);
     shell_.plot_kind = plot::summary;

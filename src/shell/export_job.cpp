@@ -11,7 +11,7 @@
 #include "data/file_names.h"
 #include "data/output_target.h"
 #include "platform/clock.h"
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 #include "plots/period_stats.h"
 #include "plots/plot_screen.h"
 #include "plots/weather_plots.h"

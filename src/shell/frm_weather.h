@@ -64,10 +64,9 @@ public:
     void restore_menus();
     Answer ask_save(const std::string& tail, const std::string& title);
     bool ask_printer();
-    // Asks for the printer, then prints text lines as one document; failure is the message shown when
-    // the printer could not take it.
-    void print_document(const std::string& document_name, const std::vector<std::string>& lines,
-                        const std::string& failure);
+    // Asks for the printer, then runs a printout onto it as one document; failure is the message shown
+    // when the printer could not take it.
+    void print_document(const std::string& document_name, const PrintRoutine& printout, const std::string& failure);
     SaveOutcome save_file(bool ask_name);
     // The Click events of the menu entries that do not pass through do_command.
     void mnuFileSave_Click();
@@ -104,13 +103,13 @@ public:
     void remove_compare();
     // The compare window, modally; Remove is offered while a compare year is loaded.
     CompareChoice show_compare_window();
-    // The monthly figures, plot ranges and cursor of the summary plots.
-    void month_stats();
+    // The monthly figures of the summary plots, and where they put the plots.
+    void prepare_summary_plots();
     const MonthStats& summary_stats() const { return month_stats_; }
-
-    // The plot screens (frm_weather_plots.cpp).
     // The shown period, the cursor, the value ranges and the scales of whichever plot screen is up.
     const PlotState& plot() const { return plot_; }
+
+    // The plot screens (frm_weather_plots.cpp).
     const PeriodStats& period_figures() const { return period_stats_; }
     // Places the weather plots' period and computes its figures.
     void compute_period(Placement placement);
@@ -180,8 +179,10 @@ private:
     void paint_edit_screen_now();
     // Closing the window runs Exit from the edit screen: what is being typed is stored, so Yes saves it.
     void store_typing_before_exit();
-    void draw_edit_rows();
-    void commit_field();
+    // Redraws the rows on the canvas and stores the visible box's text into the year, through the
+    // edit screen's routines.
+    void redraw_edit_rows();
+    void store_edit_box();
     bool edit_text_KeyDown(QKeyEvent* event);
     bool edit_text_KeyPress(QLineEdit* box, QKeyEvent* event);
     // Undo and redo of stored cells (frm_weather_undo.cpp).
@@ -203,6 +204,7 @@ private:
     void summ_print_Click();
     CompareWindow* compare_window_ = nullptr;
     MonthStats month_stats_;
+    PlotState plot_;
 
     // The plot screens (frm_weather_plots.cpp).
     void connect_plot_controls();
@@ -215,7 +217,6 @@ private:
     void pscroll_Change(int value);
     void bdisplay_Click();
     void boverlay_Click();
-    PlotState plot_;
     PeriodStats period_stats_;
     DisplayWindow* display_window_ = nullptr;
 

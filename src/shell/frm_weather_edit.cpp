@@ -153,26 +153,26 @@ void frmWeather::command_edit() {
 void frmWeather::paint_edit_screen_now() {
     // A full repaint loads the box anew from the year: what is being typed is stored first, so a
     // window brought back from the taskbar keeps it.
-    if (box_of(edit_text, edit_.edit_field)->isVisible()) commit_field();
+    if (box_of(edit_text, edit_.edit_field)->isVisible()) store_edit_box();
     paint_edit_screen(canvas(), edit_, year_, *edit_boxes_, startup_.base_font_size);
 }
 
 void frmWeather::store_typing_before_exit() {
     if (shell_.screen_mode != screen::edit) return;
     edit_.commit_pending = false;
-    commit_field();
+    store_edit_box();
     edit_.commit_pending = true;
 }
 
-void frmWeather::draw_edit_rows() {
-    climora::draw_edit_rows(canvas(), edit_, year_, *edit_boxes_, startup_.base_font_size);
+void frmWeather::redraw_edit_rows() {
+    draw_edit_rows(canvas(), edit_, year_, *edit_boxes_, startup_.base_font_size);
     canvas_widget_->update();
 }
 
-void frmWeather::commit_field() {
+void frmWeather::store_edit_box() {
     const std::string text = box_of(edit_text, edit_.edit_field)->text().toStdString();
     const CellValue before = cell_value(year_, edit_.edit_field, edit_.edit_day);
-    climora::commit_field(canvas(), edit_, year_, text, startup_.base_font_size);
+    commit_field(canvas(), edit_, year_, text, startup_.base_font_size);
     edit_history_.record(edit_.edit_day, edit_.edit_field, before, cell_value(year_, edit_.edit_field, edit_.edit_day));
     canvas_widget_->update();
 }
@@ -184,7 +184,7 @@ bool frmWeather::edit_text_KeyDown(QKeyEvent* event) {
         return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     }
     edit_.commit_pending = false;
-    commit_field();
+    store_edit_box();
     const int field_before = edit_.edit_field;
     const int value = edit_scroll->value();
     const int wanted = apply_edit_key(edit_, *key, value, edit_scroll->maximum());
@@ -216,10 +216,10 @@ bool frmWeather::edit_text_KeyPress(QLineEdit* box, QKeyEvent* event) {
 
 void frmWeather::edit_scroll_Change(int value) {
     shell_.paint_armed = false;
-    if (edit_.commit_pending && !edit_.rows_frozen) commit_field();
+    if (edit_.commit_pending && !edit_.rows_frozen) store_edit_box();
     edit_.commit_pending = true;
     place_edit_window(edit_, year_, value);
-    draw_edit_rows();
+    redraw_edit_rows();
 }
 
 void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
@@ -227,7 +227,7 @@ void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
     shell_.paint_armed = false;
     if (button != 1) return;
     edit_.commit_pending = false;
-    commit_field();
+    store_edit_box();
     if (const std::optional<EditPick> pick = pick_edit_cell(edit_, x, y)) {
         edit_.edit_field = pick->field;
         if (pick->row == edit_.edit_row) {
@@ -245,7 +245,7 @@ void frmWeather::edit_done_Click(int index) {
     // Both buttons store what is being typed before anything else. Like every handler that stores the
     // box itself, they set the flag again afterwards, so no later path finds it clear with a box open.
     edit_.commit_pending = false;
-    commit_field();
+    store_edit_box();
     edit_.commit_pending = true;
     if (index == 0) {
         print_weather_log();
@@ -261,7 +261,7 @@ void frmWeather::edit_done_Click(int index) {
 }
 
 void frmWeather::print_weather_log() {
-    print_document("Climora weather log " + year_.file_name, weather_log_lines(year_),
+    print_document("Climora weather log " + year_.file_name, lines_printout(weather_log_lines(year_)),
                    "The weather log could not be printed.");
     // Typing goes on in the same box without a click.
     box_of(edit_text, edit_.edit_field)->setFocus();

@@ -118,7 +118,7 @@ void frmWeather::boverlay_Click() {
         }
     }
     // Whatever the choice, the figures are taken again and the screen drawn anew.
-    if (on_summary_plots()) month_stats();
+    if (on_summary_plots()) prepare_summary_plots();
     else compute_period(Placement::unchanged);
     draw_plot_screen();
 }

@@ -37,12 +37,14 @@ void frmWeather::summ_comp_Click() {
 }
 
 void frmWeather::summ_print_Click() {
-    print_document("Climora table", summary_table_lines(year_, compare_), "The monthly summary table could not be printed.");
+    print_document("Climora table", lines_printout(summary_table_lines(year_, compare_)),
+                   "The monthly summary table could not be printed.");
 }
 
-void frmWeather::month_stats() {
+void frmWeather::prepare_summary_plots() {
     BusyPointer busy;
-    month_stats_ = climora::month_stats(year_, compare_, startup_.today);
+    month_stats_ = month_stats(year_, compare_);
+    plot_ = summary_plot_state(month_stats_, year_.file_year, startup_.today);
 }
 
 }  // namespace climora

@@ -27,7 +27,7 @@ bool frmWeather::edit_text_UndoKeys(QKeyEvent* event) {
     // What is being typed is stored first, as a move would store it; it is then the last step, so
     // Ctrl+Z in a box just typed into takes the typing back.
     edit_.commit_pending = false;
-    commit_field();
+    store_edit_box();
     const std::optional<EditStep> step =
         *key == HistoryKey::undo ? edit_history_.undo(year_) : edit_history_.redo(year_);
     if (step) {

@@ -7,7 +7,7 @@
 #include "data/file_names.h"
 #include "data/output_target.h"
 #include "data/year_file.h"
-#include "platform/printer_source.h"
+#include "qt/dialog_printer_source.h"
 #include "platform/text_printer.h"
 #include "entry/log_printout.h"
 #include "summary/table_printout.h"

@@ -10,7 +10,7 @@
 #include "data/year_check.h"
 #include "data/year_file.h"
 #include "data/year_normals.h"
-#include "entry/edit_rows.h"
+#include "data/day_texts.h"
 
 namespace climora {
 namespace {
@@ -88,7 +88,7 @@ int run_check_job(const std::string& file, double spike, std::ostream& out, std:
     if (!year) return 2;
     const YearSpan span = year_span(year->data.file_year);
     const std::vector<Finding> findings = check_year(year->data, spike);
-    for (const Finding& f : findings) out << edit_date_text(calendar_date(span.first_day + f.day - 1)) << "  " << f.sentence << '\n';
+    for (const Finding& f : findings) out << date_text(calendar_date(span.first_day + f.day - 1)) << "  " << f.sentence << '\n';
     return findings.empty() ? 0 : 1;
 }
 

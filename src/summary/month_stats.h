@@ -1,13 +1,14 @@
 #pragma once
-// Monthly and year figures of the current year (set 1) and the compare year (set 2), and the value
-// ranges and cursor of the monthly summary plots. Missing figures carry marks: -200 for no highest
-// value, 200 for no lowest value, 999 for no average. Precipitation figures are never missing.
+// Monthly and year figures of the current year (set 1) and the compare year (set 2), and where they put
+// the monthly summary plots. Missing figures carry marks: -200 for no highest value, 200 for no lowest
+// value, 999 for no average. Precipitation figures are never missing.
 #include <array>
 #include <optional>
 
 #include "data/calendar.h"
 #include "data/compare_year.h"
 #include "data/weather_year.h"
+#include "plots/plot_state.h"
 
 namespace climora {
 
@@ -69,19 +70,19 @@ std::optional<double> average_temperature(const YearFigures& year);
 std::optional<double> average_high(const YearFigures& year);
 std::optional<double> average_low(const YearFigures& year);
 
-// Everything the monthly summary plots read.
+// The figures the monthly summary plots read.
 struct MonthStats {
     std::array<SetFigures, 3> sets{};  // index 1 current year, 2 compare year (start values without one)
-    double plot_temp_max = 0;
-    double plot_temp_min = 0;
-    double plot_prec_max = 0;
-    int period_first = 2;
-    int period_last = 11;
-    int cursor_pos = 12;
+    bool with_compare = false;         // set 2 holds a loaded compare year
 };
 
-// The figures of both sets, the plot ranges (with defaults where a set has no temperature or no
-// precipitation) and the cursor: on today's month in a year that is this year, else on December.
-MonthStats month_stats(const YearData& year, const CompareYear& compare, Date today);
+// The figures of both sets; set 2 keeps its start values when no compare year is loaded.
+MonthStats month_stats(const YearData& year, const CompareYear& compare);
+
+// Where the summary plots stand: the value ranges of both sets' figures (with defaults where they hold
+// no temperature or no precipitation), the months as the period 2-11 (so the cursor's range of one
+// before to one after covers the twelve), and the cursor on today's month in a year that is this year,
+// else on December. The scales keep their start values: the drawing chooses them.
+PlotState summary_plot_state(const MonthStats& stats, int file_year, Date today);
 
 }  // namespace climora

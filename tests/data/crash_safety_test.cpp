@@ -6,13 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <chrono>
 #include <random>
 #include <thread>
 
 #include "data/file_io.h"
+#include "tests/support/temp_folder.h"
 #include "data/year_file.h"
 #include "tests/support/save_loop_years.h"
 
@@ -47,8 +46,8 @@ pid_t start_save_loop(const std::string& path) {
 }
 
 TEST(CrashSafety, AKilledSaveLeavesAWholeYearAndTheNextSaveClearsItsLitter) {
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("year.ftw").toStdString();
+    test::TempFolder dir;
+    const std::string path = dir.file("year.ftw");
     const std::string texts[2] = {year_file_text(test::save_loop_year(0)), year_file_text(test::save_loop_year(1))};
     ASSERT_EQ(write_year_file(path, test::save_loop_year(0)), "");
 
@@ -70,7 +69,7 @@ TEST(CrashSafety, AKilledSaveLeavesAWholeYearAndTheNextSaveClearsItsLitter) {
     }
 
     ASSERT_EQ(write_year_file(path, test::save_loop_year(0)), "");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"year.ftw"});
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"year.ftw"});
 }
 
 }  // namespace

@@ -2,18 +2,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <chrono>
 #include <functional>
 #include <future>
 
 #include "data/year_file.h"
 #include "tests/support/ordinary_user.h"
+#include "tests/support/temp_folder.h"
 
 namespace climora {
 namespace {
@@ -30,10 +31,11 @@ bool is_link(const std::string& path) {
 }
 
 TEST(SaveFile, ThroughASymbolicLinkReplacesTheTargetAndKeepsTheLink) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkpath("real") && QDir(dir.path()).mkpath("links"));
-    const std::string target = dir.filePath("real/year.ftw").toStdString();
-    const std::string link = dir.filePath("links/year.ftw").toStdString();
+    test::TempFolder dir;
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("real")));
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("links")));
+    const std::string target = dir.file("real/year.ftw");
+    const std::string link = dir.file("links/year.ftw");
     ASSERT_EQ(write_file_atomically(target, "old"), "");
     // A relative target, as links usually are: it is resolved from the link's folder, not the working one.
     ASSERT_EQ(::symlink("../real/year.ftw", link.c_str()), 0);
@@ -41,15 +43,15 @@ TEST(SaveFile, ThroughASymbolicLinkReplacesTheTargetAndKeepsTheLink) {
     ASSERT_EQ(write_file_atomically(link, "new"), "");
     EXPECT_TRUE(is_link(link));
     EXPECT_EQ(contents(target), "new");
-    EXPECT_EQ(QDir(dir.filePath("links")).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1)
+    EXPECT_EQ(dir.count_files("links"), 1)
         << "nothing but the link is left in its folder";
-    EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden).size(), 1)
+    EXPECT_EQ(dir.count_files("real"), 1)
         << "no temporary file is left beside the target";
 }
 
 TEST(SaveFile, ADanglingLinkIsReplacedByTheFile) {
-    QTemporaryDir dir;
-    const std::string link = dir.filePath("year.ftw").toStdString();
+    test::TempFolder dir;
+    const std::string link = dir.file("year.ftw");
     ASSERT_EQ(::symlink("missing/nowhere.ftw", link.c_str()), 0);
     ASSERT_EQ(write_file_atomically(link, "new"), "");
     EXPECT_FALSE(is_link(link));
@@ -62,9 +64,9 @@ mode_t mode_of(const std::string& path) {
 }
 
 TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedWithTheReason) {
-    QTemporaryDir dir;
+    test::TempFolder dir;
     // The folder is writable: the rename would go through, so only the file's own permission stops it.
-    ::chmod(dir.path().toLocal8Bit().constData(), 0777);
+    ::chmod(dir.path().c_str(), 0777);
     struct Case {
         const char* rule;
         std::function<std::string(const std::string&)> save;
@@ -74,30 +76,29 @@ TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedWithTheReason) {
         {"settings or any other file", [](const std::string& p) { return write_file_atomically(p, "new"); }},
     };
     for (const Case& c : cases) {
-        const std::string path = dir.filePath(QString::fromLatin1(c.rule)).toStdString();
+        const std::string path = dir.file(c.rule);
         ASSERT_EQ(write_file_atomically(path, "old"), "");
         ::chmod(path.c_str(), 0444);
         EXPECT_EQ(test::as_ordinary_user([&] { return c.save(path); }), path + ": Permission denied") << c.rule;
         EXPECT_EQ(contents(path), "old") << c.rule;
         EXPECT_EQ(mode_of(path) & 0777, 0444u) << c.rule;
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left";
+    EXPECT_EQ(dir.names().size(), 2u) << "no temporary file is left";
 }
 
 TEST(SaveFile, ADeviceOrPipeIsNotReplacedByAFile) {
-    QTemporaryDir dir;
-    const std::string fifo = dir.filePath("pipe.ftw").toStdString();
+    test::TempFolder dir;
+    const std::string fifo = dir.file("pipe.ftw");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(write_file_atomically(fifo, "new"), fifo + ": not an ordinary file; it is not replaced by one");
     EXPECT_TRUE(S_ISFIFO(mode_of(fifo)));
 }
 
 TEST(SaveFile, RemovesItsOwnStaleTemporaryFilesAndNothingElse) {
-    QTemporaryDir dir;
-    const QDir folder(dir.path());
-    const std::string target = dir.filePath("year.ftw").toStdString();
+    test::TempFolder dir;
+    const std::string target = dir.file("year.ftw");
     auto make = [&](const char* name) {
-        const int fd = ::open(dir.filePath(QString::fromLatin1(name)).toLocal8Bit().constData(), O_WRONLY | O_CREAT, 0600);
+        const int fd = ::open(dir.file(name).c_str(), O_WRONLY | O_CREAT, 0600);
         EXPECT_GE(fd, 0) << name;
         return fd;
     };
@@ -116,12 +117,10 @@ TEST(SaveFile, RemovesItsOwnStaleTemporaryFilesAndNothingElse) {
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
 
     ASSERT_EQ(write_file_atomically(target, "year"), "");
-    QStringList expected{"year.ftw", ".year.ftw.L1ve00"};
-    for (const char* name : kept) expected << QString::fromLatin1(name);
-    QStringList left = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    left.sort();
-    expected.sort();
-    EXPECT_EQ(left, expected);
+    std::vector<std::string> expected{"year.ftw", ".year.ftw.L1ve00"};
+    for (const char* name : kept) expected.push_back(name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.names(), expected);
     ::close(live);
 }
 
@@ -141,22 +140,22 @@ std::string read_error_within_seconds(const std::string& path, int seconds) {
 }
 
 TEST(ReadFile, OnlyOrdinaryFilesAreRead) {
-    QTemporaryDir dir;
-    const std::string fifo = dir.filePath("pipe.ftw").toStdString();
+    test::TempFolder dir;
+    const std::string fifo = dir.file("pipe.ftw");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string error = read_error_within_seconds(fifo, 5);
     EXPECT_NE(error.find("pipe.ftw: not an ordinary file"), std::string::npos) << error;
 
-    const std::string folder = dir.filePath("folder.ftw").toStdString();
-    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ftw"));
+    const std::string folder = dir.file("folder.ftw");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
     const std::string folder_error = read_error_within_seconds(folder, 5);
     EXPECT_NE(folder_error.find("folder.ftw: Is a directory"), std::string::npos) << folder_error;
 }
 
 TEST(ReadFile, FilesOver16MiBAreRefused) {
     constexpr off_t limit = 16 * 1024 * 1024;
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("big.ftw").toStdString();
+    test::TempFolder dir;
+    const std::string path = dir.file("big.ftw");
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
     ASSERT_GE(fd, 0);
     // Sparse: the size costs no disk space.

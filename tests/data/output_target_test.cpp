@@ -9,13 +9,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <future>
 
 #include "data/file_io.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/ordinary_user.h"
 
 namespace climora {
@@ -34,16 +33,16 @@ mode_t type_of(const std::string& path) {
 
 class OutputTarget : public ::testing::Test {
 public:  // the cases of a table make their outputs through it
-    QTemporaryDir dir;
+    test::TempFolder dir;
     std::string input;
 
     void SetUp() override {
         // Open to the ordinary user that the refusals run as when the tests run as root.
-        ::chmod(dir.path().toLocal8Bit().constData(), 0777);
+        ::chmod(dir.path().c_str(), 0777);
         input = path("year.ftw");
         ASSERT_EQ(write_file_atomically(input, "the year"), "");
     }
-    std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+    std::string path(const char* name) const { return dir.file(name); }
 };
 
 TEST_F(OutputTarget, RefusedTargetsAreLeftAsTheyWere) {
@@ -54,7 +53,7 @@ TEST_F(OutputTarget, RefusedTargetsAreLeftAsTheyWere) {
     };
     const Case cases[] = {
         {"the input itself", [](OutputTarget& t) { return t.input; }, "this is the input file"},
-        {"the input by another path", [](OutputTarget& t) { return t.dir.path().toStdString() + "/./year.ftw"; },
+        {"the input by another path", [](OutputTarget& t) { return t.dir.path().string() + "/./year.ftw"; },
          "this is the input file"},
         {"a link to the input",
          [](OutputTarget& t) {
@@ -77,7 +76,7 @@ TEST_F(OutputTarget, RefusedTargetsAreLeftAsTheyWere) {
          "Permission denied"},
         {"a folder",
          [](OutputTarget& t) {
-             QDir(t.dir.path()).mkdir("folder.txt");
+             std::filesystem::create_directory(t.dir.path() / "folder.txt");
              return t.path("folder.txt");
          },
          "Is a directory"},
@@ -110,7 +109,7 @@ TEST_F(OutputTarget, RefusedTargetsAreLeftAsTheyWere) {
         }
     }
     EXPECT_EQ(contents(input), "the year");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(".txt.").size(), 0) << "no temporary file";
+    for (const std::string& name : dir.names()) EXPECT_EQ(name.find(".txt."), std::string::npos) << "no temporary file: " << name;
 }
 
 TEST_F(OutputTarget, AFifoIsWrittenInPlace) {

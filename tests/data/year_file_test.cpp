@@ -6,11 +6,12 @@
 
 #include <csignal>
 
-#include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
 
 #include "data/file_io.h"
+
+#include "tests/support/temp_folder.h"
 
 namespace climora {
 namespace {
@@ -204,8 +205,8 @@ TEST(YearFile, MissingFileGivesTheSystemReason) {
 }
 
 TEST(YearFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("year.ftw").toStdString();
+    test::TempFolder dir;
+    const std::string path = dir.file("year.ftw");
     YearData first;
     first.file_year = 2001;
     ASSERT_EQ(write_year_file(path, first), "");
@@ -219,7 +220,7 @@ TEST(YearFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
+    EXPECT_EQ(dir.count_files(), 1) << "no temporary file is left";
 }
 
 // A file-size limit stands in for a full disk: writing stops part way, as it would when the disk fills.
@@ -243,8 +244,8 @@ private:
 };
 
 TEST(YearFile, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("year.ftw").toStdString();
+    test::TempFolder dir;
+    const std::string path = dir.file("year.ftw");
     YearData old_year;
     old_year.file_year = 1999;
     ASSERT_EQ(write_year_file(path, old_year), "");
@@ -260,7 +261,7 @@ TEST(YearFile, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     std::string text;
     ASSERT_EQ(read_whole_file(path, text), "");
     EXPECT_EQ(text, year_file_text(old_year));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "the partial file is removed";
+    EXPECT_EQ(dir.count_files(), 1) << "the partial file is removed";
 }
 
 TEST(YearFile, SaveIntoAMissingFolderFailsWithTheReason) {

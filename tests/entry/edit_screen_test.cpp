@@ -50,13 +50,14 @@ protected:
         draw_edit_rows(canvas, state, year, boxes, base_font);
     }
     int cells_drawn() const {
-        return static_cast<int>(std::count_if(canvas.boxes.begin(), canvas.boxes.end(), [](const DrawnBox& b) {
+        const auto drawn = canvas.boxes();
+        return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const DrawnBox& b) {
             return b.colour == palette(colour::black) && b.x1 >= 116 && b.x2 <= 448;
         }));
     }
     std::vector<std::string> date_texts() const {
         std::vector<std::string> dates;
-        for (const auto& t : canvas.texts)
+        for (const auto& t : canvas.texts())
             if (t.x + t.text.size() * RecordingCanvas::char_width == 108) dates.push_back(t.text);
         return dates;
     }
@@ -90,10 +91,10 @@ TEST_F(EditScreen, AnEmptyRowShowsEmptyCellsAndZeroPrecip) {
     draw_field_cell(canvas, year, field::precip, 4, 1, base_font);
     draw_field_cell(canvas, year, field::note, 4, 1, base_font);
     EXPECT_EQ(cells_drawn(), 4);
-    ASSERT_EQ(canvas.texts.size(), 1u);
-    EXPECT_EQ(canvas.texts[0].text, "0.00");
-    EXPECT_DOUBLE_EQ(canvas.texts[0].x + 4 * RecordingCanvas::char_width, 276);
-    EXPECT_DOUBLE_EQ(canvas.texts[0].y, 42);
+    ASSERT_EQ(canvas.texts().size(), 1u);
+    EXPECT_EQ(canvas.texts()[0].text, "0.00");
+    EXPECT_DOUBLE_EQ(canvas.texts()[0].x + 4 * RecordingCanvas::char_width, 276);
+    EXPECT_DOUBLE_EQ(canvas.texts()[0].y, 42);
 }
 
 TEST_F(EditScreen, AWideNoteIsCutOnScreenOnly) {
@@ -101,10 +102,10 @@ TEST_F(EditScreen, AWideNoteIsCutOnScreenOnly) {
     const std::string note(40, 'n');
     year.day_note[2] = note;
     draw_field_cell(canvas, year, field::note, 5, 2, base_font);
-    ASSERT_EQ(canvas.texts.size(), 1u);
+    ASSERT_EQ(canvas.texts().size(), 1u);
     // 26 characters of 6 units are narrower than the 160 of the cell; 27 are not.
-    EXPECT_EQ(canvas.texts[0].text, std::string(26, 'n'));
-    EXPECT_DOUBLE_EQ(canvas.texts[0].x, 288);
+    EXPECT_EQ(canvas.texts()[0].text, std::string(26, 'n'));
+    EXPECT_DOUBLE_EQ(canvas.texts()[0].x, 288);
     EXPECT_EQ(year.day_note[2], note);
     EXPECT_EQ(fit_note(canvas, "short"), "short");
     EXPECT_EQ(fit_note(canvas, std::string(30, 'x') + "\u00e9"), std::string(26, 'x'));
@@ -148,7 +149,8 @@ TEST_F(EditScreen, OnlyANewWindowRedrawsTheRows) {
     move_to(19, 167);
     EXPECT_EQ(date_texts().size(), 19u);
     EXPECT_EQ(cells_drawn(), 19 * 4);  // the box stays on row 19: no cell of its own to restore
-    const int wipes = static_cast<int>(std::count_if(canvas.boxes.begin(), canvas.boxes.end(), [](const DrawnBox& b) {
+    const auto drawn = canvas.boxes();
+    const int wipes = static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const DrawnBox& b) {
         return b.colour == palette(colour::blue) && b.y1 == 42 && b.y2 == 308;
     }));
     EXPECT_EQ(wipes, 5);
@@ -157,8 +159,8 @@ TEST_F(EditScreen, OnlyANewWindowRedrawsTheRows) {
     canvas.forget();
     state.rows_frozen = true;
     move_to(10, 100);
-    EXPECT_TRUE(canvas.boxes.empty());
-    EXPECT_TRUE(canvas.texts.empty());
+    EXPECT_TRUE(canvas.boxes().empty());
+    EXPECT_TRUE(canvas.texts().empty());
 }
 
 TEST_F(EditScreen, DateColumnAcrossALeapFebruaryAndAtTheEndOfTheYear) {

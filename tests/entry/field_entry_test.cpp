@@ -43,8 +43,6 @@ TEST(FieldEntry, PrecipitationIsTheLeadingNumber) {
     for (const Case c : {Case{"12.5", 12.5}, Case{"", 0}, Case{".", 0}, Case{"3", 3}, Case{".25", 0.25},
                          Case{"1.2.3", 1.2}, Case{"7..", 7}, Case{"-3", -3}})
         EXPECT_DOUBLE_EQ(precipitation_value(c.text), c.value) << c.text;
-    EXPECT_EQ(precipitation_text(0), "0.00");
-    EXPECT_EQ(precipitation_text(12.5), "12.50");
 }
 
 TEST(FieldEntry, StoringEachField) {

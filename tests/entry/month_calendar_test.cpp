@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/support/recording_canvas.h"
 
 namespace climora {
@@ -40,10 +42,10 @@ TEST(MonthCalendar, WeekRowsAndWeekdaysOfDays) {
     EXPECT_EQ(calendar_weekday(31, 7), 2);
 }
 
-const DrawnBox* panel_face(const RecordingCanvas& canvas) {
-    for (const DrawnBox& b : canvas.boxes)
-        if (b.filled && b.colour == palette(colour::black) && b.x1 == 496) return &b;
-    return nullptr;
+std::optional<DrawnBox> panel_face(const RecordingCanvas& canvas) {
+    for (const DrawnBox& b : canvas.boxes())
+        if (b.filled && b.colour == palette(colour::black) && b.x1 == 496) return b;
+    return std::nullopt;
 }
 
 TEST(MonthCalendar, PanelFitsTheWeeksAfterWipingTheLargest) {
@@ -55,11 +57,11 @@ TEST(MonthCalendar, PanelFitsTheWeeksAfterWipingTheLargest) {
         RecordingCanvas canvas;
         EditState state;
         draw_month_calendar(canvas, state, c.date, 10);
-        ASSERT_FALSE(canvas.boxes.empty());
-        const DrawnBox& wipe = canvas.boxes.front();
+        ASSERT_FALSE(canvas.boxes().empty());
+        const DrawnBox wipe = canvas.boxes().front();
         EXPECT_EQ((std::array{wipe.x1, wipe.y1, wipe.x2, wipe.y2}), (std::array{494.0, 180.0, 642.0, 352.0}));
-        const DrawnBox* face = panel_face(canvas);
-        ASSERT_NE(face, nullptr);
+        const std::optional<DrawnBox> face = panel_face(canvas);
+        ASSERT_TRUE(face);
         EXPECT_DOUBLE_EQ(face->y1, 182);
         EXPECT_DOUBLE_EQ(face->y2, c.face_bottom) << c.date.month;
         EXPECT_DOUBLE_EQ(face->x2, 624);
@@ -91,7 +93,7 @@ TEST(MonthCalendar, DayNumbersTitleLettersAndMark) {
     const auto tenth = canvas.texts_of(" 10");
     ASSERT_EQ(tenth.size(), 2u);
     EXPECT_EQ(tenth[1].colour, palette(colour::white));
-    const DrawnBox& mark = canvas.boxes.back();
+    const DrawnBox mark = canvas.boxes().back();
     EXPECT_EQ(mark.colour, palette(colour::light_red));
     EXPECT_EQ((std::array{mark.x1, mark.y1, mark.x2, mark.y2}), (std::array{518.0, 250.0, 532.0, 264.0}));
     EXPECT_DOUBLE_EQ(canvas.font().size, 10);
@@ -103,19 +105,19 @@ TEST(MonthCalendar, ADayOfTheSameMonthMovesOnlyTheMark) {
     update_month_calendar(canvas, state, {1, 10, 1998}, 10);
     canvas.forget();
     update_month_calendar(canvas, state, {1, 11, 1998}, 10);
-    ASSERT_EQ(canvas.boxes.size(), 2u);
-    EXPECT_EQ(canvas.boxes[0].colour, palette(colour::black));
-    EXPECT_EQ(canvas.boxes[1].colour, palette(colour::light_red));
-    ASSERT_EQ(canvas.texts.size(), 2u);
-    EXPECT_EQ(canvas.texts[0].text, " 10");
-    EXPECT_EQ(canvas.texts[0].colour, palette(colour::light_cyan));  // a Saturday again
-    EXPECT_EQ(canvas.texts[1].text, " 11");
-    EXPECT_EQ(canvas.texts[1].colour, palette(colour::white));
+    ASSERT_EQ(canvas.boxes().size(), 2u);
+    EXPECT_EQ(canvas.boxes()[0].colour, palette(colour::black));
+    EXPECT_EQ(canvas.boxes()[1].colour, palette(colour::light_red));
+    ASSERT_EQ(canvas.texts().size(), 2u);
+    EXPECT_EQ(canvas.texts()[0].text, " 10");
+    EXPECT_EQ(canvas.texts()[0].colour, palette(colour::light_cyan));  // a Saturday again
+    EXPECT_EQ(canvas.texts()[1].text, " 11");
+    EXPECT_EQ(canvas.texts()[1].colour, palette(colour::white));
     EXPECT_EQ(state.cal_day, 11);
 
     canvas.forget();
     update_month_calendar(canvas, state, {1, 11, 1998}, 10);
-    EXPECT_TRUE(canvas.boxes.empty());
+    EXPECT_TRUE(canvas.boxes().empty());
     update_month_calendar(canvas, state, {2, 1, 1998}, 10);
     EXPECT_EQ(canvas.texts_of("Feb 1998").size(), 1u);
 }

@@ -2,28 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/image_canvas.h"
 #include "tests/support/recording_canvas.h"
 
 namespace climora {
 namespace {
 
 using test::RecordingCanvas;
+using test::to_strings;
 
 TEST(Cells, TextsArePlacedByCellWithFractions) {
     RecordingCanvas canvas;
     put_text(canvas, colour::yellow, 2.5, 8.5, "ab");
     put_text_right(canvas, colour::white, 4, 14.5, "abc");   // ends at x 108
     put_text_center(canvas, colour::yellow, 8.75, 41, "abcd");  // centred on x 320
-    ASSERT_EQ(canvas.texts.size(), 3u);
-    EXPECT_DOUBLE_EQ(canvas.texts[0].x, 60);
-    EXPECT_DOUBLE_EQ(canvas.texts[0].y, 21);
-    EXPECT_EQ(canvas.texts[0].colour, palette(colour::yellow));
-    EXPECT_DOUBLE_EQ(canvas.texts[1].x + 3 * RecordingCanvas::char_width, 108);
-    EXPECT_DOUBLE_EQ(canvas.texts[1].y, 42);
-    EXPECT_EQ(canvas.texts[1].colour, palette(colour::white));
-    EXPECT_DOUBLE_EQ(canvas.texts[2].x + 2 * RecordingCanvas::char_width, 320);
-    EXPECT_DOUBLE_EQ(canvas.texts[2].y, 108.5);
+    ASSERT_EQ(canvas.texts().size(), 3u);
+    EXPECT_DOUBLE_EQ(canvas.texts()[0].x, 60);
+    EXPECT_DOUBLE_EQ(canvas.texts()[0].y, 21);
+    EXPECT_EQ(canvas.texts()[0].colour, palette(colour::yellow));
+    EXPECT_DOUBLE_EQ(canvas.texts()[1].x + 3 * RecordingCanvas::char_width, 108);
+    EXPECT_DOUBLE_EQ(canvas.texts()[1].y, 42);
+    EXPECT_EQ(canvas.texts()[1].colour, palette(colour::white));
+    EXPECT_DOUBLE_EQ(canvas.texts()[2].x + 2 * RecordingCanvas::char_width, 320);
+    EXPECT_DOUBLE_EQ(canvas.texts()[2].y, 108.5);
 }
 
 TEST(Cells, EmptyTextDrawsNothingAndLeavesThePositionAtTheColumn) {
@@ -33,7 +33,7 @@ TEST(Cells, EmptyTextDrawsNothingAndLeavesThePositionAtTheColumn) {
     EXPECT_DOUBLE_EQ(canvas.text_y(), 28);
     put_text_center(canvas, colour::white, 5, 20, "");
     EXPECT_DOUBLE_EQ(canvas.text_x(), 152);
-    EXPECT_TRUE(canvas.texts.empty());
+    EXPECT_TRUE(canvas.texts().empty());
 }
 
 TEST(Cells, ASecondPrintFollowsOnTheSameLine) {
@@ -41,59 +41,33 @@ TEST(Cells, ASecondPrintFollowsOnTheSameLine) {
     put_text(canvas, colour::yellow, 3, 5, "File: ");
     canvas.set_text_colour(palette(colour::white));
     canvas.print_text("NAME");
-    ASSERT_EQ(canvas.texts.size(), 2u);
-    EXPECT_DOUBLE_EQ(canvas.texts[1].x, 32 + 6 * RecordingCanvas::char_width);
-    EXPECT_DOUBLE_EQ(canvas.texts[1].y, canvas.texts[0].y);
+    ASSERT_EQ(canvas.texts().size(), 2u);
+    EXPECT_DOUBLE_EQ(canvas.texts()[1].x, 32 + 6 * RecordingCanvas::char_width);
+    EXPECT_DOUBLE_EQ(canvas.texts()[1].y, canvas.texts()[0].y);
 }
 
 TEST(Cells, PanelIsShadowFaceAndTwoPixelFrame) {
     RecordingCanvas canvas;
     draw_panel(canvas, colour::light_red, colour::blue, 8, 27, 8.5, 28);
-    ASSERT_EQ(canvas.boxes.size(), 3u);
-    const auto& shadow = canvas.boxes[0];
-    EXPECT_EQ((std::array{shadow.x1, shadow.y1, shadow.x2, shadow.y2}), (std::array{216.0, 112.0, 440.0, 231.0}));
-    EXPECT_EQ(shadow.colour, palette(colour::grey));
-    EXPECT_TRUE(shadow.filled);
-    for (int i : {1, 2}) {
-        const auto& b = canvas.boxes[static_cast<std::size_t>(i)];
-        EXPECT_EQ((std::array{b.x1, b.y1, b.x2, b.y2}), (std::array{208.0, 98.0, 432.0, 217.0})) << i;
-    }
-    EXPECT_EQ(canvas.boxes[1].colour, palette(colour::blue));
-    EXPECT_TRUE(canvas.boxes[1].filled);
-    EXPECT_EQ(canvas.boxes[2].colour, palette(colour::light_red));
-    EXPECT_FALSE(canvas.boxes[2].filled);
-    EXPECT_EQ(canvas.boxes[2].line_width, 2);
     // The line width is back to 1 for whoever draws next.
     canvas.box(0, 0, 1, 1, palette(colour::black), false);
-    EXPECT_EQ(canvas.boxes.back().line_width, 1);
+    EXPECT_EQ(to_strings(canvas.ops), (std::vector<std::string>{
+                                          "box 216,112 440,231 grey filled w1 solid",
+                                          "box 208,98 432,217 blue filled w1 solid",
+                                          "box 208,98 432,217 light_red outline w2 solid",
+                                          "box 0,0 1,1 black outline w1 solid",
+                                      }));
 }
 
 TEST(Cells, ClearCellsCoversPanelShadowAndAMargin) {
     RecordingCanvas canvas;
     canvas.set_background(palette(colour::white));
     clear_cells(canvas, 14, 63, 10, 16);
-    ASSERT_EQ(canvas.boxes.size(), 1u);
-    const auto& b = canvas.boxes[0];
+    ASSERT_EQ(canvas.boxes().size(), 1u);
+    const auto b = canvas.boxes()[0];
     EXPECT_EQ((std::array{b.x1, b.y1, b.x2, b.y2}), (std::array{494.0, 180.0, 642.0, 352.0}));
     EXPECT_EQ(b.colour, palette(colour::white));
     EXPECT_TRUE(b.filled);
-}
-
-// The same routines on the real image canvas, read back by pixel at 640 x 350.
-TEST(Cells, PanelAndWipeOnTheImageCanvas) {
-    ImageCanvas canvas(QSizeF(639, 349));
-    draw_panel(canvas, colour::light_red, colour::blue, 8, 27, 8.5, 28);
-    EXPECT_EQ(canvas.pixel_at(320, 160), palette(colour::blue));
-    EXPECT_EQ(canvas.pixel_at(208.5, 160), palette(colour::light_red));  // the frame on the face's edge
-    EXPECT_EQ(canvas.pixel_at(436, 226), palette(colour::grey));         // shadow, right of and below the face
-    EXPECT_EQ(canvas.pixel_at(212, 226), palette(colour::white));        // the shadow starts a cell right
-    EXPECT_EQ(canvas.pixel_at(445, 236), palette(colour::white));
-
-    // Runs past the canvas edge: clipped, and everything it covers is background again.
-    draw_panel(canvas, colour::light_red, colour::black, 14, 63, 10, 16);
-    clear_cells(canvas, 14, 63, 10, 16);
-    for (const auto& [x, y] : {std::pair{500.0, 190.0}, {630.0, 340.0}, {639.0, 349.0}})
-        EXPECT_EQ(canvas.pixel_at(x, y), palette(colour::white)) << x << "," << y;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 #include "shell/canvas_widget.h"
 #include "summary/table_printout.h"
 #include "tests/support/window_fixture.h"
@@ -112,9 +112,9 @@ TEST_F(SummaryTableScreen, SummaryPlotsCommandComputesTheMonthlyStatistics) {
     window->do_command(8);
     settle();
     const MonthStats& stats = window->summary_stats();
-    EXPECT_EQ(stats.cursor_pos, 6);
+    EXPECT_EQ(window->plot().cursor_pos, 6);
     EXPECT_EQ(stats.sets[1].year.highest_high, 33.9);
-    EXPECT_EQ(stats.plot_temp_max, 33.9);
+    EXPECT_EQ(window->plot().plot_temp_max, 33.9);
     EXPECT_EQ(stats.sets[1].months[1][figure::highest_high], 11.7);
 }
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <functional>
 
-#include "data/number_text.h"
-#include "platform/image_canvas.h"
+#include "data/day_texts.h"
+#include "qt/image_canvas.h"
 #include "shell/display_window.h"
 #include "shell/settings_file.h"
 #include "tests/support/window_fixture.h"
@@ -69,7 +69,7 @@ TEST_F(WeatherPlotsWindow, CommandPlacesAMonthEndingTodayAndPaintsTheScreen) {
     EXPECT_EQ(pscroll()->pageStep(), 5);
     EXPECT_EQ(readout(0), "Jun 15, 2013");
     for (int i = 0; i < 7; ++i) EXPECT_EQ(plabel(i)->isVisible(), i < 4) << "plabel" << i;
-    EXPECT_EQ(readout(3), format_pattern(window->year().day_prec[166], "#0.#0"));
+    EXPECT_EQ(readout(3), precipitation_text(window->year().day_prec[166]));
 
     // The panel, the yellow background and a white plotting area are on the canvas.
     EXPECT_EQ(pixel(480, 170), palette(colour::black));

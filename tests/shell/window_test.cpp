@@ -395,5 +395,30 @@ TEST_F(Window, ToolbarButtonsSitAtTheirPlaces) {
     EXPECT_EQ(control<QWidget>("Toolbar")->y(), 0);
 }
 
+TEST_F(Window, PrintingCarriesDrawingsToThePrinterAndEndsTheDocument) {
+    start();
+    dialogs.answers.push_back(Answer::ok);
+    window->print_document(
+        "Climora drawing",
+        [](Printer& printer) {
+            printer.set_pen(2, LineStyle::dotted);
+            printer.line(100, 200, 300, 200);
+            printer.point(50, 60);
+            printer.new_page();
+            printer.print("page two");
+        },
+        "The drawing could not be printed.");
+    ASSERT_EQ(printers.drawings.size(), 1u);
+    EXPECT_EQ(test::to_strings(printers.drawings[0]), (std::vector<std::string>{
+                                                          "pen w2 dotted",
+                                                          "line 100,200 300,200 w2 dotted",
+                                                          "point 50,60 w2 dotted",
+                                                          "new_page",
+                                                          "text \"page two\" 0,0",
+                                                          "end_doc",
+                                                      }));
+    EXPECT_EQ(printers.documents[0], "\f\npage two\n");
+}
+
 }  // namespace
 }  // namespace climora

@@ -12,12 +12,17 @@ using test::year_of;
 
 const Date mid_2013{6, 15, 2013};
 
+// The summary plots' state for a year and a compare year, on 15 June 2013.
+PlotState summary_plot(const WeatherYear& year, const CompareYear& compare) {
+    return summary_plot_state(month_stats(year, compare), year.file_year, mid_2013);
+}
+
 const MonthFigures& month(const MonthStats& stats, int set, int m) {
     return stats.sets[static_cast<std::size_t>(set)].months[static_cast<std::size_t>(m)];
 }
 
 TEST(MonthStats, MonthWithoutHighsMarksItsHighFiguresAndKeepsItsLows) {
-    const auto stats = month_stats(year_of(2013, {{1, 3, "", "4"}, {1, 9, "", "-2"}}), {}, mid_2013);
+    const auto stats = month_stats(year_of(2013, {{1, 3, "", "4"}, {1, 9, "", "-2"}}), {});
     const MonthFigures& jan = month(stats, 1, 1);
     EXPECT_EQ(jan[figure::highest_high], -200);
     EXPECT_EQ(jan[figure::average_high], 999);
@@ -29,7 +34,7 @@ TEST(MonthStats, MonthWithoutHighsMarksItsHighFiguresAndKeepsItsLows) {
 }
 
 TEST(MonthStats, MonthWithHighsButNoLowsHasAnAverageHighButNoAverageTemperature) {
-    const auto stats = month_stats(year_of(2013, {{3, 1, "50", ""}, {3, 31, "61", ""}}), {}, mid_2013);
+    const auto stats = month_stats(year_of(2013, {{3, 1, "50", ""}, {3, 31, "61", ""}}), {});
     const MonthFigures& mar = month(stats, 1, 3);
     EXPECT_EQ(mar[figure::average_high], 55.5);
     EXPECT_EQ(mar[figure::average_low], 999);
@@ -39,7 +44,7 @@ TEST(MonthStats, MonthWithHighsButNoLowsHasAnAverageHighButNoAverageTemperature)
 }
 
 TEST(MonthStats, TextWithoutNumberCountsAsZero) {
-    const auto stats = month_stats(year_of(2013, {{5, 1, "-", "-"}, {5, 2, "10", "4x"}}), {}, mid_2013);
+    const auto stats = month_stats(year_of(2013, {{5, 1, "-", "-"}, {5, 2, "10", "4x"}}), {});
     const MonthFigures& may = month(stats, 1, 5);
     EXPECT_EQ(may.high_count, 2);
     EXPECT_EQ(may[figure::average_high], 5);
@@ -50,7 +55,7 @@ TEST(MonthStats, TextWithoutNumberCountsAsZero) {
 }
 
 TEST(MonthStats, HighsAtOrBelowTheMarkReadAsNoHighestHighThoughTheAverageExists) {
-    const auto stats = month_stats(year_of(2013, {{7, 1, "-250", "-260"}}), {}, mid_2013);
+    const auto stats = month_stats(year_of(2013, {{7, 1, "-250", "-260"}}), {});
     const MonthFigures& jul = month(stats, 1, 7);
     EXPECT_EQ(jul[figure::highest_high], -200);
     EXPECT_EQ(jul[figure::average_high], -250);
@@ -69,7 +74,7 @@ TEST(MonthStats, FebruaryFollowsEachSetsOwnYear) {
     leap.cmp_high[61] = "61";
     leap.cmp_high[366] = "66";
 
-    const auto stats = month_stats(common, leap, mid_2013);
+    const auto stats = month_stats(common, leap);
     EXPECT_EQ(month(stats, 1, 2)[figure::highest_high], 59);
     EXPECT_EQ(month(stats, 1, 3)[figure::highest_high], 60);
     EXPECT_EQ(month(stats, 1, 12)[figure::highest_high], -200);
@@ -81,51 +86,53 @@ TEST(MonthStats, FebruaryFollowsEachSetsOwnYear) {
 
 TEST(MonthStats, PrecipitationTotalsWettestDaysAndRange) {
     const auto stats =
-        month_stats(year_of(2013, {{4, 1, "", "", 0.5}, {4, 2, "", "", 1.25}, {9, 30, "", "", 0.75}}), {}, mid_2013);
+        month_stats(year_of(2013, {{4, 1, "", "", 0.5}, {4, 2, "", "", 1.25}, {9, 30, "", "", 0.75}}), {});
     EXPECT_EQ(month(stats, 1, 4)[figure::wettest_day], 1.25);
     EXPECT_EQ(month(stats, 1, 4)[figure::precip_total], 1.75);
     EXPECT_EQ(month(stats, 1, 9)[figure::precip_total], 0.75);
     EXPECT_EQ(stats.sets[1].year.wettest_day, 1.25);
     EXPECT_EQ(stats.sets[1].year.precip_total, 2.5);
-    EXPECT_EQ(stats.plot_prec_max, 1.75);
+    EXPECT_EQ(summary_plot_state(stats, 2013, mid_2013).plot_prec_max, 1.75);
 }
 
 TEST(MonthStats, EmptyYearGetsDefaultRanges) {
-    const auto stats = month_stats(year_of(2013, {}), {}, mid_2013);
+    const auto stats = month_stats(year_of(2013, {}), {});
     for (int m = 1; m <= 12; ++m) {
         EXPECT_EQ(month(stats, 1, m)[figure::wettest_day], 0);
         EXPECT_EQ(month(stats, 1, m)[figure::precip_total], 0);
     }
     EXPECT_EQ(stats.sets[1].year.precip_total, 0);
-    EXPECT_EQ(stats.plot_prec_max, 0.25);
-    EXPECT_EQ(stats.plot_temp_max, 90);
-    EXPECT_EQ(stats.plot_temp_min, 30);
+    const PlotState plot = summary_plot_state(stats, 2013, mid_2013);
+    EXPECT_EQ(plot.plot_prec_max, 0.25);
+    EXPECT_EQ(plot.plot_temp_max, 90);
+    EXPECT_EQ(plot.plot_temp_min, 30);
 }
 
 TEST(MonthStats, OneSidedTemperaturesGetAFiftyDegreeRange) {
-    const auto only_lows = month_stats(year_of(2013, {{2, 1, "", "12"}}), {}, mid_2013);
+    const auto only_lows = summary_plot(year_of(2013, {{2, 1, "", "12"}}), {});
     EXPECT_EQ(only_lows.plot_temp_min, 12);
     EXPECT_EQ(only_lows.plot_temp_max, 62);
-    const auto only_highs = month_stats(year_of(2013, {{2, 1, "70", ""}}), {}, mid_2013);
+    const auto only_highs = summary_plot(year_of(2013, {{2, 1, "70", ""}}), {});
     EXPECT_EQ(only_highs.plot_temp_max, 70);
     EXPECT_EQ(only_highs.plot_temp_min, 20);
 }
 
 TEST(MonthStats, CursorOnTodaysMonthInThisYearElseOnDecember) {
-    const auto this_year = month_stats(year_of(2013, {}), {}, mid_2013);
+    const auto this_year = summary_plot(year_of(2013, {}), {});
     EXPECT_EQ(this_year.cursor_pos, 6);
     EXPECT_EQ(this_year.period_first, 2);
     EXPECT_EQ(this_year.period_last, 11);
-    EXPECT_EQ(month_stats(year_of(2012, {}), {}, mid_2013).cursor_pos, 12);
+    EXPECT_EQ(summary_plot(year_of(2012, {}), {}).cursor_pos, 12);
 }
 
 TEST(MonthStats, CompareYearWithLargerExtremesWidensTheRangesAndKeepsItsOwnYearFigures) {
     const WeatherYear current = year_of(2013, {{1, 1, "20", "5", 1}});
     const CompareYear other = compare_of(2012, {{8, 1, "35", "-8", 3}, {8, 2, "", "", 2}});
-    const auto stats = month_stats(current, other, mid_2013);
-    EXPECT_EQ(stats.plot_temp_max, 35);
-    EXPECT_EQ(stats.plot_temp_min, -8);
-    EXPECT_EQ(stats.plot_prec_max, 5);
+    const auto stats = month_stats(current, other);
+    const PlotState plot = summary_plot_state(stats, 2013, mid_2013);
+    EXPECT_EQ(plot.plot_temp_max, 35);
+    EXPECT_EQ(plot.plot_temp_min, -8);
+    EXPECT_EQ(plot.plot_prec_max, 5);
     EXPECT_EQ(stats.sets[1].year.highest_high, 20);
     EXPECT_EQ(stats.sets[1].year.precip_total, 1);
     EXPECT_EQ(stats.sets[2].year.highest_high, 35);
@@ -136,10 +143,11 @@ TEST(MonthStats, CompareYearWithLargerExtremesWidensTheRangesAndKeepsItsOwnYearF
 TEST(MonthStats, UnloadedCompareArraysAreIgnored) {
     CompareYear stale = compare_of(2012, {{8, 1, "99", "-50", 9}});
     stale.has_compare = 0;
-    const auto stats = month_stats(year_of(2013, {{1, 1, "20", "5", 1}}), stale, mid_2013);
-    EXPECT_EQ(stats.plot_temp_max, 20);
-    EXPECT_EQ(stats.plot_temp_min, 5);
-    EXPECT_EQ(stats.plot_prec_max, 1);
+    const auto stats = month_stats(year_of(2013, {{1, 1, "20", "5", 1}}), stale);
+    const PlotState plot = summary_plot_state(stats, 2013, mid_2013);
+    EXPECT_EQ(plot.plot_temp_max, 20);
+    EXPECT_EQ(plot.plot_temp_min, 5);
+    EXPECT_EQ(plot.plot_prec_max, 1);
     EXPECT_EQ(stats.sets[2].year.highest_high, -200);
     EXPECT_EQ(stats.sets[2].year.high_count, 0);
 }
@@ -147,12 +155,12 @@ TEST(MonthStats, UnloadedCompareArraysAreIgnored) {
 TEST(MonthStats, YearAverageIsAMeanOverDaysNotOverMonths) {
     // January: 3 days of 10/0; February: 1 day of 50/20. Per day: highs 80/4 = 20, lows 20/4 = 5.
     const auto stats = month_stats(
-        year_of(2013, {{1, 1, "10", "0"}, {1, 2, "10", "0"}, {1, 3, "10", "0"}, {2, 1, "50", "20"}}), {}, mid_2013);
+        year_of(2013, {{1, 1, "10", "0"}, {1, 2, "10", "0"}, {1, 3, "10", "0"}, {2, 1, "50", "20"}}), {});
     const YearFigures& y = stats.sets[1].year;
     EXPECT_EQ(average_high(y), 20);
     EXPECT_EQ(average_low(y), 5);
     EXPECT_EQ(average_temperature(y), 12.5);
-    EXPECT_FALSE(average_low(month_stats(year_of(2013, {{1, 1, "10", ""}}), {}, mid_2013).sets[1].year));
+    EXPECT_FALSE(average_low(month_stats(year_of(2013, {{1, 1, "10", ""}}), {}).sets[1].year));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/image_canvas.h"
 #include "tests/summary/year_fixture.h"
 #include "tests/support/recording_canvas.h"
 
@@ -31,11 +30,11 @@ TEST(TableScreen, PanelTitleNamesAndHeadings) {
     draw_summary_table(canvas, summary_table(test::year_of(2013, {}, "seattle"), {}), base_size);
 
     // The panel comes first: shadow, face, frame.
-    ASSERT_GE(canvas.boxes.size(), 3u);
-    EXPECT_EQ(canvas.boxes[1].colour, palette(colour::blue));
-    EXPECT_EQ(canvas.boxes[1].x1, x_of(6));
-    EXPECT_EQ(canvas.boxes[1].y1, y_of(2));
-    EXPECT_EQ(canvas.boxes[2].colour, palette(colour::light_red));
+    ASSERT_GE(canvas.boxes().size(), 3u);
+    EXPECT_EQ(canvas.boxes()[1].colour, palette(colour::blue));
+    EXPECT_EQ(canvas.boxes()[1].x1, x_of(6));
+    EXPECT_EQ(canvas.boxes()[1].y1, y_of(2));
+    EXPECT_EQ(canvas.boxes()[2].colour, palette(colour::light_red));
 
     const DrawnText title = only(canvas, "MONTHLY SUMMARY");
     EXPECT_TRUE(title.font.bold);
@@ -122,19 +121,6 @@ TEST(TableScreen, CompareYearMovesValuesLeftAndAddsSeparatorsAndItsValues) {
             EXPECT_EQ(other.colour, palette(colour::white));
         }
     }
-}
-
-TEST(TableScreen, RedrawWithoutCompareCoversTheOldCompareValues) {
-    ImageCanvas canvas(QSizeF(640, 350));
-    canvas.set_font(Font{"Arial", 8, true});
-    canvas.clear();
-    const WeatherYear year = test::year_of(2013, {{1, 5, "12", "2", 0.5}});
-    draw_summary_table(canvas, summary_table(year, test::compare_of(2012, {{1, 5, "88", "-88", 8}})), 8);
-    draw_summary_table(canvas, summary_table(year, {}), 8);
-    // Where the compare year's January high stood, only the panel's face is left.
-    for (double x = x_of(25); x < x_of(27); x += 1)
-        EXPECT_EQ(canvas.pixel_at(x, y_of(7) + 6), palette(colour::blue)) << x;
-    EXPECT_FALSE(canvas.font().bold);
 }
 
 }  // namespace

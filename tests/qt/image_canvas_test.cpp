@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
-#include "platform/image_canvas.h"
-#include "platform/text_printer.h"
+#include "qt/image_canvas.h"
 
 namespace climora {
 namespace {
@@ -61,23 +59,6 @@ TEST(ImageCanvas, LinesSetTheCurrentPoint) {
     EXPECT_EQ(canvas.pixel_at(100, 50), palette(colour::green));
     EXPECT_EQ(canvas.text_x(), 100);
     EXPECT_EQ(canvas.text_y(), 80);
-}
-
-TEST(TextPrinter, PagesAreSeparatedByAFormFeedLineAndNoBlankPageEnds) {
-    TextPrinter printer;
-    print_lines(printer, {"first", "", "second page follows", std::string(page_break), "page two", std::string(page_break)});
-    printer.end_doc();
-    EXPECT_EQ(printer.text(), "first\n\nsecond page follows\n\f\npage two\n");
-}
-
-TEST(Clock, IsoDatesAndOverride) {
-    EXPECT_EQ(parse_iso_date("2012-02-29"), (Date{2, 29, 2012}));
-    EXPECT_FALSE(parse_iso_date("2013-02-29"));
-    EXPECT_FALSE(parse_iso_date("2013-13-01"));
-    EXPECT_FALSE(parse_iso_date("13-01-2013"));
-    setenv("CLIMORA_TODAY", "1998-08-17", 1);
-    EXPECT_EQ(today(), (Date{8, 17, 1998}));
-    unsetenv("CLIMORA_TODAY");
 }
 
 }  // namespace

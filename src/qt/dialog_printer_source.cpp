@@ -1,10 +1,10 @@
-#include "platform/printer_source.h"
+#include "qt/dialog_printer_source.h"
 
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "platform/qt_printer.h"
+#include "qt/qt_printer.h"
 
 namespace climora {
 namespace {

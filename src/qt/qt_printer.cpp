@@ -1,4 +1,4 @@
-#include "platform/qt_printer.h"
+#include "qt/qt_printer.h"
 
 #include <QFontMetricsF>
 #include <QPrinter>
@@ -80,6 +80,12 @@ void QtPrinter::circle(double cx, double cy, double radius) {
     ensure_painting();
     painter_.drawEllipse(to_device(cx, cy), radius * scale_, radius * scale_);
     x_ = cx, y_ = cy;
+}
+
+void QtPrinter::point(double x, double y) {
+    ensure_painting();
+    painter_.drawPoint(to_device(x, y));
+    x_ = x, y_ = y;
 }
 
 void QtPrinter::new_page() {

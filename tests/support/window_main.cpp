@@ -1,4 +1,4 @@
-// Test entry: a QApplication on the offscreen platform, so window tests run without a display.
+// Entry of the window tests: a QApplication on the offscreen platform, so windows run without a display.
 #include <QApplication>
 #include <gtest/gtest.h>
 

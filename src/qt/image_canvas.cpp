@@ -1,4 +1,4 @@
-#include "platform/image_canvas.h"
+#include "qt/image_canvas.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -30,6 +30,7 @@ public:
     void line(double x1, double y1, double x2, double y2) override;
     void box(double x1, double y1, double x2, double y2, bool filled) override;
     void circle(double cx, double cy, double radius) override;
+    void point(double x, double y) override;
 
     void new_page() override;
     void end_doc() override;

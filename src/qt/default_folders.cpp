@@ -1,4 +1,4 @@
-#include "platform/folders.h"
+#include "qt/default_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>

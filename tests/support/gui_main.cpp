@@ -1,0 +1,11 @@
+// Entry of the pixel tests: a QGuiApplication on the offscreen platform, which fonts and images need;
+// no widgets.
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

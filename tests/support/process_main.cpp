@@ -1,0 +1,10 @@
+// Entry of the command tests, which run the built program as a child process: a QCoreApplication is
+// all QProcess needs.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
