@@ -10,6 +10,8 @@
 #include "data/calendar.h"
 #include "data/year_check.h"
 #include "shell/exchange_job.h"
+#include "shell/export_job.h"
+#include "shell/export_job.h"
 #include "shell/print_job.h"
 #include "shell/year_tools_job.h"
 
@@ -44,6 +46,12 @@ constexpr JobKind kinds[] = {
     {"export", "csv", "FILE.ftw --output OUT.csv",
      "write the days of FILE.ftw as CSV rows: date,high,low,precipitation,note", opt_output, opt_output, 1, 1,
      JobGui::none, run_export_csv},
+    {"export", "weather-plots",
+     "FILE.ftw [--compare CMP.ftw] [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png",
+     "draw the weather plots of FILE.ftw as a PNG picture (1280x700 unless --size says): a month (or --period) "
+     "ending today, or ending at the --cursor day with the cursor on it",
+     opt_output | opt_compare | opt_period | opt_cursor | opt_size, opt_output, 1, 1, JobGui::always,
+     run_export_weather_plots},
     {"import", "csv", "STATION.csv --output YEAR.ftw [--year Y] [--force]",
      "make a year file of a station's CSV file; its columns are found by name", opt_output | opt_year | opt_force,
      opt_output, 1, 1, JobGui::none, run_import_csv},

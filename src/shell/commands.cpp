@@ -213,6 +213,7 @@ void frmWeather::show_plot_controls(bool display_applies, int page_step) {
 
 void frmWeather::command_weather_plots() {
     canvas().set_background(plot_background);
+    compute_period(Placement::initial);
     show_plot_controls(true, 5);
     shell_.plot_kind = plot::weather;
 }

@@ -86,6 +86,7 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     build_controls();
     build_compare_window();
     connect_summary_controls();
+    connect_plot_controls();
     size_window(options_.screen_size.isEmpty() ? QGuiApplication::primaryScreen()->size() : options_.screen_size);
     place_controls();
     wire_tool_tips();
@@ -455,6 +456,8 @@ void frmWeather::Form_Paint() {
         case screen::new_file: draw_new_file_screen(c, startup_.base_font_size); break;
         case screen::edit: paint_edit_screen_now(); break;
         case screen::summary_table: paint_summary_table(); break;
+        case screen::weather_plots:
+        case screen::summary_plots: draw_plot_screen(); break;
         default: break;
     }
 }
@@ -524,6 +527,7 @@ void frmWeather::plot_done_Click(int index) {
         hide_control(plabel[i]);
         hide_control(slabel[i]);
     }
+    bdisplay->setEnabled(true);
     canvas().set_background(climora::palette(colour::white));
     clear_canvas();
     restore_menus();

@@ -15,7 +15,9 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/printer_source.h"
+#include "plots/period_stats.h"
 #include "plots/plot_state.h"
+#include "plots/weather_plots.h"
 #include "shell/compare_window.h"
 #include "shell/form_state.h"
 #include "shell/frm_about.h"
@@ -37,6 +39,7 @@ namespace climora {
 
 class Canvas;
 class CanvasWidget;
+class DisplayWindow;
 class EditBoxes;
 class HelpWindow;
 
@@ -105,6 +108,13 @@ public:
     const MonthStats& summary_stats() const { return month_stats_; }
     // The shown period, the cursor, the value ranges and the scales of whichever plot screen is up.
     const PlotState& plot() const { return plot_; }
+
+    // The plot screens (frm_weather_plots.cpp).
+    const PeriodStats& period_figures() const { return period_stats_; }
+    // Places the weather plots' period and computes its figures.
+    void compute_period(Placement placement);
+    // The whole plot screen: the frame, then the plots.
+    void draw_plot_screen();
 
 signals:
     // Exit has written the settings: the program ends.
@@ -195,6 +205,20 @@ private:
     CompareWindow* compare_window_ = nullptr;
     MonthStats month_stats_;
     PlotState plot_;
+
+    // The plot screens (frm_weather_plots.cpp).
+    void connect_plot_controls();
+    bool on_summary_plots() const;
+    WeatherPlotData weather_plot_data() const;
+    // Both bands and the statistics values, under the frame that stands.
+    void draw_plots();
+    void set_cursor_range(const CursorRange& range);
+    void show_readout(const Readout& readout);
+    void pscroll_Change(int value);
+    void bdisplay_Click();
+    void boverlay_Click();
+    PeriodStats period_stats_;
+    DisplayWindow* display_window_ = nullptr;
 
     StartOptions options_;
     std::unique_ptr<Dialogs> own_dialogs_;

@@ -89,6 +89,7 @@ std::string year_with_first_record(const std::string& record) {
 TEST_F(OutputSafetyCommand, BadInputsAndOutputsFailAndTouchNothing) {
     ASSERT_EQ(::symlink(spath("year.ftw").c_str(), spath("link.txt").c_str()), 0);
     ASSERT_EQ(::symlink(spath("year.ftw").c_str(), spath("link.pdf").c_str()), 0);
+    ASSERT_EQ(::symlink(spath("year.ftw").c_str(), spath("link.png").c_str()), 0);
     write("ro.txt", "an old printout");
     ::chmod(spath("ro.txt").c_str(), 0444);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
@@ -117,6 +118,8 @@ TEST_F(OutputSafetyCommand, BadInputsAndOutputsFailAndTouchNothing) {
         {"over the input by another path", {"--print", "log", y, "--output", dir.path() + "/./year.ftw"}, "this is the input file"},
         {"over the input through a link", {"--print", "log", y, "--output", path("link.txt")}, "this is the input file"},
         {"PDF over the input through a link", {"--print", "log", y, "--output", path("link.pdf")}, "this is the input file"},
+        {"picture over the input through a link", {"--export", "weather-plots", y, "--output", path("link.png")},
+         "this is the input file"},
         {"over the compare file", {"--print", "table", y, "--compare", path("cmp.ftw"), "--output", path("cmp.ftw")},
          "this is the input file"},
         {"over a read-only file", {"--print", "log", y, "--output", path("ro.txt")}, "ro.txt: Permission denied"},

@@ -93,6 +93,14 @@ inline std::vector<Op> only(const std::vector<Op>& ops, std::initializer_list<Op
     return found;
 }
 
+// The operations of some kinds drawn in one colour, in order.
+inline std::vector<Op> only(const std::vector<Op>& ops, std::initializer_list<Op::Kind> kinds, Rgb colour) {
+    std::vector<Op> found;
+    for (const Op& op : only(ops, kinds))
+        if (op.colour == colour) found.push_back(op);
+    return found;
+}
+
 // gtest prints a failing Op with this.
 inline void PrintTo(const Op& op, std::ostream* out) { *out << to_string(op); }
 

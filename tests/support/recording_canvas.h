@@ -109,7 +109,11 @@ public:
         op.filled = filled;
         record(op);
     }
-    void point(double x, double y, Rgb colour) override { record({.kind = Op::Kind::point, .at = {x, y}, .colour = colour}); }
+    // A point is the last drawn point, as on the real canvas: a line_to after it starts there.
+    void point(double x, double y, Rgb colour) override {
+        record({.kind = Op::Kind::point, .at = {x, y}, .colour = colour});
+        x_ = x, y_ = y;
+    }
     void circle(double cx, double cy, double radius, Rgb colour) override {
         record(pen_op(Op::Kind::circle, {cx, cy, radius}, colour));
     }

@@ -1,0 +1,149 @@
+// The weather plots: the whole screen for a year with a compare year, against a bare QPainter drawing the
+// same segments, bars and labels; one cursor step; a period shift by the scroll bar; the whole
+// --export process. The canvas is the size of a 1920 x 1080 screen's window.
+#include <benchmark/benchmark.h>
+
+#include "bench/offscreen_main.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <string>
+#include <variant>
+
+#include "data/year_file.h"
+#include "qt/image_canvas.h"
+#include "plots/period_stats.h"
+#include "plots/plot_cursor.h"
+#include "plots/plot_screen.h"
+#include "plots/weather_plots.h"
+
+namespace {
+
+using namespace climora;
+
+const std::string data_dir = CLIMORA_BENCH_DATA;
+constexpr double base_font = 24.3;
+const QSizeF canvas_size(1728, 945);
+
+WeatherYear read_year(const std::string& name) {
+    WeatherYear year;
+    year.take_data(std::get<YearData>(read_year_file(data_dir + "/" + name + ".ftw")));
+    year.file_name = name;
+    return year;
+}
+
+const WeatherYear seattle_2012 = read_year("seattle-2012");
+const CompareYear seattle_2013 = compare_from_year(read_year("seattle-2013"), "seattle-2013");
+
+struct Screen {
+    ImageCanvas canvas{canvas_size};
+    PlotState state;
+    PeriodStats stats;
+
+    Screen(int display_period, int cursor) {
+        canvas.set_font(Font{"Arial", base_font, true});
+        canvas.set_background(plot_background);
+        state.cursor_pos = cursor;
+        stats = period_stats(seattle_2012, seattle_2013, display_period, {6, 15, 2012}, Placement::end_at_cursor, state);
+    }
+    WeatherPlotData data() const { return {seattle_2012, seattle_2013, stats, {}}; }
+    void draw() {
+        draw_plot_frame(canvas, PlotScreenKind::weather, {"seattle-2012", "seattle-2013", true, {}}, base_font, state);
+        draw_weather_plots(canvas, state, data());
+    }
+};
+
+// The frame and both bands of a whole year with its compare year: 4 curves over 366 days, up to 732
+// bars, labels and the statistics column.
+void BM_WeatherPlotScreenYearWithCompare(benchmark::State& state) {
+    Screen screen(display_period_code::year, 200);
+    for (auto _ : state) {
+        screen.draw();
+        benchmark::DoNotOptimize(screen.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_WeatherPlotScreenYearWithCompare)->Unit(benchmark::kMillisecond);
+
+// The floor: the same 732 curve segments, 732 bars and the labels drawn by one bare QPainter into an
+// image of the same size, without any of the program's layers.
+void BM_BareQPainterFloor(benchmark::State& state) {
+    QImage image(canvas_size.toSize() + QSize(1, 1), QImage::Format_RGB32);
+    const double sx = canvas_size.width() / 639, sy = canvas_size.height() / 349;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.fillRect(image.rect(), QColor(255, 255, 224));
+        p.fillRect(QRectF(37 * sx, 7 * sy, 430 * sx, 222 * sy), Qt::white);
+        p.fillRect(QRectF(37 * sx, 247 * sy, 430 * sx, 80 * sy), Qt::white);
+        p.setFont(font);
+        for (int i = 0; i < 40; ++i) p.drawText(QPointF(20 * sx, (8 + i * 8) * sy), QStringLiteral("Jun 20, 2012"));
+        for (int curve = 0; curve < 2; ++curve) {
+            p.setPen(QPen(curve ? Qt::red : Qt::blue, 1));
+            QPointF last(37 * sx, 100 * sy);
+            for (int d = 1; d <= 366; ++d) {
+                const QPointF next((37 + 430 * (d - 0.75) / 366) * sx, (60 + (d * 37 + curve * 11) % 120) * sy);
+                p.drawLine(last, next);
+                last = next;
+            }
+        }
+        for (int d = 1; d <= 732; ++d) {
+            p.setPen(QPen(d % 2 ? Qt::red : Qt::blue, 1));
+            const double x = (37 + 430 * (d / 2 + 0.25) / 366.5) * sx;
+            p.drawLine(QPointF(x, 327 * sy), QPointF(x, (327 - (d * 13) % 80) * sy));
+        }
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_BareQPainterFloor)->Unit(benchmark::kMillisecond);
+
+// One step of the cursor through a month, as one press of an arrow key on the scroll bar draws it.
+void BM_CursorStep(benchmark::State& state) {
+    Screen screen(display_period_code::month, 170);
+    screen.draw();
+    const CursorScreen cursor = weather_cursor(screen.data());
+    int day = 170;
+    for (auto _ : state) {
+        day = day == 170 ? 169 : 170;
+        benchmark::DoNotOptimize(draw_plot_cursor(screen.canvas, screen.state, day, cursor));
+    }
+}
+BENCHMARK(BM_CursorStep)->Unit(benchmark::kMicrosecond);
+
+// The scroll bar pushed past an end of a month: the period placed anew, its figures, and the plots drawn
+// again under the frame that stands. Pushed past the right end, then back past the left end, in turns.
+void BM_PeriodShift(benchmark::State& state) {
+    Screen screen(display_period_code::month, 170);
+    screen.draw();
+    bool forward = true;
+    for (auto _ : state) {
+        screen.state.cursor_pos = forward ? screen.state.period_last : screen.state.period_first;
+        screen.stats = period_stats(seattle_2012, seattle_2013, display_period_code::month, {6, 15, 2012},
+                                    forward ? Placement::start_at_cursor : Placement::end_at_cursor, screen.state);
+        benchmark::DoNotOptimize(draw_weather_plots(screen.canvas, screen.state, screen.data()));
+        forward = !forward;
+    }
+}
+BENCHMARK(BM_PeriodShift)->Unit(benchmark::kMillisecond);
+
+// The whole program run that writes a year with its compare year as a PNG.
+void BM_ExportProcess(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("year.png"));
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QStringLiteral(CLIMORA_BENCH_EXE),
+                      {"--export", "weather-plots", QString::fromStdString(data_dir + "/seattle-2012.ftw"), "--compare",
+                       QString::fromStdString(data_dir + "/seattle-2013.ftw"), "--period", "year", "--output", out});
+        process.waitForFinished(60000);
+        if (process.exitCode() != 0) state.SkipWithError("the export failed");
+    }
+}
+BENCHMARK(BM_ExportProcess)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return climora::bench::run_offscreen(argc, argv); }

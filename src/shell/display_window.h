@@ -1,0 +1,35 @@
+#pragma once
+// The small modal window of the Display button: four option buttons for the length of the weather
+// plots' period and OK. A click on an option takes effect at once; there is no cancel, the window is
+// left only through OK.
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QPushButton;
+class QRadioButton;
+
+namespace climora {
+
+class DisplayWindow final : public QDialog {
+    Q_OBJECT
+public:
+    // period: the display period whose option is selected when the window opens; on_choice is called with
+    // the number of every option the user clicks.
+    DisplayWindow(QWidget* owner, int period, std::function<void(int)> on_choice);
+
+    // Shows the window modally, centred on the screen, until OK.
+    void ask();
+    // Escape does not leave the window: there is no cancel.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::array<QRadioButton*, 4> pnew{};
+    QPushButton* dok = nullptr;
+    std::function<void(int)> on_choice_;
+};
+
+}  // namespace climora

@@ -1,0 +1,12 @@
+#pragma once
+// The keys of a horizontal scroll bar as users of this program know them: Left and Up step back, Right
+// and Down step on, Page Up and Page Down take a large step back and on, Home and End go to the ends.
+// Qt's scroll bar turns the horizontal arrows round (its controls are inverted for the wheel), so the
+// bar takes its keys through this filter instead.
+#include <QScrollBar>
+
+namespace climora {
+
+void use_stepping_keys(QScrollBar* bar);
+
+}  // namespace climora

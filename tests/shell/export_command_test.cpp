@@ -1,0 +1,155 @@
+// climora --export weather-plots: the picture of the plot screen's canvas from the command line, and
+// its refusals.
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/year_file.h"
+#include "platform/palette.h"
+#include "tests/summary/year_fixture.h"
+
+namespace climora {
+namespace {
+
+struct ProgramRun {
+    int status;
+    std::string err;
+};
+
+class ExportCommand : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        // A week that draws flat curves and one day of rain: highs 45 and lows 35, compare highs 40;
+        // 4 January has 1.0 and the compare year 2.0.
+        std::initializer_list<test::DayEntry> days{{1, 1, "45", "35"}, {1, 2, "45", "35"}, {1, 3, "45", "35"},
+                                                   {1, 4, "45", "35", 1.0}, {1, 5, "45", "35"}, {1, 6, "45", "35"},
+                                                   {1, 7, "45", "35"}};
+        ASSERT_EQ(write_year_file(path("year.ftw"), test::year_of(2013, days)), "");
+        ASSERT_EQ(write_year_file(path("cmp.ftw"), test::year_of(2012, {{1, 1, "40", ""}, {1, 7, "40", ""},
+                                                                         {1, 4, "", "", 2.0}})),
+                  "");
+    }
+    std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+
+    ProgramRun climora(QStringList arguments, const char* today = "2013-01-04") {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("CLIMORA_TODAY"), QString::fromLatin1(today));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(CLIMORA_EXE), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardError().toStdString()};
+    }
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+};
+
+// Whether the colour shows within two pixels of the canvas point (x, y) of a picture of the 640 x 350
+// canvas: lines one pixel wide fall on either side of a fractional position.
+bool shows_near(const QImage& image, double x, double y, Rgb colour) {
+    const int px = static_cast<int>(std::lround(x * image.width() / 639.0));
+    const int py = static_cast<int>(std::lround(y * image.height() / 349.0));
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p(px + dx, py + dy);
+            if (image.valid(p) && image.pixelColor(p) == QColor(colour.r, colour.g, colour.b)) return true;
+        }
+    return false;
+}
+
+// The week of 1 to 7 January shows day d at this x.
+double week_day_x(int d) { return 37 + 430 * (d - 1 + 0.25) / 6.5; }
+
+TEST_F(ExportCommand, PictureHoldsThePlotsColoursAtTheirPlaces) {
+    const ProgramRun run = climora({"--export", "weather-plots", QString::fromStdString(path("year.ftw")), "--compare",
+                                    QString::fromStdString(path("cmp.ftw")), "--period", "week", "--cursor", "2013-01-07",
+                                    "--output", QString::fromStdString(path("week.png"))});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage image(QString::fromStdString(path("week.png")));
+    ASSERT_EQ(image.size(), QSize(1280, 700));
+
+    const Rgb light_blue = palette(colour::light_blue), light_red = palette(colour::light_red);
+    // The panel, the yellow background and the white area between the curves.
+    EXPECT_TRUE(shows_near(image, 560, 250, palette(colour::black)));
+    EXPECT_TRUE(shows_near(image, 20, 238, plot_background));
+    EXPECT_TRUE(shows_near(image, 200, 180, palette(colour::white)));
+    // Temperatures 34 to 46: highs 45 at y 25.5 in light blue, the compare highs 40 at y 118 in light red.
+    EXPECT_TRUE(shows_near(image, 150, 25.5, light_blue));
+    EXPECT_TRUE(shows_near(image, 150, 118, light_red));
+    EXPECT_FALSE(shows_near(image, 150, 90, light_blue));
+    // Precipitation 0 to 2 over 80 units: on 4 January the compare bar shows above 1.0, the current bar
+    // stands in front below it.
+    EXPECT_TRUE(shows_near(image, week_day_x(4), 267, light_red));
+    EXPECT_FALSE(shows_near(image, week_day_x(4), 267, light_blue));
+    EXPECT_TRUE(shows_near(image, week_day_x(4), 310, light_blue));
+    EXPECT_FALSE(shows_near(image, week_day_x(4), 310, light_red));
+    // The cursor on 7 January: its dotted line, and the date box to its left.
+    EXPECT_TRUE(shows_near(image, week_day_x(7), 150, palette(colour::light_magenta)));
+    EXPECT_TRUE(shows_near(image, 334, 233, palette(colour::blue)));
+}
+
+TEST_F(ExportCommand, WithoutACursorThePeriodEndsTodayAtTheSizeAsked) {
+    const ProgramRun run = climora({"--export", "weather-plots", QString::fromStdString(path("year.ftw")), "--period",
+                                    "week", "--size", "640x350", "--output", QString::fromStdString(path("today.png"))});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage image(QString::fromStdString(path("today.png")));
+    ASSERT_EQ(image.size(), QSize(640, 350));
+    // Today, 4 January, lies in the year's first week: the cursor stands on it, not on the 7th.
+    const Rgb magenta = palette(colour::light_magenta);
+    EXPECT_TRUE(shows_near(image, week_day_x(4), 150, magenta));
+    EXPECT_FALSE(shows_near(image, week_day_x(7), 150, magenta));
+}
+
+TEST_F(ExportCommand, BadRequestsFailWithAMessageAndLeaveNoFile) {
+    ASSERT_EQ(write_year_file(path("broken.ftw"), test::year_of(2013, {})), "");
+    {
+        QFile broken(QString::fromStdString(path("broken.ftw")));
+        ASSERT_TRUE(broken.resize(200));  // cut off in the middle of the days
+    }
+    const QString y = QString::fromStdString(path("year.ftw"));
+    const QString out = QString::fromStdString(path("out.png"));
+    struct Case {
+        const char* rule;
+        QStringList arguments;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"an unknown kind", {"--export", "log-plots", y, "--output", out}, 2, "no kind 'log-plots'"},
+        {"a period that does not exist", {"--export", "weather-plots", y, "--period", "fortnight", "--output", out}, 2,
+         "--period takes"},
+        {"a size without both numbers", {"--export", "weather-plots", y, "--size", "800", "--output", out}, 2, "--size"},
+        {"a size beyond reason", {"--export", "weather-plots", y, "--size", "99999x99999", "--output", out}, 2, "--size"},
+        {"a date that is no date", {"--export", "weather-plots", y, "--cursor", "2013-02-30", "--output", out}, 2,
+         "--cursor"},
+        {"a cursor in another year", {"--export", "weather-plots", y, "--cursor", "2014-01-01", "--output", out}, 2,
+         "not in 2013"},
+        {"no output", {"--export", "weather-plots", y}, 2, "needs --output"},
+        {"not a PNG name", {"--export", "weather-plots", y, "--output", QString::fromStdString(path("out.jpg"))}, 2,
+         "PNG"},
+        {"a damaged year", {"--export", "weather-plots", QString::fromStdString(path("broken.ftw")), "--output", out}, 1,
+         "broken.ftw"},
+        {"a missing compare year",
+         {"--export", "weather-plots", y, "--compare", QString::fromStdString(path("none.ftw")), "--output", out}, 1,
+         "none.ftw"},
+        {"a folder that does not exist",
+         {"--export", "weather-plots", y, "--output", QString::fromStdString(path("no/such/out.png"))}, 1, "out.png"},
+    };
+    const QStringList before = entries();
+    for (const Case& c : cases) {
+        const ProgramRun run = climora(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.rule << ": " << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.rule << ": " << run.err;
+        EXPECT_EQ(entries(), before) << c.rule;
+    }
+}
+
+}  // namespace
+}  // namespace climora
