@@ -24,11 +24,6 @@ const WeatherYear current = bench::full_year(2013, "seattle-2013");
 const CompareYear compare = compare_from_year(bench::full_year(2012, "x"), "seattle-2012");
 const CompareYear no_compare;
 
-void choose_scales(PlotState& state) {
-    state.temp_axis = nice_scale(temp_steps, state.plot_temp_min, state.plot_temp_max);
-    state.prec_axis = nice_scale(prec_steps, 0, state.plot_prec_max);
-}
-
 struct SummaryPlots {
     MonthStats stats;
     PlotState state;

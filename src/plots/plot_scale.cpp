@@ -88,6 +88,11 @@ AxisScale nice_scale(double n, double low, double high) {
     }
 }
 
+void choose_scales(PlotState& state) {
+    state.temp_axis = nice_scale(temp_steps, state.plot_temp_min, state.plot_temp_max);
+    state.prec_axis = nice_scale(prec_steps, 0, state.plot_prec_max);
+}
+
 double month_x(double month) { return month_x_origin + (temp_band.right - temp_band.left) * month / 12; }
 
 double day_x(const PlotState& state, double day) {

@@ -16,6 +16,10 @@ inline constexpr double prec_steps = 2.5;
 // over low..high. An empty range (low = high) is widened downwards by a tenth of the value.
 AxisScale nice_scale(double n, double low, double high);
 
+// Both bands' scales for the value ranges in state, as every drawing of the plots chooses them: the
+// temperatures over their range, the precipitation from 0.
+void choose_scales(PlotState& state);
+
 double month_x(double month);
 // A day index, possibly fractional; first - 0.25 and last + 0.25 of the period map to the band's edges.
 double day_x(const PlotState& state, double day);

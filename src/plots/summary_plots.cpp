@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "data/calendar.h"
 #include "data/number_text.h"
@@ -9,6 +11,7 @@
 #include "plots/plot_axes.h"
 #include "plots/plot_layout.h"
 #include "plots/plot_scale.h"
+#include "plots/statistics_column.h"
 
 namespace climora {
 namespace {
@@ -22,7 +25,6 @@ constexpr double glyph_reach = tick_half_width + 1;
 constexpr double line_reach = 1;
 
 constexpr double month_names_top = 332.5;
-constexpr int cursor_colour = colour::light_magenta;
 
 // The sets drawn, in drawing order: compare year first, so the current year lies on top.
 std::vector<int> sets_in_order(bool has_compare) {
@@ -173,10 +175,7 @@ std::vector<GlyphAt> glyphs_touched(double x, bool has_compare) {
 void summary_cursor_moved(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in, int old_month,
                           int new_month) {
     const double new_x = month_x(new_month);
-    canvas.set_line_width(1);
-    canvas.set_line_style(LineStyle::dotted);
-    canvas.line(new_x, prec_y(state, 0), new_x, temp_y(state, state.temp_axis.high), palette(cursor_colour));
-    canvas.set_line_style(LineStyle::solid);
+    draw_cursor_line(canvas, state, new_x);
 
     // Both lines' glyphs, each once, in the plots' drawing order, then the line pieces over them.
     const std::vector<double> crossed{month_x(old_month), new_x};
@@ -192,18 +191,39 @@ void summary_cursor_moved(Canvas& canvas, const PlotState& state, const SummaryP
     average_lines(canvas, state, in, crossed);
 }
 
-std::array<std::string, 7> summary_readout(const MonthStats& stats, int month) {
-    std::array<std::string, 7> texts;
+Readout summary_readout(const MonthStats& stats, int month) {
+    Readout readout;
     const int m = std::clamp(month, 1, 12);
-    texts[0] = std::string(month_name[static_cast<std::size_t>(m)]);
+    readout.texts[0] = std::string(month_name[static_cast<std::size_t>(m)]);
     for (const int set : sets_in_order(stats.with_compare)) {
         const MonthFigures& f = stats.sets[static_cast<std::size_t>(set)].months[static_cast<std::size_t>(m)];
         const std::size_t k = set == data_set::current ? 1 : 4;
-        texts[k] = range_readout(range_of(f, 0));
-        texts[k + 1] = range_readout(range_of(f, 1));
-        texts[k + 2] = format_pattern(f[figure::wettest_day], "0.#0|") + format_pattern(f[figure::precip_total], "##0.0");
+        readout.texts[k] = range_readout(range_of(f, 0));
+        readout.texts[k + 1] = range_readout(range_of(f, 1));
+        readout.texts[k + 2] = format_pattern(f[figure::wettest_day], "0.#0|") + format_pattern(f[figure::precip_total], "##0.0");
     }
-    return texts;
+    readout.count = stats.with_compare ? 7 : 4;
+    return readout;
+}
+
+CursorScreen summary_cursor(const SummaryPlotInputs& in) {
+    return {[](const PlotState&, int month) { return month_x(month); },
+            [in](Canvas& canvas, const PlotState& state, int o, int p) {
+                summary_cursor_moved(canvas, state, in, o, p);
+                return summary_readout(in.stats, p);
+            }};
+}
+
+PlotsDrawn draw_summary_plots(Canvas& canvas, PlotState& state, const SummaryPlotInputs& in) {
+    PlotsDrawn drawn;
+    drawn.scroll = draw_plots_common(canvas, state, PlotScreenKind::summary);
+    draw_summary_branch(canvas, state, in, [&] {
+        drawn.readout = draw_plot_cursor(canvas, state, state.cursor_pos, summary_cursor(in));
+    });
+    std::optional<ColumnFigures> compare;
+    if (in.has_compare()) compare = column_figures(in.stats.sets[data_set::compare].year);
+    print_statistics_values(canvas, column_figures(in.stats.sets[data_set::current].year), compare);
+    return drawn;
 }
 
 }  // namespace climora

@@ -3,16 +3,17 @@
 // averages, the precipitation bar and the wettest day), the lines through the average highs and lows,
 // and the summary half of the cursor (what its lines crossed, drawn again, and the readout texts).
 //
-// The caller owns the steps both plot screens share (white areas, scroll range, scales, axis labels, the
-// cursor's erasing and frames) and hands over here; draw_summary_branch calls back for the cursor at the
-// point where the screen's order puts it, between the grid and the glyphs.
-#include <array>
+// draw_summary_plots is the whole drawing after the frame: the steps both plot screens share (white
+// areas, scroll range, scales, axis labels), then the summary branch, which calls back for the cursor at
+// the point where the screen's order puts it, between the grid and the glyphs, then the statistics values.
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "plots/plot_cursor.h"
+#include "plots/plot_screen.h"
 #include "plots/plot_state.h"
+#include "plots/weather_plots.h"
 #include "summary/month_stats.h"
 
 namespace climora {
@@ -25,11 +26,10 @@ inline constexpr int current = 1, compare = 2;
 // What the summary plots draw from: the compare set only while the figures hold a compare year.
 struct SummaryPlotInputs {
     const MonthStats& stats;
-    Rgb data_colour = palette(colour::light_blue);
-    Rgb cmp_colour = palette(colour::light_red);
+    PlotColours colours;
 
     bool has_compare() const { return stats.with_compare; }
-    Rgb colour_of(int set) const { return set == data_set::compare ? cmp_colour : data_colour; }
+    Rgb colour_of(int set) const { return palette(set == data_set::compare ? colours.compare : colours.data); }
 };
 
 // With a compare year the two sets stand side by side: the glyphs 5 units left (current) and right
@@ -43,10 +43,13 @@ void month_glyph(Canvas& canvas, const PlotState& state, const SummaryPlotInputs
 
 // The summary plots after the shared steps: month names, grid, the cursor (draw_cursor is called once,
 // where the screen draws it, so the glyphs and lines lie over it), the glyphs of both sets, compare year
-// first so the current year lies on top, and the two average lines of each set. The statistics values
-// are the caller's, printed from column_figures(stats.sets[s].year).
+// first so the current year lies on top, and the two average lines of each set.
 void draw_summary_branch(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in,
                          const std::function<void()>& draw_cursor);
+
+// The whole drawing of the summary plots after the frame: the shared steps, the summary branch with the
+// cursor on state.cursor_pos, and the statistics values of both sets' year figures.
+PlotsDrawn draw_summary_plots(Canvas& canvas, PlotState& state, const SummaryPlotInputs& in);
 
 // One glyph of the summary plots.
 struct GlyphAt {
@@ -66,8 +69,12 @@ void summary_cursor_moved(Canvas& canvas, const PlotState& state, const SummaryP
                           int new_month);
 
 // The readout of a month, slabel(0) to slabel(6): the month name; then per set the highs and the lows
-// as highest|average|lowest and the precipitation as wettest|total. The compare rows (4-6) are empty
-// without a compare year.
-std::array<std::string, 7> summary_readout(const MonthStats& stats, int month);
+// as highest|average|lowest and the precipitation as wettest|total; the compare rows only with a
+// compare year.
+Readout summary_readout(const MonthStats& stats, int month);
+
+// The summary plots' cursor: x of a month; the half is summary_cursor_moved and the month's readout.
+// It keeps a reference to the figures, which must outlive it.
+CursorScreen summary_cursor(const SummaryPlotInputs& in);
 
 }  // namespace climora

@@ -104,9 +104,8 @@ CursorRange draw_plots_common(Canvas& canvas, PlotState& state, PlotScreenKind s
     draw_plot_areas(canvas);
     state.drawn_cursor_pos = state.cursor_pos;
     const CursorRange range{state.period_first - 1, state.period_last + 1, state.cursor_pos};
-    state.temp_axis = nice_scale(temp_steps, state.plot_temp_min, state.plot_temp_max);
+    choose_scales(state);
     temp_axis_labels(canvas, state);
-    state.prec_axis = nice_scale(prec_steps, 0, state.plot_prec_max);
     prec_axis_labels(canvas, state);
     return range;
 }

@@ -14,9 +14,12 @@
 #include "qt/image_canvas.h"
 #include "plots/period_stats.h"
 #include "plots/plot_screen.h"
+#include "plots/summary_plots.h"
 #include "plots/weather_plots.h"
 #include "shell/layout.h"
+#include "shell/plot_job.h"
 #include "shell/print_job.h"
+#include "summary/month_stats.h"
 
 namespace climora {
 namespace {
@@ -25,13 +28,6 @@ namespace {
 constexpr int min_width = 160, min_height = 88, max_width = 6400, max_height = 3500;
 // Fonts are measured at the usual desktop resolution, as a window of the picture's size would have them.
 constexpr double picture_dpi = 96;
-
-std::optional<int> period_code(const std::string& name) {
-    static const std::array<const char*, 4> names{"week", "month", "quarter", "year"};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (name == names[i]) return static_cast<int>(i);
-    return std::nullopt;
-}
 
 bool parse_size(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
@@ -80,7 +76,10 @@ std::optional<PlotPicture> plot_picture_of(const Job& job, std::string& error) {
     return picture;
 }
 
-int run_export_weather_plots(const Job& job) {
+namespace {
+
+// Draws the plot screen the job asks for into a picture and writes it.
+int run_plot_export(const Job& job, PlotScreenKind screen) {
     std::string wrong;
     const std::optional<PlotPicture> picture = plot_picture_of(job, wrong);
     if (!picture) {
@@ -108,29 +107,30 @@ int run_export_weather_plots(const Job& job) {
         compare = compare_from_year(*cmp, cmp_name);
     }
 
-    // Without a cursor the period is placed as the Weather Plots command places it, ending today; with
-    // one, as the Display button places it, ending at the cursor day.
+    // The figures, and the plot state they place, as the screen's command would have them.
     PlotState state;
-    Placement placement = Placement::initial;
-    if (picture->cursor) {
-        const long index = julian_day(picture->cursor->month, picture->cursor->day, picture->cursor->year) - year.first_day + 1;
-        if (index < 1 || index > year.day_count) {
-            std::cerr << "climora: --cursor: the day is not in " << year.file_year << '\n';
+    std::optional<PeriodStats> stats;
+    MonthStats months;
+    if (screen == PlotScreenKind::weather) {
+        stats = place_weather_plots(year, compare, picture->display_period, picture->cursor, state, wrong);
+        if (!stats) {
+            std::cerr << "climora: " << wrong << '\n';
             return 2;
         }
-        state.cursor_pos = static_cast<int>(index);
-        placement = Placement::end_at_cursor;
+    } else {
+        months = month_stats(year, compare);
+        state = summary_plot_state(months, year.file_year, today());
     }
-    const PeriodStats stats = period_stats(year, compare, picture->display_period, today(), placement, state);
 
     ImageCanvas canvas(QSizeF(picture->width, picture->height), 1.0, picture_dpi);
     const double base_font_size = base_font_points(picture->width, picture->height, picture_dpi);
     canvas.set_font(Font{"Arial", base_font_size, true});
     canvas.set_background(plot_background);
     const PlotColours colours;
-    draw_plot_frame(canvas, PlotScreenKind::weather, {year.file_name, compare.cmp_name, compare.has_compare == 1, colours},
+    draw_plot_frame(canvas, screen, {year.file_name, compare.cmp_name, compare.has_compare == 1, colours},
                     base_font_size, state);
-    draw_weather_plots(canvas, state, {year, compare, stats, colours});
+    if (stats) draw_weather_plots(canvas, state, {year, compare, *stats, colours});
+    else draw_summary_plots(canvas, state, {months, colours});
 
     QByteArray png;
     QBuffer buffer(&png);
@@ -147,5 +147,10 @@ int run_export_weather_plots(const Job& job) {
     }
     return 0;
 }
+
+}  // namespace
+
+int run_export_weather_plots(const Job& job) { return run_plot_export(job, PlotScreenKind::weather); }
+int run_export_summary_plots(const Job& job) { return run_plot_export(job, PlotScreenKind::summary); }
 
 }  // namespace climora

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures without a window: climora --export weather-plots FILE.ftw [--compare CMP.ftw]
-// [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png
-// draws the plot screen's canvas, scaled to the size, with the same routines the window uses.
+// [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png, and
+// climora --export summary-plots FILE.ftw [--compare CMP.ftw] [--size WxH] --output OUT.png, draw the
+// plot screen's canvas, scaled to the size, with the same routines the window uses.
 #include <optional>
 #include <string>
 
@@ -25,5 +26,6 @@ std::optional<PlotPicture> plot_picture_of(const Job& job, std::string& error);
 // no sense, 1 for a failure) and writes the reason to standard error. Needs a GUI application (fonts);
 // no file is left behind on failure.
 int run_export_weather_plots(const Job& job);
+int run_export_summary_plots(const Job& job);
 
 }  // namespace climora

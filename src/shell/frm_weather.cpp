@@ -520,7 +520,10 @@ void frmWeather::new_done_Click() {
 }
 
 void frmWeather::plot_done_Click(int index) {
-    if (index != 1) return;
+    if (index == 0) {
+        print_plots();
+        return;
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{plot_done[0], plot_done[1], bdisplay, boverlay, pscroll})
         hide_control(w);
     for (int i = 0; i < 7; ++i) {

@@ -17,6 +17,7 @@
 #include "platform/printer_source.h"
 #include "plots/period_stats.h"
 #include "plots/plot_state.h"
+#include "plots/summary_plots.h"
 #include "plots/weather_plots.h"
 #include "shell/compare_window.h"
 #include "shell/form_state.h"
@@ -116,6 +117,10 @@ public:
     // The whole plot screen: the frame, then the plots.
     void draw_plot_screen();
 
+    // The Print button of both plot screens (frm_weather_plot_print.cpp): the two pages of the plots that
+    // are up, on the scales they were drawn with; the screen stays as it is.
+    void print_plots();
+
 signals:
     // Exit has written the settings: the program ends.
     void program_ended();
@@ -210,6 +215,7 @@ private:
     void connect_plot_controls();
     bool on_summary_plots() const;
     WeatherPlotData weather_plot_data() const;
+    SummaryPlotInputs summary_plot_inputs() const;
     // Both bands and the statistics values, under the frame that stands.
     void draw_plots();
     void set_cursor_range(const CursorRange& range);

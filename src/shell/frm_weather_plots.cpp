@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "plots/plot_screen.h"
+#include "plots/summary_plots.h"
 #include "plots/weather_plots.h"
 #include "shell/busy_pointer.h"
 #include "shell/canvas_widget.h"
@@ -34,6 +35,10 @@ WeatherPlotData frmWeather::weather_plot_data() const {
     return {year_, compare_, period_stats_, {startup_.data_colour, startup_.cmp_colour}};
 }
 
+SummaryPlotInputs frmWeather::summary_plot_inputs() const {
+    return {month_stats_, {startup_.data_colour, startup_.cmp_colour}};
+}
+
 void frmWeather::draw_plot_screen() {
     // The readout labels of the other screen stay hidden; the compare labels show with a compare year.
     const int shown = compare_.has_compare == 1 ? 7 : 4;
@@ -49,13 +54,10 @@ void frmWeather::draw_plot_screen() {
 }
 
 void frmWeather::draw_plots() {
-    if (on_summary_plots()) {
-        set_cursor_range(draw_plots_common(canvas(), plot_, PlotScreenKind::summary));
-    } else {
-        const PlotsDrawn drawn = draw_weather_plots(canvas(), plot_, weather_plot_data());
-        set_cursor_range(drawn.scroll);
-        show_readout(drawn.readout);
-    }
+    const PlotsDrawn drawn = on_summary_plots() ? draw_summary_plots(canvas(), plot_, summary_plot_inputs())
+                                                : draw_weather_plots(canvas(), plot_, weather_plot_data());
+    set_cursor_range(drawn.scroll);
+    show_readout(drawn.readout);
     canvas_widget_->update();
 }
 
@@ -77,7 +79,11 @@ void frmWeather::pscroll_Change(int value) {
     if (plot_.pscroll_frozen) return;
     plot_.cursor_pos = value;
     // The summary plots' cursor walks the months without moving any period.
-    if (on_summary_plots()) return;
+    if (on_summary_plots()) {
+        show_readout(draw_plot_cursor(canvas(), plot_, plot_.cursor_pos, summary_cursor(summary_plot_inputs())));
+        canvas_widget_->update();
+        return;
+    }
     if (value == pscroll->minimum()) {
         // One step before the first day: the period now ends at that day.
         plot_.cursor_pos += 1;

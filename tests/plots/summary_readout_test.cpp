@@ -37,18 +37,19 @@ TEST(SummaryReadout, JoinsEachSetsFiguresWithBars) {
         MonthStats stats;
         stats.sets[1].months[7] = c.figures;
         stats.sets[2].months[7] = c.figures;
-        const auto alone = summary_readout(stats, 7);
-        EXPECT_EQ(alone[0], "July");
-        EXPECT_EQ(alone[1], c.highs);
-        EXPECT_EQ(alone[2], c.lows);
-        EXPECT_EQ(alone[3], c.prec);
-        EXPECT_EQ(alone[4] + alone[5] + alone[6], "") << "no compare year, no compare rows";
+        const Readout alone = summary_readout(stats, 7);
+        EXPECT_EQ(alone.count, 4) << "no compare year, no compare rows";
+        EXPECT_EQ(alone.texts[0], "July");
+        EXPECT_EQ(alone.texts[1], c.highs);
+        EXPECT_EQ(alone.texts[2], c.lows);
+        EXPECT_EQ(alone.texts[3], c.prec);
 
         stats.with_compare = true;
-        const auto both = summary_readout(stats, 7);
-        EXPECT_EQ(both[4], c.highs);
-        EXPECT_EQ(both[5], c.lows);
-        EXPECT_EQ(both[6], c.prec);
+        const Readout both = summary_readout(stats, 7);
+        EXPECT_EQ(both.count, 7);
+        EXPECT_EQ(both.texts[4], c.highs);
+        EXPECT_EQ(both.texts[5], c.lows);
+        EXPECT_EQ(both.texts[6], c.prec);
     }
 }
 
@@ -57,7 +58,7 @@ TEST(SummaryReadout, ReadsTheCompareYearFromItsOwnSet) {
     stats.sets[1].months[12] = month(50, 45, 40, 35, 30, 25, 0.5, 2);
     stats.sets[2].months[12] = month(60, 55, 50, 45, 40, 35, 1, 4);
     stats.with_compare = true;
-    const auto texts = summary_readout(stats, 12);
+    const auto texts = summary_readout(stats, 12).texts;
     EXPECT_EQ(texts[0], "December");
     EXPECT_EQ(texts[1], "50|45|40");
     EXPECT_EQ(texts[4], "60|55|50");
