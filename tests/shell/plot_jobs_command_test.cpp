@@ -1,5 +1,5 @@
 // climora --print plots|summary-plots FILE [--compare CMP] [--period P] [--cursor D] --output OUT.pdf: the
-// printed plots without a window.
+// printed plots without a window; and --export summary-plots, the summary plots as a picture.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -14,7 +16,7 @@ const QString data_dir = QStringLiteral(CLIMORA_TEST_DATA);
 
 struct ProgramRun {
     int status;
-    std::string pdf, errors;
+    std::string pdf, errors;  // the output file's bytes, a PDF or a picture
 };
 
 // The pages of a PDF: its page objects, not the page tree that holds them.
@@ -25,15 +27,15 @@ int page_count(const std::string& pdf) {
     return pages;
 }
 
-class PrintPlotsCommand : public ::testing::Test {
+class PlotJobsCommand : public ::testing::Test {
 protected:
     QTemporaryDir dir;
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
-    // Prints seattle-2013 as the kind, with the options, to out; today is fixed.
-    ProgramRun climora(const char* kind, const QStringList& options, const char* out) {
-        QStringList arguments{"--print", kind, data_dir + "/seattle-2013.ftw"};
+    // Runs the job (--print by default) on seattle-2013 as the kind, with the options, to out; today is fixed.
+    ProgramRun climora(const char* kind, const QStringList& options, const char* out, const char* job = "--print") {
+        QStringList arguments{job, kind, data_dir + "/seattle-2013.ftw"};
         arguments << options << "--output" << path(out);
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -49,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(PrintPlotsCommand, EachPrintoutIsTwoPagesOfPdf) {
+TEST_F(PlotJobsCommand, EachPrintoutIsTwoPagesOfPdf) {
     const QString compare = data_dir + "/seattle-2012.ftw";
     const std::pair<const char*, QStringList> requests[] = {
         {"plots", {}},
@@ -67,7 +69,7 @@ TEST_F(PrintPlotsCommand, EachPrintoutIsTwoPagesOfPdf) {
     }
 }
 
-TEST_F(PrintPlotsCommand, RequestsThatCannotBeMetWriteNothing) {
+TEST_F(PlotJobsCommand, RequestsThatCannotBeMetWriteNothing) {
     struct Case {
         const char* kind;
         QStringList options;
@@ -90,6 +92,31 @@ TEST_F(PrintPlotsCommand, RequestsThatCannotBeMetWriteNothing) {
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
         EXPECT_TRUE(run.pdf.empty());
     }
+}
+
+// The width and height a PNG file's header gives.
+std::pair<unsigned, unsigned> png_size(const std::string& png) {
+    const auto at = [&](std::size_t i) {
+        unsigned v = 0;
+        for (std::size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(png.at(i + k));
+        return v;
+    };
+    return {at(16), at(20)};
+}
+
+TEST_F(PlotJobsCommand, SummaryPlotsPictureAtTheSizeAsked) {
+    const QString compare = data_dir + "/seattle-2012.ftw";
+    for (const auto& [options, width, height] : {std::tuple{QStringList{}, 1280u, 700u},
+                                                  std::tuple{QStringList{"--compare", compare, "--size", "640x350"}, 640u, 350u}}) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        const ProgramRun run = climora("summary-plots", options, "plots.png", "--export");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        ASSERT_EQ(run.pdf.rfind("\x89PNG", 0), 0u);
+        EXPECT_EQ(png_size(run.pdf), std::pair(width, height));
+    }
+    const ProgramRun refused = climora("summary-plots", {"--period", "week"}, "refused.png", "--export");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.pdf.empty());
 }
 
 }  // namespace
