@@ -1,6 +1,7 @@
 // Monthly statistics of two years, a full paint of the summary table screen, and the printed table as a PDF.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_years.h"
 #include "bench/offscreen_main.h"
 
 #include <QTemporaryDir>
@@ -14,20 +15,8 @@
 
 namespace {
 
-climora::WeatherYear full_year(int year, const std::string& name) {
-    climora::WeatherYear data;
-    data.set_year(year);
-    data.file_name = name;
-    for (int i = 1; i <= climora::max_day_index; ++i) {
-        data.day_high[i] = std::to_string(10 + (i * 7 + year) % 25) + ".5";
-        data.day_low[i] = std::to_string((i + year) % 12 - 3);
-        data.day_prec[i] = (i % 7) * 0.35;
-    }
-    return data;
-}
-
-const climora::WeatherYear current = full_year(2013, "seattle-2013");
-const climora::CompareYear compare = climora::compare_from_year(full_year(2012, "x"), "seattle-2012");
+const climora::WeatherYear current = climora::bench::full_year(2013, "seattle-2013");
+const climora::CompareYear compare = climora::compare_from_year(climora::bench::full_year(2012, "x"), "seattle-2012");
 
 void BM_MonthStatsTwoSets(benchmark::State& state) {
     for (auto _ : state) {

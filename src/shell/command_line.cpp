@@ -18,7 +18,9 @@
 namespace climora {
 namespace {
 
-int print_kind(const Job& job) { return run_print_job({job.kind, job.files.front(), job.compare, job.output}); }
+int print_kind(const Job& job) {
+    return run_print_job({job.kind, job.files.front(), job.compare, job.output, job.period, job.cursor});
+}
 
 int normals_kind(const Job& job) {
     return run_normals_job(job.files, job.year.value_or(0), job.output, job.force, std::cerr);
@@ -35,6 +37,12 @@ constexpr JobKind kinds[] = {
     {"print", "table", "FILE.ftw [--compare CMP.ftw] --output OUT.pdf|OUT.txt",
      "print the monthly summary table of FILE.ftw", opt_output | opt_compare, opt_output, 1, 1,
      JobGui::for_pdf_output, print_kind},
+    {"print", "plots", "FILE.ftw [--compare CMP.ftw] [--period P] [--cursor YYYY-MM-DD] --output OUT.pdf",
+     "print the weather plots of a period of FILE.ftw: temperature and precipitation, a page each",
+     opt_output | opt_compare | opt_period | opt_cursor, opt_output, 1, 1, JobGui::for_pdf_output, print_kind},
+    {"print", "summary-plots", "FILE.ftw [--compare CMP.ftw] --output OUT.pdf",
+     "print the monthly summary plots of FILE.ftw: temperature and precipitation, a page each",
+     opt_output | opt_compare, opt_output, 1, 1, JobGui::for_pdf_output, print_kind},
     {"export", "csv", "FILE.ftw --output OUT.csv",
      "write the days of FILE.ftw as CSV rows: date,high,low,precipitation,note", opt_output, opt_output, 1, 1,
      JobGui::none, run_export_csv},
@@ -92,7 +100,7 @@ const OptionSpec option_specs[] = {
     {opt_year, "year", "Y", "the calendar year to take (else the year of the first row)", store_whole_year},
     {opt_force, "force", nullptr, "write over an output file that exists",
      [](Job& job, const std::string&) { job.force = true; return std::string(); }},
-    {opt_period, "period", "week|month|quarter|year", "the period of the plots",
+    {opt_period, "period", "week|month|quarter|year", "the period of the plots, a month when not given; without --cursor it ends today (or is the year's last or first)",
      [](Job& job, const std::string& value) { job.period = value; return std::string(); }},
     {opt_cursor, "cursor", "YYYY-MM-DD", "the day the plot cursor stands on",
      [](Job& job, const std::string& value) { job.cursor = value; return std::string(); }},

@@ -10,6 +10,7 @@
 #include "qt/dialog_printer_source.h"
 #include "platform/text_printer.h"
 #include "entry/log_printout.h"
+#include "shell/plot_print_job.h"
 #include "summary/table_printout.h"
 
 namespace climora {
@@ -37,11 +38,11 @@ bool wants_pdf(const PrintJob& job) { return ends_with(job.output, ".pdf") || en
 namespace {
 
 // The printout as the bytes of its output file: a PDF, or plain text.
-std::string printout_bytes(const PrintJob& job, const std::vector<std::string>& lines, std::string& error) {
+std::string printout_bytes(const PrintJob& job, const PrintRoutine& draw, std::string& error) {
     std::string bytes;
     if (!wants_pdf(job)) {
         TextPrinter printer;
-        print_lines(printer, lines);
+        draw(printer);
         printer.end_doc();
         return printer.text();
     }
@@ -50,7 +51,7 @@ std::string printout_bytes(const PrintJob& job, const std::vector<std::string>& 
     const ScratchFile scratch;
     if (!scratch.path().empty()) {
         auto printer = pdf_printer(scratch.path(), "Climora " + job.kind);
-        print_lines(*printer, lines);
+        draw(*printer);
         printer->end_doc();
         if (printer->ok() && scratch.contents(bytes).empty() && !bytes.empty()) return bytes;
     }
@@ -61,8 +62,13 @@ std::string printout_bytes(const PrintJob& job, const std::vector<std::string>& 
 }  // namespace
 
 int run_print_job(const PrintJob& job) {
-    if (job.kind != "log" && job.kind != "table") {
-        std::cerr << "climora: cannot print '" << job.kind << "': choose log or table\n";
+    if (job.kind != "log" && job.kind != "table" && !is_plot_print_kind(job.kind)) {
+        std::cerr << "climora: cannot print '" << job.kind << "': choose log, table, plots or summary-plots\n";
+        return 2;
+    }
+    // Line drawings have no plain-text form.
+    if (is_plot_print_kind(job.kind) && !wants_pdf(job)) {
+        std::cerr << "climora: the plots print only to PDF: name the output OUT.pdf, not '" << job.output << "'\n";
         return 2;
     }
     std::vector<std::string> inputs{name_for_reading(job.file).path};
@@ -89,10 +95,19 @@ int run_print_job(const PrintJob& job) {
         compare = compare_from_year(*cmp, cmp_name);
     }
 
-    const std::vector<std::string> lines =
-        job.kind == "log" ? weather_log_lines(year) : summary_table_lines(year, compare);
+    PrintRoutine draw;
+    if (is_plot_print_kind(job.kind)) {
+        PlotDrawing plots = plot_print_drawing({job.kind, job.period, job.cursor}, year, compare);
+        if (!plots.refusal.empty()) {
+            std::cerr << "climora: " << plots.refusal << '\n';
+            return 2;
+        }
+        draw = std::move(plots.draw);
+    } else {
+        draw = lines_printout(job.kind == "log" ? weather_log_lines(year) : summary_table_lines(year, compare));
+    }
     std::string error;
-    const std::string bytes = printout_bytes(job, lines, error);
+    const std::string bytes = printout_bytes(job, draw, error);
     if (error.empty()) error = write_output(job.output, bytes, inputs);
     if (!error.empty()) {
         std::cerr << "climora: " << error << '\n';

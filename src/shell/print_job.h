@@ -1,5 +1,6 @@
 #pragma once
-// Printing without a window: climora --print log|table FILE.ftw [--compare CMP.ftw] --output OUT.pdf|OUT.txt
+// Printing without a window: climora --print log|table|plots|summary-plots FILE.ftw [--compare CMP.ftw]
+// [--period P] [--cursor D] --output OUT.pdf|OUT.txt
 #include <optional>
 #include <string>
 
@@ -8,10 +9,12 @@
 namespace climora {
 
 struct PrintJob {
-    std::string kind;     // "log" or "table"
+    std::string kind;     // "log", "table", "plots" or "summary-plots"
     std::string file;     // the weather year to print
     std::string compare;  // an optional compare year
-    std::string output;   // a .pdf file, or any other name for plain text
+    std::string output;   // a .pdf file, or any other name for plain text (not for the plots)
+    std::string period;   // the weather plots' period: week, month, quarter or year
+    std::string cursor;   // the weather plots' cursor day, YYYY-MM-DD
 };
 
 // Reads a year file for a job as the Open command does (a name without ".ftw" gets it appended) and

@@ -16,6 +16,9 @@ namespace climora::test {
 class RecordingPrinter final : public Printer {
 public:
     std::vector<Op> ops;
+    // The page: 80 by 66 characters unless a test sets another size.
+    double page_w = 80 * TextPrinter::char_width;
+    double page_h = 66 * TextPrinter::line_height;
 
     void print(std::string_view text) override {
         record({.kind = Op::Kind::text, .at = {x_, y_}, .text = std::string(text)});
@@ -32,8 +35,8 @@ public:
         record({.kind = Op::Kind::set_pos, .at = {x, y}});
         x_ = x, y_ = y;
     }
-    double page_width() const override { return 80 * TextPrinter::char_width; }
-    double page_height() const override { return 66 * TextPrinter::line_height; }
+    double page_width() const override { return page_w; }
+    double page_height() const override { return page_h; }
     double text_width(std::string_view text) const override {
         return TextPrinter::char_width * static_cast<double>(text.size());
     }

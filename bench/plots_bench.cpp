@@ -1,0 +1,115 @@
+// The plots: the summary plots drawn on a window-sized canvas with a compare year and the cursor walked
+// across the months, and both kinds of plots printed to PDF.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_years.h"
+#include "bench/offscreen_main.h"
+
+#include <QTemporaryDir>
+#include <string>
+
+#include "platform/image_canvas.h"
+#include "platform/printer_source.h"
+#include "plots/period_stats.h"
+#include "plots/plot_axes.h"
+#include "plots/plot_printout.h"
+#include "plots/plot_scale.h"
+#include "plots/summary_plots.h"
+
+namespace {
+
+using namespace climora;
+
+const WeatherYear current = bench::full_year(2013, "seattle-2013");
+const CompareYear compare = compare_from_year(bench::full_year(2012, "x"), "seattle-2012");
+const CompareYear no_compare;
+
+void choose_scales(PlotState& state) {
+    state.temp_axis = nice_scale(temp_steps, state.plot_temp_min, state.plot_temp_max);
+    state.prec_axis = nice_scale(prec_steps, 0, state.plot_prec_max);
+}
+
+struct SummaryPlots {
+    MonthStats stats;
+    PlotState state;
+};
+
+SummaryPlots summary_plots(const CompareYear& cmp) {
+    SummaryPlots s{month_stats(current, cmp), {}};
+    s.state = summary_plot_state(s.stats, current.file_year, {6, 15, 2013});
+    choose_scales(s.state);
+    return s;
+}
+
+// The plot bands of the summary screen on the canvas of a 1920-pixel-wide window with the menus
+// hidden: white areas, axis labels, then everything the summary plots draw.
+void BM_DrawSummaryPlots(benchmark::State& state) {
+    ImageCanvas canvas(QSizeF(1728, 945));
+    canvas.set_font(Font{"Arial", 13.5, true});
+    canvas.clear();
+    const SummaryPlots plots = summary_plots(compare);
+    const SummaryPlotInputs in{.stats = plots.stats};
+    for (auto _ : state) {
+        draw_plot_areas(canvas);
+        temp_axis_labels(canvas, plots.state);
+        prec_axis_labels(canvas, plots.state);
+        draw_summary_branch(canvas, plots.state, in, [&] { summary_cursor_moved(canvas, plots.state, in, 6, 6); });
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_DrawSummaryPlots)->Unit(benchmark::kMillisecond);
+
+// One step of the summary cursor: what the scroll bar's change costs.
+void BM_SummaryCursorStep(benchmark::State& state) {
+    ImageCanvas canvas(QSizeF(1728, 945));
+    canvas.clear();
+    const SummaryPlots plots = summary_plots(compare);
+    const SummaryPlotInputs in{.stats = plots.stats};
+    int month = 1;
+    for (auto _ : state) {
+        const int next = month % 12 + 1;
+        summary_cursor_moved(canvas, plots.state, in, month, next);
+        month = next;
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_SummaryCursorStep)->Unit(benchmark::kMicrosecond);
+
+void BM_PrintSummaryPlotsPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("summary.pdf")).toStdString();
+    const CompareYear& cmp = state.range(0) ? compare : no_compare;
+    const SummaryPlots plots = summary_plots(cmp);
+    for (auto _ : state) {
+        auto printer = pdf_printer(path, "Climora summary plots");
+        print_summary_plots(*printer, current, cmp, plots.state, plots.stats);
+        printer->end_doc();
+        benchmark::DoNotOptimize(printer->ok());
+    }
+}
+BENCHMARK(BM_PrintSummaryPlotsPdf)->Arg(0)->Arg(1)->ArgName("compare")->Unit(benchmark::kMillisecond);
+
+// The weather plots of a month and of the whole year, the longest curves there are, with a compare year.
+void BM_PrintWeatherPlotsPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("weather.pdf")).toStdString();
+    PlotState plot;
+    const PeriodStats stats = period_stats(current, compare, static_cast<int>(state.range(0)), {6, 15, 2013},
+                                           Placement::initial, plot);
+    choose_scales(plot);
+    for (auto _ : state) {
+        auto printer = pdf_printer(path, "Climora weather plots");
+        print_weather_plots(*printer, current, compare, plot, stats);
+        printer->end_doc();
+        benchmark::DoNotOptimize(printer->ok());
+    }
+}
+BENCHMARK(BM_PrintWeatherPlotsPdf)
+    ->Arg(display_period_code::month)
+    ->Arg(display_period_code::year)
+    ->ArgName("period")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return climora::bench::run_offscreen(argc, argv); }

@@ -1,0 +1,209 @@
+#include "plots/summary_plots.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/calendar.h"
+#include "data/number_text.h"
+#include "plots/figure_marks.h"
+#include "plots/plot_axes.h"
+#include "plots/plot_layout.h"
+#include "plots/plot_scale.h"
+
+namespace climora {
+namespace {
+
+// Half the width of a range tick; the average and wettest-day circles take 0.6 of it.
+constexpr double tick_half_width = 5;
+constexpr double circle_radius = 3;
+// How far beside its centre a glyph reaches: the tick, plus the square cap of its width-2 pen.
+constexpr double glyph_reach = tick_half_width + 1;
+// A line of width 1 (or a set point) is touched by a crossing line one unit either side of it.
+constexpr double line_reach = 1;
+
+constexpr double month_names_top = 332.5;
+constexpr int cursor_colour = colour::light_magenta;
+
+// The sets drawn, in drawing order: compare year first, so the current year lies on top.
+std::vector<int> sets_in_order(bool has_compare) {
+    if (has_compare) return {data_set::compare, data_set::current};
+    return {data_set::current};
+}
+
+// The three figures of a temperature group: highs (group 0) or lows (group 1).
+struct RangeFigures {
+    double highest, average, lowest;
+};
+
+RangeFigures range_of(const MonthFigures& f, int group) {
+    return {f[3 * group + 1], f[3 * group + 2], f[3 * group + 3]};
+}
+
+void range_glyph(Canvas& canvas, const PlotState& state, double x, const RangeFigures& r, Rgb colour) {
+    canvas.set_line_width(2);
+    const bool has_highest = r.highest != no_highest;
+    if (has_highest) {
+        const double y = temp_y(state, r.highest);
+        canvas.line(x - tick_half_width, y, x + tick_half_width, y, colour);
+    }
+    if (r.lowest != no_lowest) {
+        const double y = temp_y(state, r.lowest);
+        canvas.line(x - tick_half_width, y, x + tick_half_width, y, colour);
+        if (has_highest) canvas.line(x, temp_y(state, r.highest), x, y, colour);
+    }
+    canvas.set_line_width(1);
+    if (r.average != no_average) canvas.circle(x, temp_y(state, r.average), circle_radius, colour);
+}
+
+// One average line as the plots draw it: a point at the first month with an average, then a segment
+// to each later one, bridging months without.
+struct LinePiece {
+    double x1, y1, x2, y2;  // a set point has both ends equal
+    bool is_point;
+};
+
+std::vector<LinePiece> average_line(const PlotState& state, const SummaryPlotInputs& in, int set, int figure_index) {
+    const double shift = average_line_shift(set, in.has_compare());
+    std::vector<LinePiece> pieces;
+    bool started = false;
+    double last_x = 0, last_y = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const double value = in.stats.sets[static_cast<std::size_t>(set)].months[static_cast<std::size_t>(m)][figure_index];
+        if (value == no_average) continue;
+        const double x = month_x(m) + shift;
+        const double y = temp_y(state, value);
+        if (started) pieces.push_back({last_x, last_y, x, y, false});
+        else pieces.push_back({x, y, x, y, true});
+        started = true;
+        last_x = x, last_y = y;
+    }
+    return pieces;
+}
+
+void draw_piece(Canvas& canvas, const LinePiece& piece, Rgb colour) {
+    if (piece.is_point) canvas.point(piece.x1, piece.y1, colour);
+    else canvas.line(piece.x1, piece.y1, piece.x2, piece.y2, colour);
+}
+
+bool piece_touches(const LinePiece& piece, double x) {
+    return x >= std::min(piece.x1, piece.x2) - line_reach && x <= std::max(piece.x1, piece.x2) + line_reach;
+}
+
+// The average lines of all sets, in drawing order; with `only_at`, just the pieces a vertical line at
+// one of those x can touch.
+void average_lines(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in,
+                   const std::vector<double>& only_at = {}) {
+    canvas.set_line_width(1);
+    canvas.set_line_style(LineStyle::solid);
+    for (const int set : sets_in_order(in.has_compare())) {
+        for (const int figure_index : {figure::average_high, figure::average_low}) {
+            for (const LinePiece& piece : average_line(state, in, set, figure_index)) {
+                const bool wanted = only_at.empty() || std::any_of(only_at.begin(), only_at.end(), [&](double x) {
+                                        return piece_touches(piece, x);
+                                    });
+                if (wanted) draw_piece(canvas, piece, in.colour_of(set));
+            }
+        }
+    }
+}
+
+void month_names(Canvas& canvas) {
+    canvas.set_text_colour(palette(colour::blue));
+    for (int m = 1; m <= 12; ++m) {
+        const std::string_view name = month_abbr[static_cast<std::size_t>(m)];
+        canvas.set_text_pos(month_x(m) - canvas.text_width(name) / 2, month_names_top);
+        canvas.print_text(name);
+    }
+}
+
+// A figure with its pattern, or the dashes that stand for a missing one in the same place.
+std::string figure_or_dashes(double value, double mark, const char* pattern, const char* dashes) {
+    return value == mark ? std::string(dashes) : format_pattern(value, pattern);
+}
+
+std::string range_readout(const RangeFigures& r) {
+    return figure_or_dashes(r.highest, no_highest, "###|", "---|") +
+           figure_or_dashes(r.average, no_average, "###|", "---|") + figure_or_dashes(r.lowest, no_lowest, "###", "---");
+}
+
+}  // namespace
+
+double glyph_shift(int set, bool has_compare) {
+    if (!has_compare) return 0;
+    return set == data_set::compare ? 5 : -5;
+}
+
+double average_line_shift(int set, bool has_compare) {
+    if (!has_compare) return 0;
+    return set == data_set::compare ? 7 : -7;
+}
+
+void month_glyph(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in, int set, int month) {
+    const MonthFigures& f = in.stats.sets[static_cast<std::size_t>(set)].months[static_cast<std::size_t>(month)];
+    const Rgb colour = in.colour_of(set);
+    const double x = month_x(month) + glyph_shift(set, in.has_compare());
+    canvas.set_line_style(LineStyle::solid);
+    range_glyph(canvas, state, x, range_of(f, 0), colour);
+    range_glyph(canvas, state, x, range_of(f, 1), colour);
+    canvas.set_line_width(2);
+    canvas.line(x, prec_y(state, 0), x, prec_y(state, f[figure::precip_total]), colour);
+    canvas.set_line_width(1);
+    canvas.circle(x, prec_y(state, f[figure::wettest_day]), circle_radius, colour);
+}
+
+void draw_summary_branch(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in,
+                         const std::function<void()>& draw_cursor) {
+    month_names(canvas);
+    draw_grid_lines(canvas, state);
+    canvas.set_line_style(LineStyle::solid);
+    if (draw_cursor) draw_cursor();
+    for (const int set : sets_in_order(in.has_compare()))
+        for (int m = 1; m <= 12; ++m) month_glyph(canvas, state, in, set, m);
+    average_lines(canvas, state, in);
+}
+
+std::vector<GlyphAt> glyphs_touched(double x, bool has_compare) {
+    std::vector<GlyphAt> touched;
+    for (const int set : sets_in_order(has_compare))
+        for (int m = 1; m <= 12; ++m)
+            if (std::fabs(month_x(m) + glyph_shift(set, has_compare) - x) <= glyph_reach) touched.push_back({set, m});
+    return touched;
+}
+
+void summary_cursor_moved(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in, int old_month,
+                          int new_month) {
+    const double new_x = month_x(new_month);
+    canvas.set_line_width(1);
+    canvas.set_line_style(LineStyle::dotted);
+    canvas.line(new_x, prec_y(state, 0), new_x, temp_y(state, state.temp_axis.high), palette(cursor_colour));
+    canvas.set_line_style(LineStyle::solid);
+
+    // Both lines' glyphs, each once, in the plots' drawing order, then the line pieces over them.
+    const std::vector<double> crossed{month_x(old_month), new_x};
+    std::vector<GlyphAt> glyphs;
+    for (const double x : crossed)
+        for (const GlyphAt& g : glyphs_touched(x, in.has_compare()))
+            if (std::find(glyphs.begin(), glyphs.end(), g) == glyphs.end()) glyphs.push_back(g);
+    std::stable_sort(glyphs.begin(), glyphs.end(), [](const GlyphAt& a, const GlyphAt& b) {
+        if (a.set != b.set) return a.set > b.set;
+        return a.month < b.month;
+    });
+    for (const GlyphAt& g : glyphs) month_glyph(canvas, state, in, g.set, g.month);
+    average_lines(canvas, state, in, crossed);
+}
+
+std::array<std::string, 7> summary_readout(const MonthStats& stats, int month) {
+    std::array<std::string, 7> texts;
+    const int m = std::clamp(month, 1, 12);
+    texts[0] = std::string(month_name[static_cast<std::size_t>(m)]);
+    for (const int set : sets_in_order(stats.with_compare)) {
+        const MonthFigures& f = stats.sets[static_cast<std::size_t>(set)].months[static_cast<std::size_t>(m)];
+        const std::size_t k = set == data_set::current ? 1 : 4;
+        texts[k] = range_readout(range_of(f, 0));
+        texts[k + 1] = range_readout(range_of(f, 1));
+        texts[k + 2] = format_pattern(f[figure::wettest_day], "0.#0|") + format_pattern(f[figure::precip_total], "##0.0");
+    }
+    return texts;
+}
+
+}  // namespace climora

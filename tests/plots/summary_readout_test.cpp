@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plots/plot_scale.h"
+#include "plots/summary_plots.h"
+
+namespace climora {
+namespace {
+
+// One month's figures in the order of the figure indexes 1-8.
+MonthFigures month(double hh, double ah, double lh, double hl, double al, double ll, double wet, double total) {
+    MonthFigures f;
+    f.value = {0, hh, ah, lh, hl, al, ll, wet, total};
+    return f;
+}
+
+struct ReadoutCase {
+    const char* rule;
+    MonthFigures figures;
+    std::string highs, lows, prec;
+};
+
+const ReadoutCase readout_cases[] = {
+    {"highs 60 to 85 round their average", month(85, 72.4, 60, 50, 45.5, 40, 1.25, 3.5), "85|72|60", "50|46|40",
+     "1.25|3.5"},
+    {"a month without lows", month(85, 72.4, 60, no_highest, no_average, no_lowest, 0.3, 0.3), "85|72|60",
+     "---|---|---", "0.30|0.3"},
+    {"a highest high of 0 shows no digit before its bar", month(0, -3.6, -8, -9, -12, -15, 0, 0), "|-4|-8",
+     "-9|-12|-15", "0.00|0.0"},
+    {"a month without any data", MonthFigures{}, "---|---|---", "---|---|---", "0.00|0.0"},
+};
+
+TEST(SummaryReadout, JoinsEachSetsFiguresWithBars) {
+    for (const ReadoutCase& c : readout_cases) {
+        SCOPED_TRACE(c.rule);
+        MonthStats stats;
+        stats.sets[1].months[7] = c.figures;
+        stats.sets[2].months[7] = c.figures;
+        const auto alone = summary_readout(stats, 7);
+        EXPECT_EQ(alone[0], "July");
+        EXPECT_EQ(alone[1], c.highs);
+        EXPECT_EQ(alone[2], c.lows);
+        EXPECT_EQ(alone[3], c.prec);
+        EXPECT_EQ(alone[4] + alone[5] + alone[6], "") << "no compare year, no compare rows";
+
+        stats.with_compare = true;
+        const auto both = summary_readout(stats, 7);
+        EXPECT_EQ(both[4], c.highs);
+        EXPECT_EQ(both[5], c.lows);
+        EXPECT_EQ(both[6], c.prec);
+    }
+}
+
+TEST(SummaryReadout, ReadsTheCompareYearFromItsOwnSet) {
+    MonthStats stats;
+    stats.sets[1].months[12] = month(50, 45, 40, 35, 30, 25, 0.5, 2);
+    stats.sets[2].months[12] = month(60, 55, 50, 45, 40, 35, 1, 4);
+    stats.with_compare = true;
+    const auto texts = summary_readout(stats, 12);
+    EXPECT_EQ(texts[0], "December");
+    EXPECT_EQ(texts[1], "50|45|40");
+    EXPECT_EQ(texts[4], "60|55|50");
+    EXPECT_EQ(texts[6], "1.00|4.0");
+}
+
+TEST(SummaryCursor, TouchesTheGlyphsOfItsOwnMonthOnly) {
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(glyphs_touched(month_x(m), false), (std::vector<GlyphAt>{{1, m}}));
+        // Side by side, both sets' glyphs reach the month's centre: compare first, as the plots draw them.
+        EXPECT_EQ(glyphs_touched(month_x(m), true), (std::vector<GlyphAt>{{2, m}, {1, m}}));
+    }
+    EXPECT_TRUE(glyphs_touched(month_x(6.5), true).empty()) << "between two months";
+}
+
+}  // namespace
+}  // namespace climora
