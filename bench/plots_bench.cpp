@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "platform/image_canvas.h"
-#include "platform/printer_source.h"
+#include "qt/image_canvas.h"
+#include "qt/dialog_printer_source.h"
 #include "plots/period_stats.h"
 #include "plots/plot_axes.h"
 #include "plots/plot_printout.h"
