@@ -11,7 +11,6 @@
 #include "qt/image_canvas.h"
 #include "qt/dialog_printer_source.h"
 #include "plots/period_stats.h"
-#include "plots/plot_axes.h"
 #include "plots/plot_printout.h"
 #include "plots/plot_scale.h"
 #include "plots/summary_plots.h"
@@ -37,18 +36,15 @@ SummaryPlots summary_plots(const CompareYear& cmp) {
 }
 
 // The plot bands of the summary screen on the canvas of a 1920-pixel-wide window with the menus
-// hidden: white areas, axis labels, then everything the summary plots draw.
+// hidden: everything the summary plots draw after the frame, the cursor and statistics values included.
 void BM_DrawSummaryPlots(benchmark::State& state) {
     ImageCanvas canvas(QSizeF(1728, 945));
     canvas.set_font(Font{"Arial", 13.5, true});
     canvas.clear();
-    const SummaryPlots plots = summary_plots(compare);
+    SummaryPlots plots = summary_plots(compare);
     const SummaryPlotInputs in{.stats = plots.stats};
     for (auto _ : state) {
-        draw_plot_areas(canvas);
-        temp_axis_labels(canvas, plots.state);
-        prec_axis_labels(canvas, plots.state);
-        draw_summary_branch(canvas, plots.state, in, [&] { summary_cursor_moved(canvas, plots.state, in, 6, 6); });
+        benchmark::DoNotOptimize(draw_summary_plots(canvas, plots.state, in));
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }

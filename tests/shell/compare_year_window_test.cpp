@@ -26,10 +26,6 @@ protected:
 
     CompareWindow* compare_window() const { return control<CompareWindow>("compare"); }
     std::string caption() const { return window->windowTitle().toStdString(); }
-    void click(const char* name) {
-        control<QPushButton>(name)->click();
-        settle();
-    }
 
     // Answers the compare window with one of its buttons (or Escape) once it is shown modally. When it
     // never shows, the answer is not given and shown_ stays false.

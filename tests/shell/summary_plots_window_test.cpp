@@ -30,10 +30,6 @@ protected:
         for (int i = 0; i < times; ++i) QTest::keyClick(pscroll(), key);
         settle();
     }
-    void click(const char* name) {
-        control<QPushButton>(name)->click();
-        settle();
-    }
     void load_compare() {
         dialogs.paths.push_back(data_dir + "/seattle-2012.ftw");
         click("boverlay");

@@ -22,10 +22,6 @@ protected:
         settle();
     }
     Rgb pixel(double x, double y) { return static_cast<ImageCanvas&>(window->canvas()).pixel_at(x, y); }
-    void click(const char* name) {
-        control<QPushButton>(name)->click();
-        settle();
-    }
     std::string printed_text(const std::vector<std::string>& lines) {
         std::string text;
         for (const std::string& line : lines) text += line + "\n";

@@ -38,10 +38,6 @@ protected:
         for (int i = 0; i < times; ++i) QTest::keyClick(pscroll(), key);
         settle();
     }
-    void click(const char* name) {
-        control<QPushButton>(name)->click();
-        settle();
-    }
     Rgb pixel(double x, double y) { return static_cast<ImageCanvas&>(window->canvas()).pixel_at(x, y); }
     void expect_period(int first, int last, int cursor) {
         const PlotState& plot = window->plot();

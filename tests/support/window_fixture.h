@@ -2,6 +2,7 @@
 // A main window on the offscreen platform with scripted dialogs, a fixed today and its settings in a
 // temporary folder.
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,6 +44,11 @@ protected:
     template <typename T>
     T* control(const char* name) const {
         return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    // Clicks the named button and lets what it started run.
+    void click(const char* name) {
+        control<QPushButton>(name)->click();
+        settle();
     }
 };
 
