@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "qt/default_folders.h"
+#include "qt/first_frame_exit.h"
 #include "shell/command_line.h"
 #include "shell/frm_weather.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("climora"));
+    climora::exit_after_first_frame_if_asked();
     climora::StartOptions options;
     options.folders = climora::default_folders();
     options.today = climora::today();

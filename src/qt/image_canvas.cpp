@@ -22,17 +22,29 @@ ImageCanvas::ImageCanvas(QSizeF client_px, double dpr, double dpi)
       sy_(client_px.height() * dpr / units_down),
       dpr_(dpr),
       dpi_(dpi) {
-    image_ = QImage(static_cast<int>(std::ceil(client_px.width() * dpr)) + 1,
-                    static_cast<int>(std::ceil(client_px.height() * dpr)) + 1, QImage::Format_RGB32);
-    image_.fill(to_qcolor(background_));
+    size_px_ = QSize(static_cast<int>(std::ceil(client_px.width() * dpr)) + 1,
+                     static_cast<int>(std::ceil(client_px.height() * dpr)) + 1);
+    blank_colour_ = background_;
     set_font(font_);
 }
 
+QImage& ImageCanvas::pixels() const {
+    if (image_.isNull()) {
+        image_ = QImage(size_px_, QImage::Format_RGB32);
+        image_.fill(to_qcolor(blank_colour_));
+    }
+    return image_;
+}
+
+const QImage& ImageCanvas::image() const { return pixels(); }
+
 void ImageCanvas::cover(QSizeF client_px) {
-    const int w = static_cast<int>(std::ceil(client_px.width() * dpr_)) + 1;
-    const int h = static_cast<int>(std::ceil(client_px.height() * dpr_)) + 1;
-    if (w <= image_.width() && h <= image_.height()) return;
-    QImage bigger(std::max(w, image_.width()), std::max(h, image_.height()), QImage::Format_RGB32);
+    const QSize wanted(static_cast<int>(std::ceil(client_px.width() * dpr_)) + 1,
+                       static_cast<int>(std::ceil(client_px.height() * dpr_)) + 1);
+    if (wanted.width() <= size_px_.width() && wanted.height() <= size_px_.height()) return;
+    size_px_ = size_px_.expandedTo(wanted);
+    if (image_.isNull()) return;
+    QImage bigger(size_px_, QImage::Format_RGB32);
     bigger.fill(to_qcolor(background_));
     QPainter p(&bigger);
     p.drawImage(0, 0, image_);
@@ -41,6 +53,7 @@ void ImageCanvas::cover(QSizeF client_px) {
 }
 
 Rgb ImageCanvas::pixel_at(double x, double y) const {
+    if (is_blank()) return blank_colour_;
     const QPointF d = to_device(x, y);
     const int px = std::clamp(static_cast<int>(std::floor(d.x())), 0, image_.width() - 1);
     const int py = std::clamp(static_cast<int>(std::floor(d.y())), 0, image_.height() - 1);
@@ -50,7 +63,8 @@ Rgb ImageCanvas::pixel_at(double x, double y) const {
 }
 
 void ImageCanvas::clear() {
-    image_.fill(to_qcolor(background_));
+    if (is_blank()) blank_colour_ = background_;
+    else image_.fill(to_qcolor(background_));
     cur_x_ = cur_y_ = 0;
 }
 
@@ -65,10 +79,10 @@ void ImageCanvas::set_font(const Font& font) {
 void ImageCanvas::print_text(std::string_view text) {
     if (text.empty()) return;
     const QString s = to_qstring(text);
-    QPainter p(&image_);
+    QPainter p(&pixels());
     p.setFont(qfont_);
     p.setPen(to_qcolor(text_colour_));
-    const QFontMetricsF fm(qfont_, &image_);
+    const QFontMetricsF fm(qfont_, &metrics_device_);
     const QPointF at = to_device(cur_x_, cur_y_);
     p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
     cur_x_ += fm.horizontalAdvance(s) / sx_;
@@ -81,10 +95,10 @@ void ImageCanvas::end_line() {
 
 double ImageCanvas::text_width(std::string_view text) const {
     if (text.empty()) return 0;
-    return QFontMetricsF(qfont_, &image_).horizontalAdvance(to_qstring(text)) / sx_;
+    return QFontMetricsF(qfont_, &metrics_device_).horizontalAdvance(to_qstring(text)) / sx_;
 }
 
-double ImageCanvas::text_height() const { return QFontMetricsF(qfont_, &image_).height() / sy_; }
+double ImageCanvas::text_height() const { return QFontMetricsF(qfont_, &metrics_device_).height() / sy_; }
 
 QPen ImageCanvas::pen(Rgb colour) const {
     QPen p(to_qcolor(colour));
@@ -99,7 +113,7 @@ QPen ImageCanvas::pen(Rgb colour) const {
 }
 
 void ImageCanvas::line(double x1, double y1, double x2, double y2, Rgb colour) {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     p.setPen(pen(colour));
     p.drawLine(to_device(x1, y1), to_device(x2, y2));
     cur_x_ = x2, cur_y_ = y2;
@@ -108,7 +122,10 @@ void ImageCanvas::line(double x1, double y1, double x2, double y2, Rgb colour) {
 void ImageCanvas::line_to(double x, double y, Rgb colour) { line(cur_x_, cur_y_, x, y, colour); }
 
 void ImageCanvas::box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
-    QPainter p(&image_);
+    cur_x_ = x2, cur_y_ = y2;
+    // Filling a blank canvas with its own colour changes no pixel.
+    if (filled && is_blank() && colour == blank_colour_) return;
+    QPainter p(&pixels());
     const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
     if (filled) {
         // Both corners are inside the box, so a filled box covers the pixel of its far corner too.
@@ -117,11 +134,10 @@ void ImageCanvas::box(double x1, double y1, double x2, double y2, Rgb colour, bo
         p.setPen(pen(colour));
         p.drawRect(r);
     }
-    cur_x_ = x2, cur_y_ = y2;
 }
 
 void ImageCanvas::point(double x, double y, Rgb colour) {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     const QPointF d = to_device(x, y);
     const double w = line_width_ * dpr_;
     p.fillRect(QRectF(d.x() - (w - 1) / 2, d.y() - (w - 1) / 2, w, w), to_qcolor(colour));
@@ -129,7 +145,7 @@ void ImageCanvas::point(double x, double y, Rgb colour) {
 }
 
 void ImageCanvas::circle(double cx, double cy, double radius, Rgb colour) {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(pen(colour));
     p.setBrush(Qt::NoBrush);

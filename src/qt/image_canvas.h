@@ -2,6 +2,8 @@
 // The canvas of the window and of the pixel tests: draws into a persistent QImage, so covering and
 // uncovering the window costs a copy, not a redraw. The logical-to-pixel scale is fixed when the canvas
 // is made (from the client area the window has with its menus shown) and kept when the image grows.
+// The image is made by the first drawing that changes a pixel: until then the canvas is one colour, which
+// the window shows without a screen-sized image (the idle screen at start-up draws nothing else).
 #include <QFont>
 #include <QImage>
 #include <QPen>
@@ -21,7 +23,11 @@ public:
     // keeping what is drawn and the scale.
     void cover(QSizeF client_px);
 
-    const QImage& image() const { return image_; }
+    // The pixels, made now if nothing has been drawn yet.
+    const QImage& image() const;
+    // True while nothing but one colour has been drawn (and no image exists): the canvas is all blank_colour().
+    bool is_blank() const { return image_.isNull(); }
+    Rgb blank_colour() const { return blank_colour_; }
     double pixels_per_unit_x() const { return sx_; }  // device pixels
     double pixels_per_unit_y() const { return sy_; }
     double device_pixel_ratio() const { return dpr_; }
@@ -54,8 +60,15 @@ public:
 private:
     QPointF to_device(double x, double y) const { return {x * sx_, y * sy_}; }
     QPen pen(Rgb colour) const;
+    // The image to draw into, made and filled with the blank colour on first use.
+    QImage& pixels() const;
 
-    QImage image_;
+    // Null while the canvas is blank; then size_px_ is the size it will have.
+    mutable QImage image_;
+    QSize size_px_;
+    Rgb blank_colour_ = palette(colour::white);
+    // Text is measured against this device, which has the image's resolution, so measuring needs no image.
+    QImage metrics_device_{1, 1, QImage::Format_RGB32};
     double sx_, sy_, dpr_, dpi_;
     Rgb background_ = palette(colour::white);
     Rgb text_colour_ = palette(colour::black);

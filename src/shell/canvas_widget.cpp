@@ -32,6 +32,11 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::white);
         return;
     }
+    if (canvas_->is_blank()) {
+        const Rgb c = canvas_->blank_colour();
+        painter.fillRect(event->rect(), QColor(c.r, c.g, c.b));
+        return;
+    }
     const QImage& image = canvas_->image();
     const double dpr = canvas_->device_pixel_ratio();
     painter.drawImage(QRectF(0, 0, image.width() / dpr, image.height() / dpr), image);

@@ -142,7 +142,6 @@ bool frmWeather::read_weather_file(const std::string& chosen, bool report_errors
             year_.file_name = named.name;
             year_.file_path = named.path;
             compare_.has_compare = 0;
-            compare_window_->set_remove_enabled(false);
             update_caption();
             add_recent(year_.file_path);
             year_.is_saved = true;

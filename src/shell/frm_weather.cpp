@@ -84,7 +84,6 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     setCentralWidget(canvas_widget_);
     build_toolbar();
     build_controls();
-    build_compare_window();
     connect_summary_controls();
     connect_plot_controls();
     size_window(options_.screen_size.isEmpty() ? QGuiApplication::primaryScreen()->size() : options_.screen_size);

@@ -202,7 +202,8 @@ private:
     EditHistory edit_history_;
 
     // The compare window and the summary table (frm_weather_compare.cpp, frm_weather_summary.cpp).
-    void build_compare_window();
+    CompareWindow& compare_window();
+    void close_compare_window();
     void connect_summary_controls();
     void paint_summary_table();
     void summ_comp_Click();

@@ -13,10 +13,18 @@ const FileRequest load_compare_request{"Load Compare File", "Weather Files (*.ft
 
 }  // namespace
 
-void frmWeather::build_compare_window() { compare_window_ = new CompareWindow(this); }
+CompareWindow& frmWeather::compare_window() {
+    // Made on first use: most runs never show it, and start-up need not build it.
+    if (!compare_window_) compare_window_ = new CompareWindow(this);
+    return *compare_window_;
+}
+
+void frmWeather::close_compare_window() {
+    if (compare_window_) compare_window_->hide();
+}
 
 bool frmWeather::load_compare() {
-    compare_window_->hide();
+    close_compare_window();
     const std::optional<std::string> chosen = dialogs_->open_file(load_compare_request);
     if (!chosen) return false;  // a cancelled dialog reads nothing
     const NamedPath named = name_for_reading(*chosen);
@@ -29,22 +37,21 @@ bool frmWeather::load_compare() {
     const auto* data = std::get_if<YearData>(&result);
     if (!data) return false;
     compare_ = compare_from_year(*data, named.name);
-    compare_window_->set_remove_enabled(true);
     update_caption();
     return true;
 }
 
 void frmWeather::remove_compare() {
     compare_.has_compare = 0;
-    compare_window_->set_remove_enabled(false);
-    compare_window_->hide();
+    close_compare_window();
     // Rebuilt from the names rather than cut at the first comma, which a file name may itself hold.
     update_caption();
 }
 
 CompareChoice frmWeather::show_compare_window() {
-    compare_window_->set_remove_enabled(compare_.has_compare == 1);
-    return compare_window_->ask();
+    // Remove is offered exactly while a compare year is loaded.
+    compare_window().set_remove_enabled(compare_.has_compare == 1);
+    return compare_window().ask();
 }
 
 }  // namespace climora

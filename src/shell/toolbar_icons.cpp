@@ -92,12 +92,18 @@ void draw_help(QPainter& p) {
     p.setPen(QPen(navy, 1));
     p.setBrush(folder);
     p.drawEllipse(QRectF(1, 1, 14, 14));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(navy);
-    p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+    // The question mark is drawn, not set in a font: no font has to be found and loaded for the toolbar
+    // before the window first shows.
+    QPainterPath hook;
+    hook.arcMoveTo(QRectF(5.5, 3.5, 5, 5), 180);
+    hook.arcTo(QRectF(5.5, 3.5, 5, 5), 180, -230);
+    hook.quadTo(QPointF(8, 8.6), QPointF(8, 10));
+    p.setPen(QPen(navy, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(navy);
+    p.drawEllipse(QPointF(8, 12.3), 1.1, 1.1);
 }
 
 QPixmap picture(int index, double dpr) {

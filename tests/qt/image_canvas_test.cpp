@@ -61,5 +61,30 @@ TEST(ImageCanvas, LinesSetTheCurrentPoint) {
     EXPECT_EQ(canvas.text_y(), 80);
 }
 
+// Until something is drawn the canvas holds no image, only its colour; what the window shows and what
+// image() gives must be the same as if the pixels had been filled from the start.
+TEST(ImageCanvas, StaysBlankUntilAPixelChangesAndThenShowsTheSamePicture) {
+    ImageCanvas canvas = make_canvas();
+    canvas.set_background(plot_background);
+    canvas.clear();
+    canvas.box(-2, -2, 658, 380, plot_background, true);
+    canvas.cover(QSizeF(1278, 760));
+    EXPECT_TRUE(canvas.is_blank()) << "clearing and filling with the canvas's own colour change no pixel";
+    EXPECT_EQ(canvas.blank_colour(), plot_background);
+    EXPECT_EQ(canvas.pixel_at(600, 370), plot_background);
+    EXPECT_EQ(canvas.text_x(), 658) << "the box still moves the current point";
+
+    canvas.box(100, 50, 200, 100, palette(colour::blue), true);
+    ASSERT_FALSE(canvas.is_blank());
+    const QImage& image = canvas.image();
+    EXPECT_EQ(image.size(), QSize(1279, 761)) << "the image covers the size asked for while blank";
+    EXPECT_EQ(canvas.pixel_at(150, 75), palette(colour::blue));
+    EXPECT_EQ(canvas.pixel_at(600, 370), plot_background);
+
+    ImageCanvas untouched = make_canvas();
+    EXPECT_EQ(untouched.image().pixel(5, 5), QColor(255, 255, 255).rgb()) << "image() makes the blank picture";
+    EXPECT_FALSE(untouched.is_blank());
+}
+
 }  // namespace
 }  // namespace climora

@@ -16,6 +16,33 @@ const std::string data_dir = CLIMORA_TEST_DATA;
 const std::string seattle_2012 = data_dir + "/seattle-2012.ftw";
 const std::string seattle_2013 = data_dir + "/seattle-2013.ftw";
 
+// The compare window's caption, colour and buttons as it shows.
+void check_compare_window_layout(const CompareWindow* w) {
+    EXPECT_EQ(w->windowTitle(), "Compare File");
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(255, 128, 128));
+    EXPECT_TRUE(w->font().bold());
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    const double px = w->logicalDpiX() / 1440.0;
+    auto twips = [px](double t) { return static_cast<int>(std::lround(t * px)); };
+    struct Expected {
+        const char* name;
+        const char* caption;
+        QRect twip_rect;
+    };
+    for (const Expected& e : {Expected{"n_compare", "&New Compare File", {240, 120, 2175, 495}},
+                              Expected{"r_compare", "&Remove Compare File", {240, 720, 2175, 495}},
+                              Expected{"c_compare", "&Cancel", {840, 1440, 972, 372}}}) {
+        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(e.name));
+        ASSERT_NE(b, nullptr) << e.name;
+        EXPECT_EQ(b->text().toStdString(), e.caption);
+        EXPECT_EQ(b->geometry(), QRect(twips(e.twip_rect.x()), twips(e.twip_rect.y()), twips(e.twip_rect.width()),
+                                       twips(e.twip_rect.height())))
+            << e.name;
+        EXPECT_TRUE(w->rect().contains(b->geometry())) << e.name;
+    }
+    EXPECT_EQ(w->size(), QSize(twips(2670), twips(1920)));
+}
+
 class CompareYearWindow : public WindowTest {
 protected:
     void SetUp() override {
@@ -44,6 +71,19 @@ protected:
         });
     }
 
+    // Presses Compare and reads whether the compare window, if it shows, offers Remove; then cancels it.
+    // Without a compare year the button goes to the file dialog, which is cancelled.
+    bool remove_offered() {
+        bool offered = false;
+        when_compare_window_shows([&offered](CompareWindow& w) {
+            offered = w.findChild<QPushButton*>(QStringLiteral("r_compare"))->isEnabled();
+            w.reject();
+        });
+        if (window->compare().has_compare == 0) dialogs.paths.push_back(std::nullopt);
+        click("summ_comp");
+        return shown_ && offered;
+    }
+
     // Loads a compare year by the Compare button while none is loaded.
     void load_first(const std::string& path) {
         dialogs.paths.push_back(path);
@@ -67,7 +107,7 @@ TEST_F(CompareYearWindow, WithoutACompareYearTheButtonGoesStraightToTheFileDialo
     EXPECT_EQ(window->compare().cmp_year, 2012);
     EXPECT_EQ(window->compare().cmp_day_count, 366);
     EXPECT_EQ(caption(), "Climora, Current File: NEW, Compare File: seattle-2012");
-    EXPECT_TRUE(control<QPushButton>("r_compare")->isEnabled());
+    EXPECT_TRUE(remove_offered());
 }
 
 TEST_F(CompareYearWindow, NewCompareFileReplacesTheLoadedOneAndItsCaption) {
@@ -90,8 +130,8 @@ TEST_F(CompareYearWindow, RemoveDropsTheCompareYearAndItsCaptionPart) {
     EXPECT_TRUE(shown_);
     EXPECT_EQ(window->compare().has_compare, 0);
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
-    EXPECT_FALSE(control<QPushButton>("r_compare")->isEnabled());
     EXPECT_EQ(dialogs.file_requests.size(), 1u);
+    EXPECT_FALSE(remove_offered());
 }
 
 TEST_F(CompareYearWindow, CancelAndEscapeChangeNothing) {
@@ -125,7 +165,7 @@ TEST_F(CompareYearWindow, CancelledDialogOrUnreadableFileLeavesTheLoadedYearAsIt
         EXPECT_EQ(window->compare().cmp_year, 2012);
         EXPECT_EQ(window->compare().cmp_high[1], "12.8");
         EXPECT_EQ(caption(), "Climora, Current File: NEW, Compare File: seattle-2012");
-        EXPECT_TRUE(control<QPushButton>("r_compare")->isEnabled());
+        EXPECT_TRUE(remove_offered());
     }
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -135,7 +175,7 @@ TEST_F(CompareYearWindow, FailedFirstLoadLeavesNoCompareYear) {
     click("summ_comp");
     EXPECT_EQ(window->compare().has_compare, 0);
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
-    EXPECT_FALSE(control<QPushButton>("r_compare")->isEnabled());
+    EXPECT_FALSE(remove_offered());
 }
 
 TEST_F(CompareYearWindow, ReadingAWeatherFileDropsTheCompareYear) {
@@ -146,7 +186,9 @@ TEST_F(CompareYearWindow, ReadingAWeatherFileDropsTheCompareYear) {
     settle();
     EXPECT_EQ(window->compare().has_compare, 0);
     EXPECT_EQ(caption(), "Climora, Current File: SEATTLE-2013");
-    EXPECT_FALSE(control<QPushButton>("r_compare")->isEnabled());
+    window->do_command(6);
+    settle();
+    EXPECT_FALSE(remove_offered());
 }
 
 TEST_F(CompareYearWindow, SaveAsAndNewKeepTheCompareYearAndItsCaptionPart) {
@@ -162,31 +204,14 @@ TEST_F(CompareYearWindow, SaveAsAndNewKeepTheCompareYearAndItsCaptionPart) {
 }
 
 TEST_F(CompareYearWindow, WindowCaptionColourAndButtonsInTwips) {
-    CompareWindow* w = compare_window();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "Compare File");
-    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(255, 128, 128));
-    EXPECT_TRUE(w->font().bold());
-    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
-    const double px = w->logicalDpiX() / 1440.0;
-    auto twips = [px](double t) { return static_cast<int>(std::lround(t * px)); };
-    struct Expected {
-        const char* name;
-        const char* caption;
-        QRect twip_rect;
-    };
-    for (const Expected& e : {Expected{"n_compare", "&New Compare File", {240, 120, 2175, 495}},
-                              Expected{"r_compare", "&Remove Compare File", {240, 720, 2175, 495}},
-                              Expected{"c_compare", "&Cancel", {840, 1440, 972, 372}}}) {
-        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(e.name));
-        ASSERT_NE(b, nullptr) << e.name;
-        EXPECT_EQ(b->text().toStdString(), e.caption);
-        EXPECT_EQ(b->geometry(), QRect(twips(e.twip_rect.x()), twips(e.twip_rect.y()), twips(e.twip_rect.width()),
-                                       twips(e.twip_rect.height())))
-            << e.name;
-        EXPECT_TRUE(w->rect().contains(b->geometry())) << e.name;
-    }
-    EXPECT_EQ(w->size(), QSize(twips(2670), twips(1920)));
+    EXPECT_EQ(compare_window(), nullptr) << "the compare window is made when it is first needed";
+    load_first(seattle_2012);
+    when_compare_window_shows([](CompareWindow& w) {
+        check_compare_window_layout(&w);
+        w.reject();
+    });
+    click("summ_comp");
+    EXPECT_TRUE(shown_);
 }
 
 }  // namespace
