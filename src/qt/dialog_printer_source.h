@@ -1,6 +1,7 @@
 #pragma once
 // The printers of the program: the standard print dialog (a CUPS printer or a PDF file) for the window,
-// and a PDF file for printing without one. Both hand out a QtPrinter.
+// and a PDF file for printing without one. Both come from the print module, loaded at the first
+// printout; without it a printout fails as an unwritable printer does, and stderr says why.
 #include <memory>
 #include <string>
 

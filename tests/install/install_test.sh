@@ -58,5 +58,9 @@ done <<<"$forms"
 # The installed program runs on its own.
 "$prefix/bin/climora" --version | grep -q '^climora [0-9]' || fail "climora --version"
 "$prefix/bin/climora" --export csv "$fixtures/seattle-2013.ftw" --output "$prefix/year.csv" || fail "climora --export csv"
+# Printing loads the print module from the prefix's library folder.
+QT_QPA_PLATFORM=offscreen "$prefix/bin/climora" --print log "$fixtures/seattle-2013.ftw" --output "$prefix/log.pdf" ||
+    fail "climora --print log to a PDF"
+[ "$(head -c 4 "$prefix/log.pdf")" = "%PDF" ] || fail "the printed log is not a PDF"
 [ "$(head -1 "$prefix/year.csv")" = $'date,high,low,precipitation,note\r' ] || fail "the exported CSV has no header"
 echo "install test: all installed files in place"

@@ -1,4 +1,5 @@
 // climora --print table FILE [--compare CMP] --output OUT: the printed table without a window.
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,12 +28,13 @@ protected:
 
     std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
 
-    ProgramRun climora(const QStringList& arguments, const std::string& output_file) {
+    ProgramRun climora(const QStringList& arguments, const std::string& output_file,
+                       const QString& program = QStringLiteral(CLIMORA_EXE)) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(CLIMORA_EXE), arguments);
+        process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
         ProgramRun run{process.exitCode(), "", process.readAllStandardError().toStdString()};
         std::ifstream in(output_file, std::ios::binary);
@@ -79,6 +81,21 @@ TEST_F(PrintTableCommand, PdfHoldsOnePage) {
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.output.rfind("%PDF", 0), 0u);
     EXPECT_NE(run.output.find("/Count 1"), std::string::npos);
+}
+
+// The print system is a module beside the program. A copy of the program without it still prints text,
+// and a PDF fails with the reason instead of leaving a file.
+TEST_F(PrintTableCommand, WithoutThePrintModuleOnlyThePdfFails) {
+    const QString lone = dir.filePath(QStringLiteral("climora"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CLIMORA_EXE), lone));
+    const ProgramRun pdf = climora(table_args(path("table.pdf")), path("table.pdf"), lone);
+    EXPECT_EQ(pdf.status, 1);
+    EXPECT_NE(pdf.errors.find("printing is not available"), std::string::npos) << pdf.errors;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("table.pdf"))));
+
+    const ProgramRun text = climora(table_args(path("table.txt")), path("table.txt"), lone);
+    EXPECT_EQ(text.status, 0) << text.errors;
+    EXPECT_FALSE(text.output.empty());
 }
 
 TEST_F(PrintTableCommand, UnreadableCompareFileWritesNothingAndFails) {
