@@ -32,6 +32,7 @@ void frmWeather::do_command(int n) {
     const bool opens_screen = n == command::new_file || n == command::edit || n == command::weather_plots ||
                               n == command::summary_table || n == command::summary_plots;
     if (opens_screen) {
+        give_controls_their_fonts();
         shell_.redraw_mode = false;
         hide_menus_and_toolbar();
         Timer1->stop();

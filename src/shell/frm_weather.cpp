@@ -325,7 +325,6 @@ void frmWeather::build_controls() {
 
 void frmWeather::place_controls() {
     CanvasWidget& cw = *canvas_widget_;
-    const double base = startup_.base_font_size;
     auto place = [&cw](QWidget* w, const UnitRect& r) { w->setGeometry(cw.to_pixels(r.left, r.top, r.width, r.height)); };
     auto colours = [](QWidget* w, int text, int back) {
         QPalette p = w->palette();
@@ -348,17 +347,12 @@ void frmWeather::place_controls() {
     lblTip->setFont(tip_font);
 
     place(nlabel, layout::nlabel);
-    nlabel->setFont(arial(base * 1.2, false));
     colours(nlabel, colour::white, colour::light_blue);
     place(nscroll, layout::nscroll);
     place(new_done, layout::new_done);
     for (int i = 0; i < 2; ++i) place(edit_done[i], layout::edit_done[i]);
     place(edit_scroll, layout::edit_scroll);
-    for (int i = 0; i < 4; ++i) {
-        // Plain like the cell text under them, so a value keeps its look when it is stored.
-        edit_text[i]->setFont(arial(base, false));
-        colours(edit_text[i], colour::white, colour::light_blue);
-    }
+    for (int i = 0; i < 4; ++i) colours(edit_text[i], colour::white, colour::light_blue);
     for (int i = 0; i < 2; ++i) place(plot_done[i], layout::plot_done[i]);
     place(bdisplay, layout::bdisplay);
     place(boverlay, layout::boverlay);
@@ -371,14 +365,26 @@ void frmWeather::place_controls() {
         place(slabel[i], {layout::slabel_left, top, layout::slabel_width, layout::label_height});
     }
     for (int i = 0; i < 7; ++i) {
-        for (QLabel* l : {plabel[i], slabel[i]}) {
-            l->setFont(arial(base, i == 0));
-            colours(l, colour::white, colour::black);
-        }
+        for (QLabel* l : {plabel[i], slabel[i]}) colours(l, colour::white, colour::black);
     }
     place(summ_comp, layout::summ_comp);
     place(summ_print, layout::summ_print);
     place(summ_done, layout::summ_done);
+}
+
+void frmWeather::give_controls_their_fonts() {
+    // The working screens' controls are hidden until the first command opens a screen; setting their
+    // fonts then, not at start-up, keeps the font they use from being loaded before the first frame.
+    if (controls_have_fonts_) return;
+    controls_have_fonts_ = true;
+    const double base = startup_.base_font_size;
+    nlabel->setFont(arial(base * 1.2, false));
+    // Plain like the cell text under them, so a value keeps its look when it is stored.
+    for (QLineEdit* box : edit_text) box->setFont(arial(base, false));
+    for (int i = 0; i < 7; ++i) {
+        plabel[static_cast<std::size_t>(i)]->setFont(arial(base, i == 0));
+        slabel[static_cast<std::size_t>(i)]->setFont(arial(base, i == 0));
+    }
     // The buttons keep a caption size that fits their 21-unit height.
     const QFont button_font = arial(base * 0.6, true);
     for (QPushButton* b : {new_done, edit_done[0], edit_done[1], plot_done[0], plot_done[1], bdisplay, boverlay,

@@ -137,6 +137,7 @@ private:
     void build_toolbar();
     void build_controls();
     void place_controls();
+    void give_controls_their_fonts();
     void read_settings();
     void write_settings();
 
@@ -240,6 +241,7 @@ private:
     RecentFiles recent_;
     bool ended_ = false;
     bool paint_pending_ = false;
+    bool controls_have_fonts_ = false;
 
     CanvasWidget* canvas_widget_ = nullptr;
 

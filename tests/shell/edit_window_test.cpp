@@ -340,6 +340,11 @@ TEST_F(EditWindow, EnteringAndLeaving) {
     EXPECT_EQ(canvas.pixel_at(560, 100), palette(colour::blue));   // title box
     EXPECT_EQ(canvas.pixel_at(600, 200), palette(colour::black));  // calendar
     EXPECT_EQ(canvas.pixel_at(567, 237), palette(colour::light_red));  // the mark on Thursday the 10th
+    // The box takes the plain base font of the cells under it, the buttons a bold one.
+    EXPECT_EQ(box(1)->font().family(), "Arial");
+    EXPECT_FALSE(box(1)->font().bold());
+    EXPECT_NEAR(box(1)->font().pointSizeF(), window->startup().base_font_size, 0.01);
+    EXPECT_TRUE(control<QPushButton>("edit_done1")->font().bold());
 
     type("9");
     control<QPushButton>("edit_done1")->click();
