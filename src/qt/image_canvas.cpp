@@ -68,10 +68,13 @@ void ImageCanvas::print_text(std::string_view text) {
     QPainter p(&image_);
     p.setFont(qfont_);
     p.setPen(to_qcolor(text_colour_));
-    const QFontMetricsF fm(qfont_, &image_);
+    p.drawText(text_baseline(), s);
+    cur_x_ += QFontMetricsF(qfont_, &image_).horizontalAdvance(s) / sx_;
+}
+
+QPointF ImageCanvas::text_baseline() const {
     const QPointF at = to_device(cur_x_, cur_y_);
-    p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
-    cur_x_ += fm.horizontalAdvance(s) / sx_;
+    return {at.x(), at.y() + QFontMetricsF(qfont_, &image_).ascent()};
 }
 
 void ImageCanvas::end_line() {
@@ -107,25 +110,40 @@ void ImageCanvas::line(double x1, double y1, double x2, double y2, Rgb colour) {
 
 void ImageCanvas::line_to(double x, double y, Rgb colour) { line(cur_x_, cur_y_, x, y, colour); }
 
+QRectF ImageCanvas::device_box(double x1, double y1, double x2, double y2, bool filled) const {
+    const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
+    // Both corners are inside the box, so a filled box covers the pixel of its far corner too.
+    return filled ? QRectF(r.topLeft(), r.size() + QSizeF(1, 1)) : r;
+}
+
 void ImageCanvas::box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
     QPainter p(&image_);
-    const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
     if (filled) {
-        // Both corners are inside the box, so a filled box covers the pixel of its far corner too.
-        p.fillRect(QRectF(r.topLeft(), r.size() + QSizeF(1, 1)), to_qcolor(colour));
+        p.fillRect(device_box(x1, y1, x2, y2, true), to_qcolor(colour));
     } else {
         p.setPen(pen(colour));
-        p.drawRect(r);
+        p.drawRect(device_box(x1, y1, x2, y2, false));
     }
     cur_x_ = x2, cur_y_ = y2;
 }
 
-void ImageCanvas::point(double x, double y, Rgb colour) {
-    QPainter p(&image_);
+QRectF ImageCanvas::device_point(double x, double y) const {
     const QPointF d = to_device(x, y);
     const double w = line_width_ * dpr_;
-    p.fillRect(QRectF(d.x() - (w - 1) / 2, d.y() - (w - 1) / 2, w, w), to_qcolor(colour));
+    return {d.x() - (w - 1) / 2, d.y() - (w - 1) / 2, w, w};
+}
+
+void ImageCanvas::point(double x, double y, Rgb colour) {
+    QPainter p(&image_);
+    p.fillRect(device_point(x, y), to_qcolor(colour));
     cur_x_ = x, cur_y_ = y;
+}
+
+QRectF ImageCanvas::device_circle(double cx, double cy, double radius) const {
+    // The radius is measured in horizontal units, so a circle stays round on any aspect ratio.
+    const double r = radius * sx_;
+    const QPointF c = to_device(cx, cy);
+    return {c.x() - r, c.y() - r, 2 * r, 2 * r};
 }
 
 void ImageCanvas::circle(double cx, double cy, double radius, Rgb colour) {
@@ -133,9 +151,7 @@ void ImageCanvas::circle(double cx, double cy, double radius, Rgb colour) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(pen(colour));
     p.setBrush(Qt::NoBrush);
-    // The radius is measured in horizontal units, so a circle stays round on any aspect ratio.
-    const double r = radius * sx_;
-    p.drawEllipse(to_device(cx, cy), r, r);
+    p.drawEllipse(device_circle(cx, cy, radius));
     cur_x_ = cx, cur_y_ = cy;
 }
 

@@ -51,9 +51,20 @@ public:
     void set_line_width(int pixels) override { line_width_ = pixels < 1 ? 1 : pixels; }
     void set_line_style(LineStyle style) override { line_style_ = style; }
 
-private:
+    // Where the drawing calls land in device pixels, and the font and pen they paint with. The canvas
+    // paints through these, and the benchmarks' bare-QPainter replay of a screen takes its geometry from
+    // them, so the two cannot drift apart.
     QPointF to_device(double x, double y) const { return {x * sx_, y * sy_}; }
+    const QFont& qfont() const { return qfont_; }
+    // The start of the baseline of the next print_text: the glyphs' top-left is at the text position.
+    QPointF text_baseline() const;
+    // The pen of lines, outlines and circles: the current line width and style.
     QPen pen(Rgb colour) const;
+    QRectF device_box(double x1, double y1, double x2, double y2, bool filled) const;
+    QRectF device_point(double x, double y) const;
+    QRectF device_circle(double cx, double cy, double radius) const;
+
+private:
 
     QImage image_;
     double sx_, sy_, dpr_, dpi_;
