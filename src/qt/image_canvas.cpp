@@ -25,13 +25,30 @@ ImageCanvas::ImageCanvas(QSizeF client_px, double dpr, double dpi)
     image_ = QImage(static_cast<int>(std::ceil(client_px.width() * dpr)) + 1,
                     static_cast<int>(std::ceil(client_px.height() * dpr)) + 1, QImage::Format_RGB32);
     image_.fill(to_qcolor(background_));
-    set_font(font_);
+    make_font();
+}
+
+const QImage& ImageCanvas::image() const {
+    finish_painting();
+    return image_;
+}
+
+QPainter& ImageCanvas::painter(bool smooth) {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_has_font_ = false;
+        smooth_ = false;
+    }
+    // Only circles are smoothed; everything else keeps the crisp pixels of the screens' grid.
+    if (smooth != smooth_) painter_->setRenderHint(QPainter::Antialiasing, smooth_ = smooth);
+    return *painter_;
 }
 
 void ImageCanvas::cover(QSizeF client_px) {
     const int w = static_cast<int>(std::ceil(client_px.width() * dpr_)) + 1;
     const int h = static_cast<int>(std::ceil(client_px.height() * dpr_)) + 1;
     if (w <= image_.width() && h <= image_.height()) return;
+    finish_painting();
     QImage bigger(std::max(w, image_.width()), std::max(h, image_.height()), QImage::Format_RGB32);
     bigger.fill(to_qcolor(background_));
     QPainter p(&bigger);
@@ -41,6 +58,7 @@ void ImageCanvas::cover(QSizeF client_px) {
 }
 
 Rgb ImageCanvas::pixel_at(double x, double y) const {
+    finish_painting();
     const QPointF d = to_device(x, y);
     const int px = std::clamp(static_cast<int>(std::floor(d.x())), 0, image_.width() - 1);
     const int py = std::clamp(static_cast<int>(std::floor(d.y())), 0, image_.height() - 1);
@@ -50,44 +68,64 @@ Rgb ImageCanvas::pixel_at(double x, double y) const {
 }
 
 void ImageCanvas::clear() {
+    finish_painting();
     image_.fill(to_qcolor(background_));
-    cur_x_ = cur_y_ = 0;
+    move_to(0, 0);
 }
 
 void ImageCanvas::set_font(const Font& font) {
+    if (font == font_) return;
+    settle_text_x();  // in the font the text was printed in
     font_ = font;
-    qfont_ = QFont(QString::fromStdString(font.name));
+    make_font();
+}
+
+void ImageCanvas::make_font() {
+    qfont_ = QFont(QString::fromStdString(font_.name));
     // Points are screen points: the same text size on any logical scale, scaled for HiDPI.
-    qfont_.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * dpi_ / 72.0 * dpr_))));
-    qfont_.setBold(font.bold);
+    qfont_.setPixelSize(std::max(1, static_cast<int>(std::lround(font_.size * dpi_ / 72.0 * dpr_))));
+    qfont_.setBold(font_.bold);
+    metrics_ = QFontMetricsF(qfont_, &image_);
+    painter_has_font_ = false;
 }
 
 void ImageCanvas::print_text(std::string_view text) {
     if (text.empty()) return;
     const QString s = to_qstring(text);
-    QPainter p(&image_);
-    p.setFont(qfont_);
+    QPainter& p = painter();
+    if (!painter_has_font_) p.setFont(qfont_), painter_has_font_ = true;
     p.setPen(to_qcolor(text_colour_));
     p.drawText(text_baseline(), s);
-    cur_x_ += QFontMetricsF(qfont_, &image_).horizontalAdvance(s) / sx_;
+    unmeasured_ = s;
+}
+
+void ImageCanvas::settle_text_x() const {
+    if (unmeasured_.isEmpty()) return;
+    cur_x_ += metrics_.horizontalAdvance(unmeasured_) / sx_;
+    unmeasured_.clear();
+}
+
+double ImageCanvas::text_x() const {
+    settle_text_x();
+    return cur_x_;
 }
 
 QPointF ImageCanvas::text_baseline() const {
+    settle_text_x();
     const QPointF at = to_device(cur_x_, cur_y_);
-    return {at.x(), at.y() + QFontMetricsF(qfont_, &image_).ascent()};
+    return {at.x(), at.y() + metrics_.ascent()};
 }
 
 void ImageCanvas::end_line() {
-    cur_x_ = 0;
-    cur_y_ += text_height();
+    move_to(0, cur_y_ + text_height());
 }
 
 double ImageCanvas::text_width(std::string_view text) const {
     if (text.empty()) return 0;
-    return QFontMetricsF(qfont_, &image_).horizontalAdvance(to_qstring(text)) / sx_;
+    return metrics_.horizontalAdvance(to_qstring(text)) / sx_;
 }
 
-double ImageCanvas::text_height() const { return QFontMetricsF(qfont_, &image_).height() / sy_; }
+double ImageCanvas::text_height() const { return metrics_.height() / sy_; }
 
 QPen ImageCanvas::pen(Rgb colour) const {
     QPen p(to_qcolor(colour));
@@ -102,13 +140,13 @@ QPen ImageCanvas::pen(Rgb colour) const {
 }
 
 void ImageCanvas::line(double x1, double y1, double x2, double y2, Rgb colour) {
-    QPainter p(&image_);
+    QPainter& p = painter();
     p.setPen(pen(colour));
     p.drawLine(to_device(x1, y1), to_device(x2, y2));
-    cur_x_ = x2, cur_y_ = y2;
+    move_to(x2, y2);
 }
 
-void ImageCanvas::line_to(double x, double y, Rgb colour) { line(cur_x_, cur_y_, x, y, colour); }
+void ImageCanvas::line_to(double x, double y, Rgb colour) { line(text_x(), cur_y_, x, y, colour); }
 
 QRectF ImageCanvas::device_box(double x1, double y1, double x2, double y2, bool filled) const {
     const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
@@ -117,14 +155,14 @@ QRectF ImageCanvas::device_box(double x1, double y1, double x2, double y2, bool 
 }
 
 void ImageCanvas::box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
-    QPainter p(&image_);
+    QPainter& p = painter();
     if (filled) {
         p.fillRect(device_box(x1, y1, x2, y2, true), to_qcolor(colour));
     } else {
         p.setPen(pen(colour));
         p.drawRect(device_box(x1, y1, x2, y2, false));
     }
-    cur_x_ = x2, cur_y_ = y2;
+    move_to(x2, y2);
 }
 
 QRectF ImageCanvas::device_point(double x, double y) const {
@@ -134,9 +172,8 @@ QRectF ImageCanvas::device_point(double x, double y) const {
 }
 
 void ImageCanvas::point(double x, double y, Rgb colour) {
-    QPainter p(&image_);
-    p.fillRect(device_point(x, y), to_qcolor(colour));
-    cur_x_ = x, cur_y_ = y;
+    painter().fillRect(device_point(x, y), to_qcolor(colour));
+    move_to(x, y);
 }
 
 QRectF ImageCanvas::device_circle(double cx, double cy, double radius) const {
@@ -147,12 +184,11 @@ QRectF ImageCanvas::device_circle(double cx, double cy, double radius) const {
 }
 
 void ImageCanvas::circle(double cx, double cy, double radius, Rgb colour) {
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing);
+    // No brush is ever set, so the circle stays hollow.
+    QPainter& p = painter(true);
     p.setPen(pen(colour));
-    p.setBrush(Qt::NoBrush);
     p.drawEllipse(device_circle(cx, cy, radius));
-    cur_x_ = cx, cur_y_ = cy;
+    move_to(cx, cy);
 }
 
 }  // namespace climora

@@ -3,8 +3,11 @@
 // uncovering the window costs a copy, not a redraw. The logical-to-pixel scale is fixed when the canvas
 // is made (from the client area the window has with its menus shown) and kept when the image grows.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
+#include <memory>
 
 #include "platform/canvas.h"
 
@@ -16,12 +19,16 @@ public:
     // dpr: device pixels per device-independent pixel (HiDPI). dpi: the screen's logical dots per inch,
     // which turns font points into pixels as the rest of the desktop does.
     explicit ImageCanvas(QSizeF client_px, double dpr = 1.0, double dpi = 96.0);
+    // The painter at work holds the address of the image, so a canvas stays where it was made.
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
 
     // Grows (never shrinks) the image to cover a client area of this many device-independent pixels,
     // keeping what is drawn and the scale.
     void cover(QSizeF client_px);
 
-    const QImage& image() const { return image_; }
+    // Finishes the drawing under way, so the image is whole and may be copied.
+    const QImage& image() const;
     double pixels_per_unit_x() const { return sx_; }  // device pixels
     double pixels_per_unit_y() const { return sy_; }
     double device_pixel_ratio() const { return dpr_; }
@@ -32,8 +39,8 @@ public:
     void set_background(Rgb colour) override { background_ = colour; }
     void clear() override;
 
-    void set_text_pos(double x, double y) override { cur_x_ = x, cur_y_ = y; }
-    double text_x() const override { return cur_x_; }
+    void set_text_pos(double x, double y) override { move_to(x, y); }
+    double text_x() const override;
     double text_y() const override { return cur_y_; }
     void set_text_colour(Rgb colour) override { text_colour_ = colour; }
     void set_font(const Font& font) override;
@@ -65,16 +72,36 @@ public:
     QRectF device_circle(double cx, double cy, double radius) const;
 
 private:
+    // One painter serves every drawing call until the image is read or replaced: beginning a painter
+    // per call cost more than most of the calls themselves.
+    QPainter& painter(bool smooth = false);
+    void finish_painting() const { painter_.reset(); }
+    void make_font();
+    // Every change of the current point goes through here, dropping an advance not measured yet.
+    void move_to(double x, double y) {
+        cur_x_ = x, cur_y_ = y;
+        unmeasured_.clear();
+    }
+    // Adds the advance of the last printed text to the current point, if it is still owed.
+    void settle_text_x() const;
 
     QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;  // after image_, so it ends before the image goes
+    bool painter_has_font_ = false;
+    bool smooth_ = false;
     double sx_, sy_, dpr_, dpi_;
     Rgb background_ = palette(colour::white);
     Rgb text_colour_ = palette(colour::black);
     Font font_;
     QFont qfont_;
+    QFontMetricsF metrics_{qfont_};  // of qfont_ on the image, made with it
     // Text and graphics share one current point, as the screens expect: a line leaves the text
     // position at its end, a printed text leaves the next line's start just right of it.
-    double cur_x_ = 0, cur_y_ = 0;
+    // The advance of a printed text is measured only when the point is next used: screens mostly place
+    // every text anew, and measuring shapes the text a second time.
+    mutable double cur_x_ = 0;
+    double cur_y_ = 0;
+    mutable QString unmeasured_;
     int line_width_ = 1;
     LineStyle line_style_ = LineStyle::solid;
 };
