@@ -89,12 +89,18 @@ void ImageCanvas::make_font() {
     painter_has_font_ = false;
 }
 
+void ImageCanvas::set_text_colour(Rgb colour) {
+    if (colour == text_colour_) return;
+    text_colour_ = colour;
+    text_pen_ = QPen(to_qcolor(colour));
+}
+
 void ImageCanvas::print_text(std::string_view text) {
     if (text.empty()) return;
     const QString s = to_qstring(text);
     QPainter& p = painter();
     if (!painter_has_font_) p.setFont(qfont_), painter_has_font_ = true;
-    p.setPen(to_qcolor(text_colour_));
+    p.setPen(text_pen_);
     p.drawText(text_baseline(), s);
     unmeasured_ = s;
 }
@@ -127,16 +133,19 @@ double ImageCanvas::text_width(std::string_view text) const {
 
 double ImageCanvas::text_height() const { return metrics_.height() / sy_; }
 
-QPen ImageCanvas::pen(Rgb colour) const {
-    QPen p(to_qcolor(colour));
-    p.setWidthF(line_width_ * dpr_);
-    p.setCapStyle(Qt::SquareCap);
+const QPen& ImageCanvas::pen(Rgb colour) const {
+    const PenKey key{colour, line_width_, line_style_};
+    if (key == pen_key_) return pen_;
+    pen_key_ = key;
+    pen_ = QPen(to_qcolor(colour));
+    pen_.setWidthF(line_width_ * dpr_);
+    pen_.setCapStyle(Qt::SquareCap);
     switch (line_style_) {
-        case LineStyle::solid: p.setStyle(Qt::SolidLine); break;
-        case LineStyle::dashed: p.setStyle(Qt::DashLine); break;
-        case LineStyle::dotted: p.setStyle(Qt::DotLine); break;
+        case LineStyle::solid: pen_.setStyle(Qt::SolidLine); break;
+        case LineStyle::dashed: pen_.setStyle(Qt::DashLine); break;
+        case LineStyle::dotted: pen_.setStyle(Qt::DotLine); break;
     }
-    return p;
+    return pen_;
 }
 
 void ImageCanvas::line(double x1, double y1, double x2, double y2, Rgb colour) {

@@ -42,7 +42,7 @@ public:
     void set_text_pos(double x, double y) override { move_to(x, y); }
     double text_x() const override;
     double text_y() const override { return cur_y_; }
-    void set_text_colour(Rgb colour) override { text_colour_ = colour; }
+    void set_text_colour(Rgb colour) override;
     void set_font(const Font& font) override;
     const Font& font() const override { return font_; }
     void print_text(std::string_view text) override;
@@ -66,7 +66,7 @@ public:
     // The start of the baseline of the next print_text: the glyphs' top-left is at the text position.
     QPointF text_baseline() const;
     // The pen of lines, outlines and circles: the current line width and style.
-    QPen pen(Rgb colour) const;
+    const QPen& pen(Rgb colour) const;
     QRectF device_box(double x1, double y1, double x2, double y2, bool filled) const;
     QRectF device_point(double x, double y) const;
     QRectF device_circle(double cx, double cy, double radius) const;
@@ -92,6 +92,7 @@ private:
     double sx_, sy_, dpr_, dpi_;
     Rgb background_ = palette(colour::white);
     Rgb text_colour_ = palette(colour::black);
+    QPen text_pen_{QColor(text_colour_.r, text_colour_.g, text_colour_.b)};  // made when the colour changes
     Font font_;
     QFont qfont_;
     QFontMetricsF metrics_{qfont_};  // of qfont_ on the image, made with it
@@ -104,6 +105,15 @@ private:
     mutable QString unmeasured_;
     int line_width_ = 1;
     LineStyle line_style_ = LineStyle::solid;
+    // The last pen made, kept while colour, width and style stay: plots draw hundreds of lines with one.
+    struct PenKey {
+        Rgb colour;
+        int width;
+        LineStyle style;
+        friend bool operator==(const PenKey&, const PenKey&) = default;
+    };
+    mutable PenKey pen_key_{{}, 0, LineStyle::solid};  // width 0 matches no line width
+    mutable QPen pen_;
 };
 
 }  // namespace climora
