@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "bench/offscreen_main.h"
+#include "bench/floor_benchmark.h"
 #include "entry/edit_navigation.h"
 #include "entry/edit_screen.h"
 #include "entry/log_printout.h"
@@ -38,16 +39,20 @@ WeatherYear filled_year() {
     return year;
 }
 
+const QSizeF canvas_size(1728, 945);
+
+template <typename Surface>
 struct EditBench {
-    ImageCanvas canvas{QSizeF(1728, 945)};
+    Surface canvas{canvas_size};
     WeatherYear year = filled_year();
     EditState state;
     NoBoxes boxes;
 
     EditBench() {
         open_edit_window(state, year, julian_day(6, 15, 2013));
-        paint_edit_screen(canvas, state, year, boxes, base_font_size);
+        paint();
     }
+    void paint() { paint_edit_screen(canvas, state, year, boxes, base_font_size); }
     void move(int row, int day) {
         state.edit_row = row;
         place_edit_window(state, year, day);
@@ -56,14 +61,26 @@ struct EditBench {
 };
 
 void BM_EditScreenFullPaint(benchmark::State& state) {
-    EditBench bench;
-    for (auto _ : state) paint_edit_screen(bench.canvas, bench.state, bench.year, bench.boxes, base_font_size);
+    EditBench<ImageCanvas> bench;
+    for (auto _ : state) {
+        bench.paint();
+        benchmark::DoNotOptimize(bench.canvas.image().constBits());
+    }
 }
 BENCHMARK(BM_EditScreenFullPaint)->Unit(benchmark::kMillisecond);
 
+// The floor of the full paint: the same texts, boxes and lines by one bare QPainter.
+void BM_EditScreenBareQPainterFloor(benchmark::State& state) {
+    EditBench<bench::FloorRecorder> recorded;
+    recorded.canvas.forget();
+    recorded.paint();
+    bench::replay_benchmark(state, recorded.canvas.take());
+}
+BENCHMARK(BM_EditScreenBareQPainterFloor)->Unit(benchmark::kMillisecond);
+
 // Moves back and forth between two current cells, so every iteration draws as much as the first.
 void alternate_moves(benchmark::State& state, int row_a, int row_b) {
-    EditBench bench;
+    EditBench<ImageCanvas> bench;
     bench.move(row_a, 150);
     bool there = true;
     for (auto _ : state) {
@@ -81,7 +98,7 @@ void BM_EditScroll19Rows(benchmark::State& state) { alternate_moves(state, 19, 1
 BENCHMARK(BM_EditScroll19Rows)->Unit(benchmark::kMicrosecond);
 
 void BM_CalendarMonthChange(benchmark::State& state) {
-    EditBench bench;
+    EditBench<ImageCanvas> bench;
     bool january = true;
     for (auto _ : state) {
         draw_month_calendar(bench.canvas, bench.state, january ? Date{1, 31, 2013} : Date{2, 1, 2013}, base_font_size);

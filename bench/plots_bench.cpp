@@ -1,8 +1,10 @@
-// The plots: the summary plots drawn on a window-sized canvas with a compare year and the cursor walked
-// across the months, and both kinds of plots printed to PDF.
+// The plots: the summary plots screen drawn on a window-sized canvas with a compare year, against a bare
+// QPainter drawing the same (its floor), the cursor walked across the months, and both kinds of plots
+// printed to PDF.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_years.h"
+#include "bench/floor_benchmark.h"
 #include "bench/offscreen_main.h"
 
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 #include "plots/period_stats.h"
 #include "plots/plot_printout.h"
 #include "plots/plot_scale.h"
+#include "plots/plot_screen.h"
 #include "plots/summary_plots.h"
 
 namespace {
@@ -35,14 +38,54 @@ SummaryPlots summary_plots(const CompareYear& cmp) {
     return s;
 }
 
-// The plot bands of the summary screen on the canvas of a 1920-pixel-wide window with the menus
-// hidden: everything the summary plots draw after the frame, the cursor and statistics values included.
+const QSizeF canvas_size(1728, 945);
+constexpr double base_font = 24.3;
+
+// The whole summary plots screen as the window paints it: the frame, then everything the summary plots
+// draw after it, the cursor and statistics values included.
+template <typename Surface>
+struct SummaryScreen {
+    Surface canvas{canvas_size};
+    SummaryPlots plots = summary_plots(compare);
+    SummaryPlotInputs in{.stats = plots.stats, .colours = {}};
+
+    SummaryScreen() {
+        canvas.set_font(Font{"Arial", base_font, true});
+        canvas.set_background(plot_background);
+    }
+    void paint() {
+        draw_plot_frame(canvas, PlotScreenKind::summary, {"seattle-2013", "seattle-2012", true, {}}, base_font,
+                        plots.state);
+        benchmark::DoNotOptimize(draw_summary_plots(canvas, plots.state, in));
+    }
+};
+
+void BM_SummaryPlotsFullPaint(benchmark::State& state) {
+    SummaryScreen<ImageCanvas> screen;
+    for (auto _ : state) {
+        screen.paint();
+        benchmark::DoNotOptimize(screen.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_SummaryPlotsFullPaint)->Unit(benchmark::kMillisecond);
+
+// The floor of the full paint: the same texts, glyphs and lines by one bare QPainter.
+void BM_SummaryPlotsBareQPainterFloor(benchmark::State& state) {
+    SummaryScreen<bench::FloorRecorder> screen;
+    screen.paint();
+    screen.canvas.forget();
+    screen.paint();
+    bench::replay_benchmark(state, screen.canvas.take());
+}
+BENCHMARK(BM_SummaryPlotsBareQPainterFloor)->Unit(benchmark::kMillisecond);
+
+// The plot bands alone, on a canvas with the font of the table and no frame: what a plots-only redraw costs.
 void BM_DrawSummaryPlots(benchmark::State& state) {
-    ImageCanvas canvas(QSizeF(1728, 945));
+    ImageCanvas canvas(canvas_size);
     canvas.set_font(Font{"Arial", 13.5, true});
     canvas.clear();
     SummaryPlots plots = summary_plots(compare);
-    const SummaryPlotInputs in{.stats = plots.stats};
+    const SummaryPlotInputs in{.stats = plots.stats, .colours = {}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(draw_summary_plots(canvas, plots.state, in));
         benchmark::DoNotOptimize(canvas.image().constBits());
@@ -52,10 +95,10 @@ BENCHMARK(BM_DrawSummaryPlots)->Unit(benchmark::kMillisecond);
 
 // One step of the summary cursor: what the scroll bar's change costs.
 void BM_SummaryCursorStep(benchmark::State& state) {
-    ImageCanvas canvas(QSizeF(1728, 945));
+    ImageCanvas canvas(canvas_size);
     canvas.clear();
     const SummaryPlots plots = summary_plots(compare);
-    const SummaryPlotInputs in{.stats = plots.stats};
+    const SummaryPlotInputs in{.stats = plots.stats, .colours = {}};
     int month = 1;
     for (auto _ : state) {
         const int next = month % 12 + 1;

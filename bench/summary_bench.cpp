@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_years.h"
+#include "bench/floor_benchmark.h"
 #include "bench/offscreen_main.h"
 
 #include <QTemporaryDir>
@@ -28,18 +29,40 @@ BENCHMARK(BM_MonthStatsTwoSets);
 
 // What one paint of screen mode 6 does: figures afresh, then the whole table, on a canvas the size of
 // a 1920-pixel-wide window's client area.
-void BM_PaintSummaryTable(benchmark::State& state) {
-    climora::ImageCanvas canvas(QSizeF(1728, 907));
+const QSizeF table_canvas(1728, 907);
+constexpr double table_font = 24.3;
+
+template <typename Surface>
+void prepare_table_canvas(Surface& canvas) {
     canvas.set_font(climora::Font{"Arial", 13.5, true});
     canvas.clear();
-    const climora::CompareYear none;
-    const climora::CompareYear& with = state.range(0) ? compare : none;
+}
+
+const climora::CompareYear& compare_of(const benchmark::State& state) {
+    static const climora::CompareYear none;
+    return state.range(0) ? compare : none;
+}
+
+void BM_SummaryTableFullPaint(benchmark::State& state) {
+    climora::ImageCanvas canvas(table_canvas);
+    prepare_table_canvas(canvas);
+    const climora::CompareYear& with = compare_of(state);
     for (auto _ : state) {
-        climora::draw_summary_table(canvas, climora::summary_table(current, with), 24.3);
+        climora::draw_summary_table(canvas, climora::summary_table(current, with), table_font);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
-BENCHMARK(BM_PaintSummaryTable)->Arg(0)->Arg(1)->ArgName("compare")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryTableFullPaint)->Arg(0)->Arg(1)->ArgName("compare")->Unit(benchmark::kMillisecond);
+
+// The floor of the full paint: the same texts and boxes by one bare QPainter.
+void BM_SummaryTableBareQPainterFloor(benchmark::State& state) {
+    climora::bench::FloorRecorder canvas(table_canvas);
+    prepare_table_canvas(canvas);
+    canvas.forget();
+    climora::draw_summary_table(canvas, climora::summary_table(current, compare_of(state)), table_font);
+    climora::bench::replay_benchmark(state, canvas.take());
+}
+BENCHMARK(BM_SummaryTableBareQPainterFloor)->Arg(0)->Arg(1)->ArgName("compare")->Unit(benchmark::kMillisecond);
 
 void BM_PrintSummaryTablePdf(benchmark::State& state) {
     QTemporaryDir dir;

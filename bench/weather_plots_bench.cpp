@@ -1,12 +1,11 @@
 // The weather plots: the whole screen for a year with a compare year, against a bare QPainter drawing the
-// same segments, bars and labels; one cursor step; a period shift by the scroll bar; the whole
+// same segments, bars and labels (its floor); one cursor step; a period shift by the scroll bar; the whole
 // --export process. The canvas is the size of a 1920 x 1080 screen's window.
 #include <benchmark/benchmark.h>
 
+#include "bench/floor_benchmark.h"
 #include "bench/offscreen_main.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <string>
@@ -37,8 +36,9 @@ WeatherYear read_year(const std::string& name) {
 const WeatherYear seattle_2012 = read_year("seattle-2012");
 const CompareYear seattle_2013 = compare_from_year(read_year("seattle-2013"), "seattle-2013");
 
+template <typename Surface>
 struct Screen {
-    ImageCanvas canvas{canvas_size};
+    Surface canvas{canvas_size};
     PlotState state;
     PeriodStats stats;
 
@@ -57,52 +57,28 @@ struct Screen {
 
 // The frame and both bands of a whole year with its compare year: 4 curves over 366 days, up to 732
 // bars, labels and the statistics column.
-void BM_WeatherPlotScreenYearWithCompare(benchmark::State& state) {
-    Screen screen(display_period_code::year, 200);
+void BM_WeatherPlotsFullPaint(benchmark::State& state) {
+    Screen<ImageCanvas> screen(display_period_code::year, 200);
     for (auto _ : state) {
         screen.draw();
         benchmark::DoNotOptimize(screen.canvas.image().constBits());
     }
 }
-BENCHMARK(BM_WeatherPlotScreenYearWithCompare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeatherPlotsFullPaint)->Unit(benchmark::kMillisecond);
 
-// The floor: the same 732 curve segments, 732 bars and the labels drawn by one bare QPainter into an
-// image of the same size, without any of the program's layers.
-void BM_BareQPainterFloor(benchmark::State& state) {
-    QImage image(canvas_size.toSize() + QSize(1, 1), QImage::Format_RGB32);
-    const double sx = canvas_size.width() / 639, sy = canvas_size.height() / 349;
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(32);
-    for (auto _ : state) {
-        QPainter p(&image);
-        p.fillRect(image.rect(), QColor(255, 255, 224));
-        p.fillRect(QRectF(37 * sx, 7 * sy, 430 * sx, 222 * sy), Qt::white);
-        p.fillRect(QRectF(37 * sx, 247 * sy, 430 * sx, 80 * sy), Qt::white);
-        p.setFont(font);
-        for (int i = 0; i < 40; ++i) p.drawText(QPointF(20 * sx, (8 + i * 8) * sy), QStringLiteral("Jun 20, 2012"));
-        for (int curve = 0; curve < 2; ++curve) {
-            p.setPen(QPen(curve ? Qt::red : Qt::blue, 1));
-            QPointF last(37 * sx, 100 * sy);
-            for (int d = 1; d <= 366; ++d) {
-                const QPointF next((37 + 430 * (d - 0.75) / 366) * sx, (60 + (d * 37 + curve * 11) % 120) * sy);
-                p.drawLine(last, next);
-                last = next;
-            }
-        }
-        for (int d = 1; d <= 732; ++d) {
-            p.setPen(QPen(d % 2 ? Qt::red : Qt::blue, 1));
-            const double x = (37 + 430 * (d / 2 + 0.25) / 366.5) * sx;
-            p.drawLine(QPointF(x, 327 * sy), QPointF(x, (327 - (d * 13) % 80) * sy));
-        }
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+// The floor of the full paint: the same segments, bars and labels by one bare QPainter.
+void BM_WeatherPlotsBareQPainterFloor(benchmark::State& state) {
+    Screen<bench::FloorRecorder> screen(display_period_code::year, 200);
+    screen.draw();
+    screen.canvas.forget();
+    screen.draw();
+    bench::replay_benchmark(state, screen.canvas.take());
 }
-BENCHMARK(BM_BareQPainterFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeatherPlotsBareQPainterFloor)->Unit(benchmark::kMillisecond);
 
 // One step of the cursor through a month, as one press of an arrow key on the scroll bar draws it.
 void BM_CursorStep(benchmark::State& state) {
-    Screen screen(display_period_code::month, 170);
+    Screen<ImageCanvas> screen(display_period_code::month, 170);
     screen.draw();
     const CursorScreen cursor = weather_cursor(screen.data());
     int day = 170;
@@ -116,7 +92,7 @@ BENCHMARK(BM_CursorStep)->Unit(benchmark::kMicrosecond);
 // The scroll bar pushed past an end of a month: the period placed anew, its figures, and the plots drawn
 // again under the frame that stands. Pushed past the right end, then back past the left end, in turns.
 void BM_PeriodShift(benchmark::State& state) {
-    Screen screen(display_period_code::month, 170);
+    Screen<ImageCanvas> screen(display_period_code::month, 170);
     screen.draw();
     bool forward = true;
     for (auto _ : state) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace climora {
 
@@ -21,9 +23,35 @@ std::string first_characters(std::string_view text, std::size_t count);
 
 // The text cut at the last character that leaves it narrower than room, as measured by width (a
 // callable taking a std::string_view), so a text fits a cell of a screen in whatever font it is drawn.
+// Measuring is the costly part of drawing a cell, and cutting one character at a time took a measurement
+// per character. A longer text is never narrower, so the cut is searched between a length that fits and
+// one that does not, guessing from the widths measured so far: characters are of much the same width,
+// so a cut takes two or three measurements. A guess that leaves most of the span is followed by a
+// halving, so odd widths (one very wide character) cost no more than a binary search.
 template <typename Width>
 std::string cut_to_width(std::string text, double room, const Width& width) {
-    while (!text.empty() && width(std::string_view(text)) >= room) drop_last_character(text);
+    const double whole = text.empty() ? 0 : width(std::string_view(text));
+    if (text.empty() || whole < room) return text;
+    // The lengths the text can be cut to: nothing, or up to the start of any character.
+    std::vector<std::size_t> cuts{0};
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
+    // Indexes into cuts, with their widths; the whole text is index cuts.size().
+    std::size_t fits = 0, too_wide = cuts.size();
+    double fits_width = 0, too_wide_width = whole;
+    bool halve = false;
+    while (too_wide - fits > 1) {
+        const std::size_t span = too_wide - fits;
+        const double share = (room - fits_width) / std::max(too_wide_width - fits_width, 1e-9);
+        const auto guess = fits + static_cast<std::size_t>(std::max(share, 0.0) * static_cast<double>(span));
+        const std::size_t mid = std::clamp(halve ? fits + span / 2 : guess, fits + 1, too_wide - 1);
+        const double w = width(std::string_view(text).substr(0, cuts[mid]));
+        const bool narrower = w < room;
+        (narrower ? fits : too_wide) = mid;
+        (narrower ? fits_width : too_wide_width) = w;
+        halve = !halve && (too_wide - fits) * 2 > span;
+    }
+    text.resize(cuts[fits]);
     return text;
 }
 

@@ -40,5 +40,23 @@ TEST(TextCut, ToAWidthLeavesTheTextNarrowerThanTheRoom) {
         EXPECT_EQ(cut_to_width(accented, c.room, characters), c.cut) << c.room;
 }
 
+TEST(TextCut, ToAWidthFindsTheLongestFitWhateverTheCharactersWidths) {
+    // Narrow, wide and very wide characters, so a guess from the average width goes wrong both ways.
+    const std::string text = "iiWiii\u00e9WWWWWWWWWWWWWWWWWWWWWWWWWWWWiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii@";
+    const auto width = [](std::string_view t) {
+        double w = 0;
+        for (char b : t) w += b == 'i' ? 1 : b == 'W' ? 9 : b == '@' ? 500 : (static_cast<unsigned char>(b) & 0xC0) != 0x80 ? 4 : 0;
+        return w;
+    };
+    // What dropping one character at a time from the end gives.
+    const auto one_at_a_time = [&](double room) {
+        std::string cut = text;
+        while (!cut.empty() && width(cut) >= room) drop_last_character(cut);
+        return cut;
+    };
+    for (double room = -1; room <= width(text) + 1; room += 0.5)
+        ASSERT_EQ(cut_to_width(text, room, width), one_at_a_time(room)) << room;
+}
+
 }  // namespace
 }  // namespace climora

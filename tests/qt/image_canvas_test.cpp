@@ -40,6 +40,35 @@ TEST(ImageCanvas, TextAdvancesOnItsLineAndEndLineGoesToTheLeftEdge) {
     EXPECT_EQ(canvas.text_width(""), 0);
 }
 
+TEST(ImageCanvas, AdvanceOfATextIsInTheFontItWasPrintedIn) {
+    ImageCanvas canvas = make_canvas();
+    const Font big{"Arial", 30, true}, small{"Arial", 8, false};
+    canvas.set_font(big);
+    const double big_width = canvas.text_width("Rain");
+    canvas.set_text_pos(10, 20);
+    canvas.print_text("Rain");
+    canvas.set_font(small);
+    EXPECT_NEAR(canvas.text_x(), 10 + big_width, 1e-9);
+    // A line from the current point starts where the text ended.
+    canvas.set_font(big);
+    canvas.set_text_pos(10, 60);
+    canvas.print_text("Rain");
+    canvas.set_line_width(3);
+    canvas.line_to(300, 60, palette(colour::red));
+    EXPECT_EQ(canvas.pixel_at(10 + big_width + 2, 60), palette(colour::red));
+    EXPECT_EQ(canvas.pixel_at(10 + big_width - 30, 60), palette(colour::white)) << "the line starts after the text";
+}
+
+TEST(ImageCanvas, ACopyOfTheImageKeepsWhatWasDrawnBeforeIt) {
+    ImageCanvas canvas = make_canvas();
+    canvas.box(10, 10, 50, 50, palette(colour::blue), true);
+    const QImage before = canvas.image();
+    canvas.box(10, 10, 50, 50, palette(colour::green), true);
+    const Rgb blue = palette(colour::blue);
+    EXPECT_EQ(before.pixel(60, 60), qRgb(blue.r, blue.g, blue.b)) << "logical 30,30 in the copy";
+    EXPECT_EQ(canvas.pixel_at(30, 30), palette(colour::green));
+}
+
 TEST(ImageCanvas, FontPointsDoNotFollowTheLogicalScale) {
     // The same point size is the same number of pixels on a large and a small canvas.
     ImageCanvas big(QSizeF(1278, 698));
