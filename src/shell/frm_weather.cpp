@@ -24,6 +24,7 @@
 #include "qt/qt_dialogs.h"
 #include "shell/canvas_widget.h"
 #include "shell/layout.h"
+#include "shell/scroll_keys.h"
 #include "shell/settings_file.h"
 #include "shell/toolbar_icons.h"
 #include "shell/twips.h"
@@ -278,6 +279,8 @@ void frmWeather::build_controls() {
     nscroll->setRange(1800, 2200);
     nscroll->setSingleStep(1);
     nscroll->setPageStep(10);
+    // Left steps the year back, as on the plot screens' bar.
+    use_stepping_keys(nscroll);
     new_done = button("new_done", "&OK");
 
     edit_done[1] = button("edit_done1", "&OK");

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "data/year_file.h"
 #include "shell/canvas_widget.h"
@@ -38,6 +39,22 @@ TEST_F(NewFileWindow, PaintsPanelAndTitleUnderTheControls) {
     EXPECT_EQ(control<QScrollBar>("nscroll")->value(), 2013);
     EXPECT_EQ(control<QLabel>("nlabel")->text(), " 2013");
     EXPECT_TRUE(control<QPushButton>("new_done")->isVisible());
+}
+
+// The year bar's keys go the way the year does: Left and Up a year back, Right and Down a year on, Page Up
+// and Page Down ten years, Home and End to the ends of the bar.
+TEST_F(NewFileWindow, KeysStepTheYearBackAndOn) {
+    start_new();
+    QScrollBar* bar = control<QScrollBar>("nscroll");
+    const std::pair<Qt::Key, int> presses[]{{Qt::Key_Left, 2012}, {Qt::Key_Up, 2011},     {Qt::Key_Right, 2012},
+                                            {Qt::Key_Down, 2013}, {Qt::Key_PageUp, 2003}, {Qt::Key_PageDown, 2013},
+                                            {Qt::Key_Home, 1800}, {Qt::Key_End, 2200}};
+    for (const auto& [key, year] : presses) {
+        QTest::keyClick(bar, key);
+        settle();
+        EXPECT_EQ(bar->value(), year) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(window->year().file_year, year);
+    }
 }
 
 TEST_F(NewFileWindow, OkEmptiesTheDaysOfTheChosenYear) {
