@@ -16,7 +16,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
-            seen_ = true;            // Queued, so the whole frame (every widget of the window) is painted and flushed first. The
+            seen_ = true;
+            // Queued, so the whole frame (every widget of the window) is painted and flushed first. The
             // process ends without tearing the window down: only the way to the first frame is timed.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
