@@ -72,9 +72,7 @@ BENCHMARK(BM_EditScreenFullPaint)->Unit(benchmark::kMillisecond);
 // The floor of the full paint: the same texts, boxes and lines by one bare QPainter.
 void BM_EditScreenBareQPainterFloor(benchmark::State& state) {
     EditBench<bench::FloorRecorder> recorded;
-    recorded.canvas.forget();
-    recorded.paint();
-    bench::replay_benchmark(state, recorded.canvas.take());
+    bench::replay_benchmark(state, recorded.canvas, [&recorded] { recorded.paint(); });
 }
 BENCHMARK(BM_EditScreenBareQPainterFloor)->Unit(benchmark::kMillisecond);
 

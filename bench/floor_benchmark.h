@@ -15,4 +15,14 @@ inline void replay_benchmark(benchmark::State& state, const PaintFloor& floor) {
     state.counters["calls"] = static_cast<double>(floor.op_count());
 }
 
+// The floor of one paint: what the recorder noted before is dropped, the paint is recorded, and its calls
+// are replayed. The caller has set the screen up (usually by painting it once), so the paint recorded is
+// the one a full-paint benchmark repeats.
+template <class Paint>
+void replay_benchmark(benchmark::State& state, FloorRecorder& recorder, Paint paint) {
+    recorder.forget();
+    paint();
+    replay_benchmark(state, recorder.take());
+}
+
 }  // namespace climora::bench

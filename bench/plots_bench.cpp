@@ -73,9 +73,7 @@ BENCHMARK(BM_SummaryPlotsFullPaint)->Unit(benchmark::kMillisecond);
 void BM_SummaryPlotsBareQPainterFloor(benchmark::State& state) {
     SummaryScreen<bench::FloorRecorder> screen;
     screen.paint();
-    screen.canvas.forget();
-    screen.paint();
-    bench::replay_benchmark(state, screen.canvas.take());
+    bench::replay_benchmark(state, screen.canvas, [&screen] { screen.paint(); });
 }
 BENCHMARK(BM_SummaryPlotsBareQPainterFloor)->Unit(benchmark::kMillisecond);
 

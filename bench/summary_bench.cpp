@@ -58,9 +58,9 @@ BENCHMARK(BM_SummaryTableFullPaint)->Arg(0)->Arg(1)->ArgName("compare")->Unit(be
 void BM_SummaryTableBareQPainterFloor(benchmark::State& state) {
     climora::bench::FloorRecorder canvas(table_canvas);
     prepare_table_canvas(canvas);
-    canvas.forget();
-    climora::draw_summary_table(canvas, climora::summary_table(current, compare_of(state)), table_font);
-    climora::bench::replay_benchmark(state, canvas.take());
+    climora::bench::replay_benchmark(state, canvas, [&canvas, &state] {
+        climora::draw_summary_table(canvas, climora::summary_table(current, compare_of(state)), table_font);
+    });
 }
 BENCHMARK(BM_SummaryTableBareQPainterFloor)->Arg(0)->Arg(1)->ArgName("compare")->Unit(benchmark::kMillisecond);
 

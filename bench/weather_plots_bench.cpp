@@ -70,9 +70,7 @@ BENCHMARK(BM_WeatherPlotsFullPaint)->Unit(benchmark::kMillisecond);
 void BM_WeatherPlotsBareQPainterFloor(benchmark::State& state) {
     Screen<bench::FloorRecorder> screen(display_period_code::year, 200);
     screen.draw();
-    screen.canvas.forget();
-    screen.draw();
-    bench::replay_benchmark(state, screen.canvas.take());
+    bench::replay_benchmark(state, screen.canvas, [&screen] { screen.draw(); });
 }
 BENCHMARK(BM_WeatherPlotsBareQPainterFloor)->Unit(benchmark::kMillisecond);
 
