@@ -9,7 +9,8 @@ namespace climora::fuzz {
 std::string check_csv_import(std::string_view bytes) {
     const auto first = year_from_csv(bytes, std::nullopt);
     if (const auto* error = std::get_if<CsvError>(&first))
-        return error->message.empty() || error->line < 1 ? "refused without a reason and a line" : std::string();
+        return error->message.empty() || error->line < no_line ? "refused without a reason, or with a line before the first"
+                                                                : std::string();
     const YearData& year = std::get<CsvImport>(first).data;
 
     // What the import hands to the year file must survive it.

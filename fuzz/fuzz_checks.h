@@ -19,7 +19,8 @@ std::string check_year_file(std::string_view bytes);
 std::string check_settings_file(std::string_view bytes);
 
 // Station CSV file: read as an import; when accepted, the year must write as a year file that reads back
-// the same, and its export must import again as the same year. Refused input must say why, with a line.
+// the same, and its export must import again as the same year. Refused input must say why, with a line
+// (or none, for a fault of the whole file).
 std::string check_csv_import(std::string_view bytes);
 
 // The first field in which two years differ ("high of day 12"), or an empty text.

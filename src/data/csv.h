@@ -15,8 +15,11 @@ struct CsvRecord {
     CsvFields fields;
 };
 
+// The line of an error that lies in no one line (an empty file, a year that no row has).
+inline constexpr int no_line = 0;
+
 struct CsvError {
-    int line = 0;
+    int line = no_line;  // the line at fault, counted from 1
     std::string message;
 };
 

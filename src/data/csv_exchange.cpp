@@ -55,6 +55,23 @@ std::string lower(std::string text) {
 // Where each column stands in a record; -1 for an optional column the file lacks.
 using ColumnPlaces = std::map<Column, int>;
 
+// How the header was read, for a header that lacks a column: a file saved in another form (columns
+// separated by semicolons or tabs, as spreadsheets in many languages save them, or text in UTF-16) is
+// told what the import reads and what to change.
+std::string how_the_header_was_read(const CsvRecord& header) {
+    const std::string& first = header.fields.front();
+    if (std::any_of(header.fields.begin(), header.fields.end(), [](const std::string& f) { return f.find('\0') != std::string::npos; }))
+        return "; the header holds NUL bytes, as text in UTF-16 does, but the import reads UTF-8 (or an 8-bit set): "
+               "save the file as CSV in UTF-8";
+    if (header.fields.size() == 1 && first.find(';') != std::string::npos)
+        return "; its columns are separated by semicolons, but the import reads columns separated by commas: "
+               "save the file as CSV with commas";
+    if (header.fields.size() == 1 && first.find('\t') != std::string::npos)
+        return "; its columns are separated by tabs, but the import reads columns separated by commas: "
+               "save the file as CSV with commas";
+    return "; the header is read as columns separated by commas, in UTF-8 (or an 8-bit set)";
+}
+
 std::variant<ColumnPlaces, CsvError> find_columns(const CsvRecord& header) {
     ColumnPlaces places;
     for (const ColumnNames& c : columns) {
@@ -67,7 +84,8 @@ std::variant<ColumnPlaces, CsvError> find_columns(const CsvRecord& header) {
             found = i;
         }
         if (found < 0 && c.required)
-            return CsvError{header.line, "the header has no column for " + std::string(c.what) + " (" + name_list(c) + ")"};
+            return CsvError{header.line, "the header has no column for " + std::string(c.what) + " (" + name_list(c) +
+                                             ")" + how_the_header_was_read(header)};
         places[c.column] = found;
     }
     return places;
@@ -85,22 +103,28 @@ bool all_digits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<Date> parse_iso_date(std::string_view text) {
+// A date in ISO form, or why the text is none: malformed, or a day the calendar does not have.
+std::variant<Date, std::string> parse_iso_date(std::string_view text) {
+    const std::string quoted = "'" + std::string(text) + "'";
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
     const std::size_t dash = text.find('-');
-    if (dash == std::string_view::npos || dash < 4 || dash > 5 || text.size() != dash + 6 || text[dash + 3] != '-')
-        return std::nullopt;
-    const std::string_view year = text.substr(0, dash), month = text.substr(dash + 1, 2), day = text.substr(dash + 4, 2);
-    if (!all_digits(year) || !all_digits(month) || !all_digits(day)) return std::nullopt;
-    Date d{std::stoi(std::string(month)), std::stoi(std::string(day)), std::stoi(std::string(year))};
+    const bool shaped = dash != std::string_view::npos && dash >= 4 && dash <= 5 && text.size() == dash + 6 &&
+                        text[dash + 3] == '-' && all_digits(text.substr(0, dash)) &&
+                        all_digits(text.substr(dash + 1, 2)) && all_digits(text.substr(dash + 4, 2));
+    if (!shaped) return quoted + " is not a date written YYYY-MM-DD, such as 2013-01-31";
+    auto number = [&](std::size_t at, std::size_t count) { return std::stoi(std::string(text.substr(at, count))); };
+    Date d{number(dash + 1, 2), number(dash + 4, 2), number(0, dash)};
     if (negative) d.year = -d.year;
-    if (d.year < min_year || d.year > max_year || d.month < 1 || d.month > 12 || d.day < 1 ||
-        d.day > month_length(d.month, d.year))
-        return std::nullopt;
+    if (d.year < min_year || d.year > max_year)
+        return quoted + " is outside the calendar's years, " + std::to_string(min_year) + " to " + std::to_string(max_year);
+    if (d.month < 1 || d.month > 12) return quoted + " has no month " + std::to_string(d.month) + "; months run from 01 to 12";
+    if (d.day < 1 || d.day > month_length(d.month, d.year))
+        return quoted + " is no day of the calendar: " + std::string(month_name[static_cast<std::size_t>(d.month)]) + " " +
+               std::to_string(d.year) + " has " + std::to_string(month_length(d.month, d.year)) + " days";
     return d;
 }
 
@@ -112,6 +136,16 @@ bool is_decimal(std::string_view text) {
     const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
     if (whole.empty() && fraction.empty()) return false;
     return (whole.empty() || all_digits(whole)) && (fraction.empty() || all_digits(fraction));
+}
+
+// An amount as spreadsheets and the year file write it: a plain decimal number, or one with a power of
+// ten after it (1E-15, 2.5e+3), the form the export itself gives the tiniest amounts.
+bool is_amount(std::string_view text) {
+    const std::size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos) return is_decimal(text);
+    std::string_view power = text.substr(e + 1);
+    if (!power.empty() && (power.front() == '+' || power.front() == '-')) power.remove_prefix(1);
+    return is_decimal(text.substr(0, e)) && all_digits(power);
 }
 
 // The note as the year file can hold it: no double quote (the file has no escape for one), no line
@@ -135,6 +169,11 @@ bool clean_note(std::string& note) {
 
 CsvError row_error(int line, const std::string& message) { return CsvError{line, message}; }
 
+std::string years_text(std::pair<int, int> years) {
+    if (years.first == years.second) return "the year " + std::to_string(years.first);
+    return "the years " + std::to_string(years.first) + " to " + std::to_string(years.second);
+}
+
 // Takes the values of one row for its day; an error text when a value is not what its column holds.
 std::string take_row(const CsvFields& fields, const ColumnPlaces& at, int day, CsvImport& out) {
     auto field = [&](Column c) { return trimmed(fields[static_cast<std::size_t>(at.at(c))]); };
@@ -146,8 +185,9 @@ std::string take_row(const CsvFields& fields, const ColumnPlaces& at, int day, C
     }
     const std::string amount = field(Column::precipitation);
     double prec = 0;
-    if (!amount.empty() && !(is_decimal(amount) && parse_number(amount, prec)))
-        return "the precipitation '" + amount + "' is not a number";
+    if (!amount.empty() && !is_amount(amount)) return "the precipitation '" + amount + "' is not a number";
+    if (!parse_number(amount, prec))
+        return "the precipitation '" + amount + "' has a power of ten beyond what a number can hold";
     // A year file refuses such an amount, so a year holding one could never be opened again.
     if (std::fabs(prec) > max_precipitation)
         return "the precipitation '" + amount + "' is beyond " + number_text(max_precipitation).substr(1);
@@ -168,8 +208,10 @@ std::string year_csv_text(const YearData& data) {
     const YearSpan span = year_span(data.file_year);
     for (int day = 1; day <= span.day_count; ++day) {
         const auto i = static_cast<std::size_t>(day);
-        out += csv_line({iso_date(calendar_date(span.first_day + day - 1)), data.day_high[i], data.day_low[i],
-                         plain_number(data.day_prec[i]), data.day_note[i]});
+        // A text that came in as something other than UTF-8 is written as the reader would take it, so
+        // the file is valid UTF-8 whatever the year holds.
+        out += csv_line({iso_date(calendar_date(span.first_day + day - 1)), to_utf8(data.day_high[i]),
+                         to_utf8(data.day_low[i]), plain_number(data.day_prec[i]), to_utf8(data.day_note[i])});
     }
     return out;
 }
@@ -178,33 +220,38 @@ std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::opti
     auto parsed = parse_csv(text);
     if (auto* error = std::get_if<CsvError>(&parsed)) return *error;
     const auto& records = std::get<std::vector<CsvRecord>>(parsed);
-    if (records.empty()) return CsvError{1, "the file is empty; it needs a header line naming its columns"};
+    if (records.empty()) return CsvError{no_line, "the file is empty; it needs a header line naming its columns"};
     auto found = find_columns(records.front());
     if (auto* error = std::get_if<CsvError>(&found)) return *error;
     const ColumnPlaces& at = std::get<ColumnPlaces>(found);
 
     CsvImport out;
     std::map<int, int> line_of_day;  // for a date given twice
+    std::pair<int, int> years_seen{max_year, min_year};  // the first and last year of the rows, for a message
     for (auto row = records.begin() + 1; row != records.end(); ++row) {
         if (row->fields.size() != records.front().fields.size())
             return row_error(row->line, "the row has " + std::to_string(row->fields.size()) + " fields where the header has " +
                                             std::to_string(records.front().fields.size()));
         const std::string date_text = trimmed(row->fields[static_cast<std::size_t>(at.at(Column::date))]);
-        const std::optional<Date> date = parse_iso_date(date_text);
-        if (!date) return row_error(row->line, "'" + date_text + "' is not a date written YYYY-MM-DD");
-        if (!year) year = date->year;
-        if (date->year != *year) {
+        const auto parsed_date = parse_iso_date(date_text);
+        if (const auto* wrong = std::get_if<std::string>(&parsed_date)) return row_error(row->line, *wrong);
+        const Date& date = std::get<Date>(parsed_date);
+        if (!year) year = date.year;
+        years_seen = {std::min(years_seen.first, date.year), std::max(years_seen.second, date.year)};
+        if (date.year != *year) {
             ++out.other_year_rows;
             continue;
         }
-        const int day = static_cast<int>(julian_day(date->month, date->day, date->year) - year_span(*year).first_day + 1);
+        const int day = static_cast<int>(julian_day(date.month, date.day, date.year) - year_span(*year).first_day + 1);
         if (auto [it, added] = line_of_day.emplace(day, row->line); !added)
             return row_error(row->line, "the date " + date_text + " is also on line " + std::to_string(it->second));
         if (std::string error = take_row(row->fields, at, day, out); !error.empty()) return row_error(row->line, error);
         ++out.days;
     }
-    if (!year) return CsvError{records.front().line, "the file has no rows after its header"};
-    if (out.days == 0) return CsvError{records.back().line, "the file has no row of the year " + std::to_string(*year)};
+    if (!year) return CsvError{no_line, "the file has no rows after its header"};
+    if (out.days == 0)
+        return CsvError{no_line, "the file has no row of the year " + std::to_string(*year) + "; its rows are of " +
+                                     years_text(years_seen)};
     out.data.file_year = *year;
     return out;
 }

@@ -25,7 +25,8 @@ struct CsvImport {
 
 // Takes one calendar year from a station file: `year`, or the year of the first data row. Columns are
 // found by their header names, in any order and case; other columns are ignored. All or nothing: the
-// first row that cannot be taken gives an error with its line and no year.
+// first row that cannot be taken gives an error with its line and no year; a fault of the whole file (no
+// rows, none of the year asked for) has no_line.
 std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year);
 
 }  // namespace climora

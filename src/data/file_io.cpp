@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,7 +20,9 @@ constexpr off_t max_file_size = 16 * 1024 * 1024;
 
 std::string system_reason(const std::string& path) { return path + ": " + std::strerror(errno); }
 
-std::string too_large(const std::string& path) { return path + ": the file is too large to be a weather file"; }
+std::string too_large(const std::string& path, std::string_view advice) {
+    return path + ": the file is larger than 16 MiB, " + std::string(advice);
+}
 
 std::string folder_of(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -33,11 +36,23 @@ std::string file_part(const std::string& path) {
 }
 
 // The temporary files of a save are named ".NAME.XXXXXX" beside NAME, where mkstemp fills in the six
-// letters and digits.
-std::string temporary_pattern(const std::string& file) { return "." + file + ".XXXXXX"; }
+// letters and digits. That is 8 bytes longer than NAME, so for a name near the folder's limit on a
+// name's length (255 bytes on most file systems) NAME is cut, at a whole UTF-8 character, to leave room:
+// a file whose name is legal can always be saved. A cut prefix may also match the temporaries of another
+// file whose name starts the same; only stale ones are ever removed, so that costs nothing.
+std::string temporary_prefix(const std::string& folder, const std::string& file) {
+    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (limit <= 0) limit = NAME_MAX;
+    constexpr std::size_t added = 8;  // the leading dot, and the dot and six letters at the end
+    std::size_t keep = file.size();
+    if (keep + added > static_cast<std::size_t>(limit)) {
+        keep = static_cast<std::size_t>(limit) > added ? static_cast<std::size_t>(limit) - added : 0;
+        while (keep > 0 && (static_cast<unsigned char>(file[keep]) & 0xC0) == 0x80) --keep;
+    }
+    return "." + file.substr(0, keep) + ".";
+}
 
-bool is_temporary_of(std::string_view entry, const std::string& file) {
-    const std::string prefix = "." + file + ".";
+bool is_temporary_of(std::string_view entry, const std::string& prefix) {
     if (entry.size() != prefix.size() + 6 || entry.substr(0, prefix.size()) != prefix) return false;
     for (const char c : entry.substr(prefix.size()))
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
@@ -65,15 +80,16 @@ void remove_if_stale(int dir, const char* entry) {
 void remove_stale_temporaries(const std::string& folder, const std::string& file) {
     DIR* listing = ::opendir(folder.c_str());
     if (!listing) return;
+    const std::string prefix = temporary_prefix(folder, file);
     while (const dirent* entry = ::readdir(listing))
-        if (is_temporary_of(entry->d_name, file)) remove_if_stale(::dirfd(listing), entry->d_name);
+        if (is_temporary_of(entry->d_name, prefix)) remove_if_stale(::dirfd(listing), entry->d_name);
     ::closedir(listing);
 }
 
 // Creates and locks a temporary file beside path; -1 with errno set on failure.
 int create_locked_temporary(const std::string& folder, const std::string& file, std::string& temp) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        std::string name = folder + "/" + temporary_pattern(file);
+        std::string name = folder + "/" + temporary_prefix(folder, file) + "XXXXXX";
         const int fd = ::mkstemp(name.data());
         if (fd < 0) return -1;
         // Where the file system has no locks the save goes on unlocked; it is only less safe from a
@@ -120,7 +136,7 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string read_whole_file(const std::string& path, std::string& out) {
+std::string read_whole_file(const std::string& path, std::string& out, std::string_view if_too_large) {
     // O_NONBLOCK so that opening a FIFO returns at once instead of waiting for a writer; the type test
     // below then turns it away before any read could block.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -138,11 +154,11 @@ std::string read_whole_file(const std::string& path, std::string& out) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return path + ": not an ordinary file (a device, pipe or socket cannot be read as a weather file)";
+        return path + ": not an ordinary file; a device, pipe or socket is not read";
     }
     if (st.st_size > max_file_size) {
         ::close(fd);
-        return too_large(path);
+        return too_large(path, if_too_large);
     }
     out.clear();
     out.reserve(static_cast<std::size_t>(st.st_size));
@@ -161,7 +177,7 @@ std::string read_whole_file(const std::string& path, std::string& out) {
         if (out.size() > static_cast<std::size_t>(max_file_size)) {
             ::close(fd);
             out.clear();
-            return too_large(path);
+            return too_large(path, if_too_large);
         }
     }
     ::close(fd);

@@ -36,14 +36,25 @@ bool is_valid_utf8(std::string_view bytes) {
     while (i < bytes.size()) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         int follow = 0;
+        // The range the byte after the lead byte must fall in. Narrower than 80-BF after E0, ED, F0 and
+        // F4: that keeps out overlong forms (a character written in more bytes than it needs, which
+        // readers that check take for an attack), the UTF-16 surrogates D800-DFFF, and code points past
+        // U+10FFFF, none of which a strict reader of the file would accept.
+        unsigned char low = 0x80, high = 0xBF;
         if (c < 0x80) follow = 0;
         else if (c >= 0xC2 && c <= 0xDF) follow = 1;
         else if (c >= 0xE0 && c <= 0xEF) follow = 2;
         else if (c >= 0xF0 && c <= 0xF4) follow = 3;
         else return false;
+        if (c == 0xE0) low = 0xA0;
+        else if (c == 0xED) high = 0x9F;
+        else if (c == 0xF0) low = 0x90;
+        else if (c == 0xF4) high = 0x8F;
         if (i + static_cast<std::size_t>(follow) >= bytes.size()) return false;
-        for (int k = 1; k <= follow; ++k)
-            if ((static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80) return false;
+        for (int k = 1; k <= follow; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+            if (k == 1 ? (next < low || next > high) : (next & 0xC0) != 0x80) return false;
+        }
         i += static_cast<std::size_t>(follow) + 1;
     }
     return true;

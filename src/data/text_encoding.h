@@ -9,8 +9,9 @@ namespace climora {
 
 // Texts are held as UTF-8. Year files written by older programs use an 8-bit character set: a text
 // that is not valid UTF-8 is taken as the Windows Western set (Latin-1 with printable characters at
-// 0x80-0x9F) and converted.
+// 0x80-0x9F) and converted, so what comes back is always valid UTF-8.
 std::string to_utf8(std::string_view bytes);
+// Valid as strict readers take it: no overlong form, no surrogate (U+D800-DFFF), nothing past U+10FFFF.
 bool is_valid_utf8(std::string_view bytes);
 
 // Cutting a UTF-8 text always stops at a whole character, so a cut text never ends in half of one.

@@ -5,12 +5,26 @@
 #include "data/field_reader.h"
 #include "data/file_io.h"
 #include "data/number_text.h"
+#include "data/text_encoding.h"
 
 namespace climora {
 namespace {
 
 const char* const no_year_line = "The file is empty or has no year line; it is not a weather file.";
 const char* const ended_early = "The file ended before all 366 days were read; it is damaged or not a weather file.";
+
+// The year line when it holds something else than a year, quoted so the user sees what the file holds:
+// its start at most, with control characters (a binary file's) shown as blanks.
+std::string not_a_year(std::string_view text) {
+    constexpr std::size_t shown_characters = 24;
+    const std::string line = to_utf8(text.substr(0, text.find_first_of("\r\n")));
+    std::string shown = first_characters(line, shown_characters);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    if (shown.size() < line.size()) shown += "...";
+    return "The year line holds '" + shown + "', which is not a year: a weather file starts with its year " +
+           "alone on the first line, such as \" 2013 \". The file is damaged or not a weather file.";
+}
 
 std::string damaged_day(int day, const std::string& what) {
     return "Day " + std::to_string(day) + " of the file " + what + "; the file is damaged or not a weather file.";
@@ -62,7 +76,7 @@ ReadResult parse_year_text(std::string_view text) {
     FieldReader reader(text);
     YearData data;
     double year = 0;
-    if (reader.number_field(year) != FieldReader::Number::ok) return ReadError{no_year_line};
+    if (reader.number_field(year) != FieldReader::Number::ok) return ReadError{not_a_year(text.substr(first))};
     // Years are whole numbers within the calendar's range; the range test also keeps the conversion to int
     // defined.
     if (year != std::floor(year) || year < min_year || year > max_year)
@@ -86,7 +100,10 @@ ReadResult parse_year_text(std::string_view text) {
 ReadResult read_year_file(const std::string& path) {
     std::string text;
     if (std::string error = read_whole_file(path, text); !error.empty()) return ReadError{error};
-    return parse_year_text(text);
+    ReadResult result = parse_year_text(text);
+    // Every reason names the file once, as the system's reasons above do.
+    if (auto* error = std::get_if<ReadError>(&result)) error->message = path + ": " + error->message;
+    return result;
 }
 
 std::string year_file_text(const YearData& data) {

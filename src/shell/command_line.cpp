@@ -287,9 +287,10 @@ private:
     static std::string check_file_count(const JobKind& kind, std::size_t given) {
         const int count = static_cast<int>(given);
         if (count >= kind.min_files && count <= kind.max_files) return {};
-        const std::string wanted = kind.min_files != kind.max_files ? "at least " + std::to_string(kind.min_files) + " input files"
-                                   : kind.min_files == 1            ? std::string("one input file")
-                                                                    : std::to_string(kind.min_files) + " input files";
+        auto files = [](int n) { return n == 1 ? std::string("one input file") : std::to_string(n) + " input files"; };
+        const std::string wanted = kind.min_files == kind.max_files ? files(kind.min_files)
+                                   : count < kind.min_files         ? "at least " + files(kind.min_files)
+                                                                    : "at most " + files(kind.max_files);
         return form_of(kind) + " takes " + wanted + ", not " + std::to_string(count);
     }
 

@@ -13,6 +13,10 @@
 namespace climora {
 namespace {
 
+// A station file may hold many years, but one of 16 MiB holds far more rows than a year needs.
+constexpr std::string_view too_large_for_a_station_file =
+    "the most an import reads; keep the header and the rows of the year to import, and import that";
+
 int fail(const std::string& message) {
     std::cerr << "climora: " << message << '\n';
     return 1;
@@ -34,12 +38,16 @@ int run_import_csv(const Job& job) {
     const std::string& input = job.files.front();
     if (std::string refusal = check_new_output(job.output, {input}, job.force); !refusal.empty()) return fail(refusal);
     std::string text;
-    if (std::string error = read_whole_file(input, text); !error.empty()) return fail(input + ": " + error);
+    if (std::string error = read_whole_file(input, text, too_large_for_a_station_file); !error.empty()) return fail(error);
     auto result = year_from_csv(text, job.year);
-    if (const auto* error = std::get_if<CsvError>(&result))
-        return fail(input + ", line " + std::to_string(error->line) + ": " + error->message + "; nothing was written");
+    if (const auto* error = std::get_if<CsvError>(&result)) {
+        const std::string where = error->line > 0 ? input + ", line " + std::to_string(error->line) : input;
+        return fail(where + ": " + error->message + "; nothing was written");
+    }
     const CsvImport& imported = std::get<CsvImport>(result);
-    if (std::string error = write_year_file(job.output, imported.data); !error.empty()) return fail(error);
+    // As every job writes: "-" is standard output, a pipe or device is written in place.
+    if (std::string error = write_output(job.output, year_file_text(imported.data), {input}); !error.empty())
+        return fail(error);
     if (imported.other_year_rows > 0)
         std::cerr << "climora: " << imported.other_year_rows << " rows of other years than " << imported.data.file_year
                   << " were left out; --year chooses the year\n";

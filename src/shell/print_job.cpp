@@ -26,7 +26,7 @@ std::optional<YearData> read_job_year(const std::string& chosen, std::string& na
     const NamedPath named = name_for_reading(chosen);
     ReadResult result = read_year_file(named.path);
     if (auto* error = std::get_if<ReadError>(&result)) {
-        std::cerr << "climora: " << named.path << ": " << error->message << '\n';
+        std::cerr << "climora: " << error->message << '\n';  // the reason names the file
         return std::nullopt;
     }
     name = named.name;

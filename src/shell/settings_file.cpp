@@ -1,10 +1,25 @@
 #include "shell/settings_file.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "data/field_reader.h"
 
 namespace climora {
+namespace {
+
+// A path of the recent-file list as the program wrote it. Anything else (a damaged or foreign file, whose
+// bytes would otherwise be kept, shown in the menu and written back at every exit) is dropped: a path
+// holds no control characters, and the system takes none as long as its path limit.
+bool plausible_path(std::string_view entry) {
+    if (entry.size() >= PATH_MAX) return false;
+    return std::none_of(entry.begin(), entry.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+}
+
+}  // namespace
 
 Settings parse_settings(std::string_view text) {
     Settings settings;
@@ -16,6 +31,7 @@ Settings parse_settings(std::string_view text) {
             settings.display_period = 1;
             return settings;
         }
+        if (!plausible_path(entry)) entry.clear();
     }
     double period = 1;
     if (reader.number_field(period) != FieldReader::Number::ok || period != std::floor(period) || period < 0 ||

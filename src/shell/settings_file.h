@@ -15,6 +15,8 @@ struct Settings {
     bool complete = true;
 };
 
+// Reads the file's text. A recent-file entry that is no plausible path (it holds a control character, or
+// is as long as the system's path limit) is read as a place not in use.
 Settings parse_settings(std::string_view text);
 std::string settings_text(const std::array<std::string, 4>& recent_files, int display_period);
 

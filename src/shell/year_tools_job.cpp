@@ -26,7 +26,7 @@ std::optional<NamedYear> read_named(const std::string& chosen, std::ostream& err
     const NamedPath named = name_for_reading(chosen);
     ReadResult result = read_year_file(named.path);
     if (auto* error = std::get_if<ReadError>(&result)) {
-        err << "climora: " << named.path << ": " << error->message << '\n';
+        err << "climora: " << error->message << '\n';  // the reason names the file
         return std::nullopt;
     }
     return NamedYear{named.path, std::get<YearData>(std::move(result))};
@@ -72,8 +72,9 @@ int run_normals_job(const std::vector<std::string>& inputs, int year, const std:
     std::vector<YearData> data;
     data.reserve(years.size());
     for (NamedYear& y : years) data.push_back(std::move(y.data));
-    if (const std::string error = write_year_file(output, year_normals(data, year)); !error.empty()) {
-        err << "climora: " << output << ": " << error << '\n';
+    // Through the same door as every job's output: "-" is standard output, a pipe is written in place.
+    if (const std::string error = write_output(output, year_file_text(year_normals(data, year)), paths); !error.empty()) {
+        err << "climora: " << error << '\n';
         return 1;
     }
     return 0;
