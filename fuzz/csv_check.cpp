@@ -1,6 +1,7 @@
 #include <variant>
 
 #include "data/csv_exchange.h"
+#include "data/text_encoding.h"
 #include "data/year_file.h"
 #include "fuzz/fuzz_checks.h"
 
@@ -19,8 +20,10 @@ std::string check_csv_import(std::string_view bytes) {
     if (std::string field = year_difference(year, std::get<YearData>(saved)); !field.empty())
         return "the " + field + " of the imported year reads back changed";
 
-    // Export and import again: the same year.
-    const auto second = year_from_csv(year_csv_text(year), year.file_year);
+    // Export and import again: the same year, through a file that is valid UTF-8.
+    const std::string exported = year_csv_text(year);
+    if (!is_valid_utf8(exported)) return "the export is not valid UTF-8";
+    const auto second = year_from_csv(exported, year.file_year);
     if (const auto* error = std::get_if<CsvError>(&second))
         return "the export does not import again: line " + std::to_string(error->line) + ": " + error->message;
     if (std::string field = year_difference(year, std::get<CsvImport>(second).data); !field.empty())

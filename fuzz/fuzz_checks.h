@@ -10,17 +10,18 @@
 
 namespace climora::fuzz {
 
-// Year file: read; when accepted, write and read again: the same year, and the same bytes when that
-// year is written a second time. Refused input must say why.
+// Year file: read; when accepted, its texts are valid UTF-8, and written and read again it is the same
+// year, and the same bytes when that year is written a second time. Refused input must say why.
 std::string check_year_file(std::string_view bytes);
 
-// Settings file: read; write what was read and read it again: the same list (less any path holding a
-// double quote, which the file cannot hold) and period, complete, and the same bytes a second time.
+// Settings file: read, keeping no recent file with a control character or as long as the path limit;
+// write what was read and read it again: the same list (less any path holding a double quote, which
+// the file cannot hold) and period, complete, and the same bytes a second time.
 std::string check_settings_file(std::string_view bytes);
 
 // Station CSV file: read as an import; when accepted, the year must write as a year file that reads back
-// the same, and its export must import again as the same year. Refused input must say why, with a line
-// (or none, for a fault of the whole file).
+// the same, and its export, valid UTF-8, must import again as the same year. Refused input must say why,
+// with a line (or none, for a fault of the whole file).
 std::string check_csv_import(std::string_view bytes);
 
 // The first field in which two years differ ("high of day 12"), or an empty text.

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "fuzz/fuzz_checks.h"
 #include "shell/settings_file.h"
 
@@ -6,6 +8,12 @@ namespace climora::fuzz {
 std::string check_settings_file(std::string_view bytes) {
     const Settings first = parse_settings(bytes);
     if (first.display_period < 0 || first.display_period > 3) return "a period outside 0-3 was taken";
+    // Bytes that are no path would be shown in the menu and written back at every exit.
+    for (const std::string& entry : first.recent_files) {
+        if (entry.size() >= PATH_MAX) return "a recent file longer than the system's path limit was kept";
+        for (const char c : entry)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "a recent file with a control character was kept";
+    }
     const std::string written = settings_text(first.recent_files, first.display_period);
     const Settings second = parse_settings(written);
     if (!second.complete) return "what was written does not read back whole";

@@ -1,5 +1,6 @@
 #include <variant>
 
+#include "data/text_encoding.h"
 #include "data/year_file.h"
 #include "fuzz/fuzz_checks.h"
 
@@ -22,6 +23,10 @@ std::string check_year_file(std::string_view bytes) {
     if (const auto* error = std::get_if<ReadError>(&first))
         return error->message.empty() ? "refused without a reason" : std::string();
     const YearData& year = std::get<YearData>(first);
+    // Texts are held as UTF-8, whatever the file's bytes were.
+    for (int day = 1; day <= max_day_index; ++day)
+        for (const std::string* text : {&year.day_high[day], &year.day_low[day], &year.day_note[day]})
+            if (!is_valid_utf8(*text)) return "a text of day " + std::to_string(day) + " is not valid UTF-8";
     const std::string written = year_file_text(year);
     const ReadResult second = parse_year_text(written);
     if (const auto* error = std::get_if<ReadError>(&second)) return "what was written does not read back: " + error->message;

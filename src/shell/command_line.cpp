@@ -96,7 +96,7 @@ std::string store_positive_number(Job& job, const std::string& value) {
 const OptionSpec option_specs[] = {
     {opt_output, "output", "OUT",
      "where the job writes; a printout goes to a PDF file (.pdf) or to plain text (any other name), one line "
-     "per printed line and a form feed line between pages",
+     "per printed line and a form feed line between pages; - is standard output",
      [](Job& job, const std::string& value) { job.output = value; return std::string(); }},
     {opt_compare, "compare", "CMP.ftw", "set this year beside the current one",
      [](Job& job, const std::string& value) { job.compare = value; return std::string(); }},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/text_encoding.h"
 #include "data/year_file.h"
 
 namespace climora {
@@ -91,21 +92,35 @@ TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
     };
     const Case cases[] = {
         {"malformed date", header + good + "2013-1-02,5,1,0,\r\n", 3, "2013-1-02"},
-        {"no such day", header + good + "2013-02-29,5,1,0,\r\n", 3, "2013-02-29"},
+        {"no such day", header + good + "2013-02-29,5,1,0,\r\n", 3, "'2013-02-29' is no day of the calendar: February 2013 has 28 days"},
+        {"no such month", header + good + "2013-13-01,5,1,0,\r\n", 3, "'2013-13-01' has no month 13"},
+        {"a year beyond the calendar", header + "-4701-01-01,5,1,0,\r\n", 2, "outside the calendar's years, -4700 to 99999"},
         {"date twice", header + good + "\r\n2013-01-01,6,2,0,\r\n", 4, "also on line 2"},
         {"high not a number", header + good + "2013-01-02,12x,1,0,\r\n", 3, "12x"},
         {"low not a number", header + "2013-01-02,5,-,0,\r\n", 2, "'-'"},
         {"amount not a number", header + "2013-01-02,5,1,T,\r\n", 2, "'T'"},
         {"amount a year file would refuse", header + "2013-01-02,5,1,4444444444,\r\n", 2, "beyond 1000000000"},
-        {"amount in exponent form", header + "2013-01-02,5,1,1e2,\r\n", 2, "1e2"},
+        {"amount with a D for its power of ten", header + "2013-01-02,5,1,1D2,\r\n", 2, "'1D2' is not a number"},
+        {"amount with a power of ten and no digits", header + "2013-01-02,5,1,1e,\r\n", 2, "'1e' is not a number"},
+        {"amount with a power of ten beyond a number's", header + "2013-01-02,5,1,1e-400,\r\n", 2,
+         "'1e-400' has a power of ten beyond what a number can hold"},
         {"short row", header + "2013-01-02,5,1\r\n", 2, "3 fields"},
         {"bad date in a row of another year", header + good + "2014-13-01,5,1,0,\r\n", 3, "2014-13-01"},
-        {"no date column", "day,high,low,precipitation\r\n" + good, 1, "the date"},
+        {"no date column", "day,high,low,precipitation\r\n" + good, 1,
+         "no column for the date (date); the header is read as columns separated by commas, in UTF-8"},
+        {"columns separated by semicolons", "date;high;low;precipitation\r\n2013-01-01;5;1;0\r\n", 1,
+         "separated by semicolons, but the import reads columns separated by commas"},
+        {"columns separated by tabs", "date\thigh\tlow\tprecipitation\r\n", 1, "separated by tabs"},
+        {"UTF-16 text", std::string("\xff\xfe" "d\0a\0t\0e\0,\0h\0i\0g\0h\0\r\0\n\0", 24), 1,
+         "NUL bytes, as text in UTF-16 does, but the import reads UTF-8"},
         {"two high columns", "date,high,tmax,low,prcp\r\n", 1, "two columns for the high"},
         {"no amount column", "date,high,low\r\n", 1, "precipitation, precip, prcp, rain"},
-        {"empty file", "", 1, "empty"},
-        {"header only", header, 1, "no rows"},
-        {"no row of the chosen year", header + good, 2, "2014", 2014},
+        // No one line is at fault in the whole file.
+        {"empty file", "", no_line, "empty"},
+        {"header only", header, no_line, "no rows"},
+        {"no row of the chosen year", header + good, no_line, "no row of the year 2014; its rows are of the year 2013", 2014},
+        {"no row of the chosen year among several", header + good + "2011-05-01,1,1,0,\r\n", no_line,
+         "its rows are of the years 2011 to 2013", 2014},
         {"quote never closes", header + good + "2013-01-02,5,1,0,\"open\r\n", 3, "never closes"},
     };
     for (const Case& c : cases) {
@@ -115,6 +130,15 @@ TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
         EXPECT_EQ(error->line, c.line) << c.rule << ": " << error->message;
         EXPECT_NE(error->message.find(c.says), std::string::npos) << c.rule << ": " << error->message;
     }
+}
+
+TEST(CsvImport, AmountsMayHaveAPowerOfTenAsSpreadsheetsWriteThem) {
+    const CsvImport in = imported("date,high,low,precipitation\n2013-01-01,,,1e2\n2013-01-02,,,2.5E+3\n"
+                                  "2013-01-03,,,1E-15\n2013-01-04,,,-.5e-1\n");
+    EXPECT_EQ(in.data.day_prec[1], 100);
+    EXPECT_EQ(in.data.day_prec[2], 2500);
+    EXPECT_EQ(in.data.day_prec[3], 1e-15);
+    EXPECT_EQ(in.data.day_prec[4], -0.05);
 }
 
 TEST(CsvExport, WritesTheHeaderAndOneRowADay) {
@@ -135,6 +159,18 @@ TEST(CsvExport, WritesTheHeaderAndOneRowADay) {
     EXPECT_TRUE(year_csv_text(data).ends_with("\r\n2013-12-31,,,0,\r\n"));
 }
 
+TEST(CsvExport, TextsThatAreNotUtf8AreWrittenAsTheReaderTakesThem) {
+    YearData data;
+    data.file_year = 2013;
+    data.day_note[1] = "a\xed\xa0\x80";      // a UTF-16 surrogate in UTF-8 form
+    data.day_note[2] = "\xf4\x90\x80\x80";  // past U+10FFFF
+    data.day_note[3] = "caf\xe9";              // 8-bit text
+    const std::string text = year_csv_text(data);
+    EXPECT_TRUE(is_valid_utf8(text));
+    EXPECT_NE(text.find("\r\n2013-01-03,,,0,caf\xc3\xa9\r\n"), std::string::npos);
+    EXPECT_EQ(imported(text).data.day_note[1], "a\xc3\xad\xc2\xa0\xe2\x82\xac");
+}
+
 TEST(CsvExport, ImportGivesTheSameYear) {
     struct Case {
         int year;
@@ -150,6 +186,8 @@ TEST(CsvExport, ImportGivesTheSameYear) {
             data.day_prec[i] = (i % 4) * 0.25 + (i % 11 == 0 ? 123.45 : 0);
             data.day_note[i] = i % 2 ? "rain, \"then\" sun" : "";
         }
+        data.day_prec[2] = 1e-15;                  // written with a power of ten, as the year file writes it
+        data.day_prec[3] = 4.9406564584124654e-324;  // the smallest amount a number holds
         const std::string text = year_csv_text(data);
         EXPECT_NE(text.find("\r\n" + std::string(c.first_date) + ","), std::string::npos) << c.year;
         const CsvImport back = imported(text);

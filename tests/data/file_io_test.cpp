@@ -124,6 +124,45 @@ TEST(SaveFile, RemovesItsOwnStaleTemporaryFilesAndNothingElse) {
     ::close(live);
 }
 
+// A temporary name is 8 bytes longer than the file's; near the 255-byte limit on a name it is cut to fit.
+TEST(SaveFile, ANameUpToTheLengthLimitIsSaved) {
+    test::TempFolder dir;
+    struct Case {
+        const char* rule;
+        std::string name;
+    };
+    const std::string euro = "\xe2\x82\xac";  // three bytes, never cut in half
+    const Case cases[] = {
+        {"the longest name whose temporary fits whole", std::string(243, 'a') + ".ftw"},
+        {"one byte more", std::string(244, 'b') + ".ftw"},
+        {"the longest name", std::string(251, 'c') + ".ftw"},
+        {"characters of several bytes at the cut", std::string(239, 'd') + euro + euro + euro + euro + ".ftw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        ASSERT_LE(c.name.size(), 255u);
+        const std::string path = dir.file(c.name);
+        ASSERT_EQ(write_year_file(path, YearData{}), "");
+        EXPECT_EQ(write_file_atomically(path, "second"), "") << "replacing works as creating";
+        EXPECT_EQ(contents(path), "second");
+    }
+    EXPECT_EQ(dir.count_files(), 4) << "no temporary file is left";
+}
+
+TEST(SaveFile, TheCutTemporaryNamesOfALongNameAreClearedAsOthersAre) {
+    test::TempFolder dir;
+    const std::string name = std::string(251, 'n') + ".ftw";
+    const std::string cut = "." + name.substr(0, 247) + ".";
+    for (const std::string stale : {cut + "a1B2c3", cut + "ZZZZZZ"}) ::close(::open(dir.file(stale).c_str(), O_WRONLY | O_CREAT, 0600));
+    const int live = ::open(dir.file(cut + "L1ve00").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    ASSERT_EQ(write_file_atomically(dir.file(name), "year"), "");
+    std::vector<std::string> expected{name, cut + "L1ve00"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.names(), expected);
+    ::close(live);
+}
+
 // Reads on another thread so that a read which blocks fails the test instead of hanging it: after the
 // wait, opening the FIFO for writing and closing it again ends any read still waiting.
 std::string read_error_within_seconds(const std::string& path, int seconds) {
@@ -166,7 +205,10 @@ TEST(ReadFile, FilesOver16MiBAreRefused) {
 
     ASSERT_EQ(::ftruncate(fd, limit + 1), 0);
     ::close(fd);
-    EXPECT_EQ(read_whole_file(path, text), path + ": the file is too large to be a weather file");
+    EXPECT_EQ(read_whole_file(path, text),
+              path + ": the file is larger than 16 MiB, far larger than a weather file (about 9 KB); it is not one");
+    EXPECT_EQ(read_whole_file(path, text, "keep the year to import"),
+              path + ": the file is larger than 16 MiB, keep the year to import");
 }
 
 }  // namespace

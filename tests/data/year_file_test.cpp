@@ -108,6 +108,12 @@ TEST(YearFile, ReaderAcceptsWhatOldFilesHold) {
          "\xe2\x80\x93\xe2\x80\xa6\xc5\xb8"},
         {"bytes Windows leaves undefined", "\"\",\"\",0,\"\x81\x8d\x8f\x90\x9d\"", "", "", 0,
          "\xc2\x81\xc2\x8d\xc2\x8f\xc2\x90\xc2\x9d"},
+        // Shaped like UTF-8 but refused by strict readers: taken as 8-bit text, so the year holds valid UTF-8.
+        {"a UTF-16 surrogate in UTF-8 form", "\"\",\"\",0,\"a\xed\xa0\x80\"", "", "", 0, "a\xc3\xad\xc2\xa0\xe2\x82\xac"},
+        {"an overlong form of a slash", "\"\",\"\",0,\"\xe0\x80\xaf\"", "", "", 0, "\xc3\xa0\xe2\x82\xac\xc2\xaf"},
+        {"a code point past U+10FFFF", "\"\",\"\",0,\"\xf4\x90\x80\x80\"", "", "", 0,
+         "\xc3\xb4\xc2\x90\xe2\x82\xac\xe2\x82\xac"},
+        {"the last code point is kept", "\"\",\"\",0,\"\xf4\x8f\xbf\xbf\"", "", "", 0, "\xf4\x8f\xbf\xbf"},
         // The quote that ends a field is the one before its comma or line end; the rest is not dropped.
         {"quotes inside a quoted note", "\"\",\"\",0,\"say \"hi\" there\"", "", "", 0, "say 'hi' there"},
         {"quote inside a quoted note with a comma", "\"\",\"\",0,\"a \"b\", c\"", "", "", 0, "a 'b', c"},
@@ -161,7 +167,10 @@ TEST(YearFile, DamagedFilesAreRejectedWhole) {
     const std::vector<Case> cases{
         {"empty file", ""},
         {"blank year line", empty_year_text("  ")},
-        {"year is text", empty_year_text("\"abc\"")},
+        {"year is text", empty_year_text("\"abc\""), "The year line holds '\"abc\"', which is not a year"},
+        {"year followed by a word", empty_year_text("2012 junk"), "The year line holds '2012 junk', which is not a year"},
+        {"binary bytes, shown cut and without controls", "\x7f" "ELF\x02\x01\x01" + std::string(40, 'x'),
+         "The year line holds ' ELF   xxxxxxxxxxxxxxxxx...', which"},
         {"year not whole", empty_year_text(" 2013.5 ")},
         {"year before the calendar's range", empty_year_text("-4701 ")},
         {"year after the calendar's range", empty_year_text(" 100000 ")},
@@ -198,10 +207,22 @@ TEST(YearFile, RealYearFileReads) {
     EXPECT_DOUBLE_EQ(data.day_prec[2], 10.9);
 }
 
-TEST(YearFile, MissingFileGivesTheSystemReason) {
-    const ReadResult result = read_year_file("/nonexistent/folder/x.ftw");
-    ASSERT_TRUE(std::holds_alternative<ReadError>(result));
-    EXPECT_NE(std::get<ReadError>(result).message.find("No such file or directory"), std::string::npos);
+TEST(YearFile, EveryReasonNamesTheFileOnce) {
+    test::TempFolder dir;
+    const std::string damaged = dir.file("damaged.ftw");
+    ASSERT_EQ(write_file_atomically(damaged, "2012 junk\r\n"), "");
+    struct Case {
+        std::string path, reason;
+    };
+    const Case cases[] = {
+        {"/nonexistent/folder/x.ftw", "/nonexistent/folder/x.ftw: No such file or directory"},
+        {damaged, damaged + ": The year line holds '2012 junk', which is not a year"},
+    };
+    for (const Case& c : cases) {
+        const ReadResult result = read_year_file(c.path);
+        ASSERT_TRUE(std::holds_alternative<ReadError>(result)) << c.path;
+        EXPECT_EQ(std::get<ReadError>(result).message.rfind(c.reason, 0), 0u) << std::get<ReadError>(result).message;
+    }
 }
 
 TEST(YearFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {

@@ -69,6 +69,8 @@ TEST(CommandLine, HelpAndVersion) {
 }
 
 TEST(CommandLine, WhatCannotBeUsedIsNamed) {
+    std::vector<std::string> many_normals{"--normals", "--year", "2000", "--output", "n.ftw"};
+    for (int i = 0; i < 1001; ++i) many_normals.push_back(std::to_string(i) + ".ftw");
     struct Case {
         const char* rule;
         std::vector<std::string> arguments;
@@ -82,6 +84,9 @@ TEST(CommandLine, WhatCannotBeUsedIsNamed) {
         {"no output", {"--print", "log", "a.ftw"}, "--print log needs --output"},
         {"no file", {"--export", "csv", "--output", "o.csv"}, "--export csv takes one input file, not 0"},
         {"two files", {"--export", "csv", "a.ftw", "b.ftw", "--output", "o.csv"}, "takes one input file, not 2"},
+        {"no file where several may be", {"--normals", "--year", "2000", "--output", "n.ftw"},
+         "--normals takes at least one input file, not 0"},
+        {"more files than may be", many_normals, "--normals takes at most 1000 input files, not 1001"},
         {"option the job does not take", {"--print", "log", "a.ftw", "--compare", "b.ftw", "--output", "o"},
          "--print log does not take --compare"},
         {"option without a job", {"a.ftw", "--output", "o.txt"}, "--output goes with a job"},

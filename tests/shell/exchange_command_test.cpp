@@ -69,8 +69,15 @@ TEST_F(ExchangeCommand, ImportWritesAYearFileTheProgramReads) {
 
 TEST_F(ExchangeCommand, AFailedImportWritesNothing) {
     write(path("bad.csv"), station_csv + "SEA,2012-3-02,0,1,1,\r\n");
+    write(path("leap.csv"), "date,high,low,precipitation\r\n2013-02-29,1,2,0\r\n");
+    write(path("semicolons.csv"), "date;high;low;precipitation\r\n2013-01-01;1;2;0\r\n");
     write(path("station.csv"), station_csv);
     write(path("kept.ftw"), "the user's own file");
+    {
+        std::ofstream big(path("big.csv"), std::ios::binary);
+        big.seekp(16 * 1024 * 1024);  // a sparse file one byte over the limit costs no disk space
+        big.put('\n');
+    }
     struct Case {
         const char* rule;
         std::vector<std::string> arguments;
@@ -84,8 +91,17 @@ TEST_F(ExchangeCommand, AFailedImportWritesNothing) {
         {"the input as the output, even with --force",
          {"--import", "csv", path("station.csv"), "--force", "--output", path("station.csv")}, path("station.csv"),
          "is the input file"},
-        {"missing input", {"--import", "csv", path("none.csv"), "--output", path("new.ftw")}, path("new.ftw"),
-         "none.csv"},
+        {"missing input, named once", {"--import", "csv", path("none.csv"), "--output", path("new.ftw")}, path("new.ftw"),
+         "climora: " + path("none.csv") + ": No such file or directory\n"},
+        {"a date that does not exist", {"--import", "csv", path("leap.csv"), "--output", path("new.ftw")},
+         path("new.ftw"), "leap.csv, line 2: '2013-02-29' is no day of the calendar: February 2013 has 28 days"},
+        {"columns separated by semicolons", {"--import", "csv", path("semicolons.csv"), "--output", path("new.ftw")},
+         path("new.ftw"), "separated by semicolons, but the import reads columns separated by commas"},
+        {"no row of the year asked for, and no line at fault",
+         {"--import", "csv", path("station.csv"), "--year", "1999", "--output", path("new.ftw")}, path("new.ftw"),
+         "station.csv: the file has no row of the year 1999; its rows are of the year 2012"},
+        {"a file larger than an import reads", {"--import", "csv", path("big.csv"), "--output", path("new.ftw")},
+         path("new.ftw"), "big.csv: the file is larger than 16 MiB, the most an import reads; keep the header"},
     };
     for (const Case& c : cases) {
         const std::string before = contents(c.output);

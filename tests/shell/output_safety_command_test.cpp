@@ -104,11 +104,12 @@ TEST_F(OutputSafetyCommand, BadInputsAndOutputsFailAndTouchNothing) {
     write("overflow.ftw", year_with_first_record("\"5.0\",\"-2.8\",1.79769313486232E+308,\"sun\""));
     write("absurd.ftw", year_with_first_record("\"5.0\",\"-2.8\",1.7976931348623157E+308,\"sun\""));
     write("open-quote.ftw", year_with_first_record("\"5.0\",\"-2.8\",0,\"sun"));
+    write("junk.ftw", "2012 junk\r\n");
 
     struct Case {
         const char* rule;
         QStringList arguments;
-        const char* says;
+        std::string says;
     };
     const QString y = path("year.ftw");
     const Case cases[] = {
@@ -131,6 +132,13 @@ TEST_F(OutputSafetyCommand, BadInputsAndOutputsFailAndTouchNothing) {
          "Day 1 of the file has a precipitation amount beyond 1000000000"},
         {"a quote that never closes", {"--print", "log", path("open-quote.ftw"), "--output", path("c.pdf")},
          "Day 1 of the file has a quoted text that does not end on its line"},
+        {"a year line that holds more than a year", {"--export", "csv", path("junk.ftw"), "--output", path("d.csv")},
+         "junk.ftw: The year line holds '2012 junk', which is not a year"},
+        {"a missing input, named once", {"--print", "log", path("none.ftw"), "--output", path("e.txt")},
+         "climora: " + spath("none.ftw") + ": No such file or directory\n"},
+        {"normals into a missing folder, named once",
+         {"--normals", y, "--year", "2000", "--output", path("no/n.ftw")},
+         "climora: " + spath("no/n.ftw") + ": No such file or directory\n"},
     };
     const auto before = snapshot();
     for (const Case& c : cases) {
@@ -140,6 +148,39 @@ TEST_F(OutputSafetyCommand, BadInputsAndOutputsFailAndTouchNothing) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << c.rule << ": " << run.err;
         EXPECT_EQ(snapshot(), before) << c.rule;
     }
+}
+
+// The jobs that make a year file write it as the others write theirs: "-" is standard output, never a file
+// of that name, and a name of any legal length is written (its temporary name is cut to fit).
+TEST_F(OutputSafetyCommand, YearFilesGoToStandardOutputAndToNamesOfAnyLegalLength) {
+    write("station.csv", "date,high,low,precipitation,note\r\n2013-01-01,5.0,-2.8,0,sun\r\n");
+    const QString longest_year = dir.path() + "/" + QString(251, 'y') + ".ftw";
+    const QString longest_csv = dir.path() + "/" + QString(251, 'z') + ".csv";
+    struct Case {
+        const char* rule;
+        QStringList arguments;
+        QString output;  // the file written, or "-"
+        std::string starts;
+    };
+    const Case cases[] = {
+        {"import to standard output", {"--import", "csv", path("station.csv"), "--output", "-"}, "-", " 2013 \r\n\"5.0\""},
+        {"normals to standard output", {"--normals", path("year.ftw"), path("cmp.ftw"), "--year", "2000", "--output", "-"},
+         "-", " 2000 \r\n"},
+        {"import to the longest name", {"--import", "csv", path("station.csv"), "--output", longest_year}, longest_year,
+         " 2013 \r\n"},
+        {"normals over a file of the longest name",
+         {"--normals", path("year.ftw"), "--year", "2000", "--force", "--output", longest_year}, longest_year, " 2000 \r\n"},
+        {"export to the longest name", {"--export", "csv", path("year.ftw"), "--output", longest_csv}, longest_csv,
+         "date,high,low,precipitation,note\r\n2013-01-01,5.0,-2.8,0,sun\r\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = climora(c.arguments);
+        ASSERT_EQ(run.status, 0) << c.rule << ": " << run.err;
+        const std::string written = c.output == "-" ? run.out : contents(c.output.toStdString());
+        EXPECT_EQ(written.substr(0, c.starts.size()), c.starts) << c.rule;
+        EXPECT_FALSE(QFile::exists(path("-"))) << c.rule;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5) << "no temporary file is left";
 }
 
 TEST_F(OutputSafetyCommand, StandardOutputAndPipesGetThePrintoutInPlace) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "shell/recent_files.h"
 #include "shell/settings_file.h"
 
@@ -56,10 +58,15 @@ TEST(SettingsFile, PathWithADoubleQuoteIsLeftOutAndTheListClosesUp) {
 TEST(SettingsFile, ReadingKeepsWhatWasReadAndFallsBackToMonth) {
     struct Case {
         const char* rule;
-        const char* text;
+        std::string text;
         List recent;
         int period;
         bool complete;
+    };
+    // Entries the program never wrote: a path is at most PATH_MAX - 1 bytes and holds no control character.
+    const std::string longest = "/" + std::string(PATH_MAX - 2, 'x');
+    auto file_of = [](const std::string& second_entry) {
+        return "\"/a\"\r\n\"" + second_entry + "\"\r\n\"/c\"\r\n\"\"\r\n2\r\n";
     };
     const Case cases[]{
         {"full file", "\"/a\"\r\n\"/b\"\r\n\"\"\r\n\"\"\r\n3\r\n", {"/a", "/b", "", ""}, 3, true},
@@ -69,6 +76,12 @@ TEST(SettingsFile, ReadingKeepsWhatWasReadAndFallsBackToMonth) {
         {"empty file", "", {"", "", "", ""}, 1, false},
         {"byte-order mark first", "\xEF\xBB\xBF\"/a\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n2\r\n", {"/a", "", "", ""}, 2, true},
         {"quote inside a path", "\"/say \"hi\".ftw\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n0\r\n", {"/say \"hi\".ftw", "", "", ""}, 0, true},
+        {"random bytes are no path", file_of(std::string("\x89PNG\x1a\x00\x01", 7)), {"/a", "", "/c", ""}, 2, true},
+        {"a tab is no part of a path", file_of("/tmp/a\tb.ftw"), {"/a", "", "/c", ""}, 2, true},
+        {"delete is no part of a path", file_of("/tmp/a\x7f.ftw"), {"/a", "", "/c", ""}, 2, true},
+        {"a path as long as the system's limit", file_of(longest + "x"), {"/a", "", "/c", ""}, 2, true},
+        {"the longest path is kept", file_of(longest), {"/a", longest, "/c", ""}, 2, true},
+        {"a UTF-8 name is a path", file_of("/home/caf\xc3\xa9.ftw"), {"/a", "/home/caf\xc3\xa9.ftw", "/c", ""}, 2, true},
     };
     for (const Case& c : cases) {
         const Settings s = parse_settings(c.text);

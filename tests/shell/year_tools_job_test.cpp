@@ -73,7 +73,10 @@ TEST_F(YearTools, NormalsAreAllOrNothing) {
     };
     const Case cases[] = {
         {"a damaged input names itself", {a, path("damaged.ftw"), b}, path("n.ftw"), false, 1, path("damaged.ftw") + ": The file ended"},
-        {"a missing input names itself", {a, path("none.ftw")}, path("n.ftw"), false, 1, path("none.ftw") + ": "},
+        {"a missing input names itself once", {a, path("none.ftw")}, path("n.ftw"), false, 1,
+         "climora: " + path("none.ftw") + ": No such file or directory\n"},
+        {"an output into a missing folder names itself once", {a, b}, path("none/n.ftw"), false, 1,
+         "climora: " + path("none/n.ftw") + ": No such file or directory\n"},
         {"an existing output is kept", {a, b}, path("kept.ftw"), false, 1, "exists; --force writes over it"},
         {"an input is never written over", {a, b}, b, true, 1, "is the input file"},
         {"a year counts once", {a, b, path("a")}, path("n.ftw"), false, 1, "both hold the year 2011"},
