@@ -60,7 +60,8 @@ using ColumnPlaces = std::map<Column, int>;
 // told what the import reads and what to change.
 std::string how_the_header_was_read(const CsvRecord& header) {
     const std::string& first = header.fields.front();
-    if (std::any_of(header.fields.begin(), header.fields.end(), [](const std::string& f) { return f.find('\0') != std::string::npos; }))
+    const auto holds_nul = [](const std::string& field) { return field.find('\0') != std::string::npos; };
+    if (std::any_of(header.fields.begin(), header.fields.end(), holds_nul))
         return "; the header holds NUL bytes, as text in UTF-16 does, but the import reads UTF-8 (or an 8-bit set): "
                "save the file as CSV in UTF-8";
     if (header.fields.size() == 1 && first.find(';') != std::string::npos)

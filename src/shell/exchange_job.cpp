@@ -41,7 +41,7 @@ int run_import_csv(const Job& job) {
     if (std::string error = read_whole_file(input, text, too_large_for_a_station_file); !error.empty()) return fail(error);
     auto result = year_from_csv(text, job.year);
     if (const auto* error = std::get_if<CsvError>(&result)) {
-        const std::string where = error->line > 0 ? input + ", line " + std::to_string(error->line) : input;
+        const std::string where = error->line != no_line ? input + ", line " + std::to_string(error->line) : input;
         return fail(where + ": " + error->message + "; nothing was written");
     }
     const CsvImport& imported = std::get<CsvImport>(result);
