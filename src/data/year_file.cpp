@@ -22,8 +22,8 @@ std::string not_a_year(std::string_view text) {
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
     if (shown.size() < line.size()) shown += "...";
-    return "The year line holds '" + shown + "', which is not a year: a weather file starts with its year " +
-           "alone on the first line, such as \" 2013 \". The file is damaged or not a weather file.";
+    return "The year line holds '" + shown + "', which is not a year: the first line of a weather file " +
+           "holds its year alone, such as 2013. The file is damaged or not a weather file.";
 }
 
 std::string damaged_day(int day, const std::string& what) {
