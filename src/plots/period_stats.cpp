@@ -94,20 +94,21 @@ void fill_missing_temperatures(PlotState& state, const PeriodStats& stats) {
 
 }  // namespace
 
-int period_span(int display_period, int day_count) {
+int period_span(DisplayPeriod display_period, int day_count) {
     switch (display_period) {
-    case display_period_code::week: return 6;
-    case display_period_code::quarter: return 91;
-    case display_period_code::year: return day_count - 1;
-    default: return 30;
+    case DisplayPeriod::week: return 6;
+    case DisplayPeriod::quarter: return 91;
+    case DisplayPeriod::year: return day_count - 1;
+    case DisplayPeriod::month: break;
     }
+    return 30;
 }
 
-void place_period(PlotState& state, Placement placement, int display_period, int day_count, int today_index,
+void place_period(PlotState& state, Placement placement, DisplayPeriod display_period, int day_count, int today_index,
                   bool is_today_year) {
     // The cursor only ever stands on a day of the year; keeping it there keeps the period inside too.
     state.cursor_pos = std::clamp(state.cursor_pos, 1, day_count);
-    if (display_period == display_period_code::year) {
+    if (display_period == DisplayPeriod::year) {
         if (placement != Placement::unchanged) {
             state.period_first = 1;
             state.period_last = day_count;
@@ -121,7 +122,7 @@ void place_period(PlotState& state, Placement placement, int display_period, int
     }
 }
 
-PeriodStats period_stats(const WeatherYear& year, const CompareYear& compare, int display_period, Date today,
+PeriodStats period_stats(const WeatherYear& year, const CompareYear& compare, DisplayPeriod display_period, Date today,
                          Placement placement, PlotState& state) {
     // Today's day index, kept just outside the year when today lies beyond it either way.
     const long today_jd = julian_day(today.month, today.day, today.year);

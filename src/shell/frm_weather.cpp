@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QToolButton>
+#include <optional>
 
 #include "data/file_io.h"
 #include "data/file_names.h"
@@ -73,7 +74,7 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     startup_.today_jd = julian_day(startup_.today.month, startup_.today.day, startup_.today.year);
     year_.set_year(startup_.today.year);
     year_.clear_days(max_day_index);
-    shell_.last_command = command::save_as;
+    shell_.last_command = Command::save_as;
     year_.file_name = new_file_name;
     compare_.has_compare = 0;
 
@@ -89,7 +90,7 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     wire_tool_tips();
     wire_edit_screen();
 
-    shell_.screen_mode = screen::idle;
+    shell_.screen_mode = ScreenMode::idle;
     year_.is_saved = true;
     update_caption();
     restore_menus();
@@ -101,10 +102,10 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
         shell_.preset_path = options_.command_line;
         shell_.open_preset = true;
         plots_.close();
-        shell_.last_command = command::open;
-        if (!read_weather_file(shell_.preset_path, false)) plots_.set_display_period(period::month);
+        shell_.last_command = Command::open;
+        if (!read_weather_file(shell_.preset_path, false)) plots_.set_display_period(DisplayPeriod::month);
         shell_.open_preset = false;
-        shell_.screen_mode = screen::idle;
+        shell_.screen_mode = ScreenMode::idle;
     }
 }
 
@@ -191,15 +192,15 @@ void frmWeather::build_menus() {
     separator(mnuHelp, "mnuHelpBar");
     mnuHelpAbout = add(mnuHelp, "mnuHelpAbout", "&About Climora");
 
-    connect(mnuFileNew, &QAction::triggered, this, [this] { do_command(command::new_file); });
-    connect(mnuFileOpen, &QAction::triggered, this, [this] { do_command(command::open); });
+    connect(mnuFileNew, &QAction::triggered, this, [this] { do_command(Command::new_file); });
+    connect(mnuFileOpen, &QAction::triggered, this, [this] { do_command(Command::open); });
     connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
-    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { do_command(command::save_as); });
-    connect(mnuFileExit, &QAction::triggered, this, [this] { do_command(command::exit); });
-    connect(mnuViewEdit, &QAction::triggered, this, [this] { do_command(command::edit); });
-    connect(mnuViewPlots, &QAction::triggered, this, [this] { do_command(command::weather_plots); });
-    connect(mnuViewSPlots, &QAction::triggered, this, [this] { do_command(command::summary_plots); });
-    connect(mnuViewSummary, &QAction::triggered, this, [this] { do_command(command::summary_table); });
+    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { do_command(Command::save_as); });
+    connect(mnuFileExit, &QAction::triggered, this, [this] { do_command(Command::exit); });
+    connect(mnuViewEdit, &QAction::triggered, this, [this] { do_command(Command::edit); });
+    connect(mnuViewPlots, &QAction::triggered, this, [this] { do_command(Command::weather_plots); });
+    connect(mnuViewSPlots, &QAction::triggered, this, [this] { do_command(Command::summary_plots); });
+    connect(mnuViewSummary, &QAction::triggered, this, [this] { do_command(Command::summary_table); });
     connect(mnuHelpContents, &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
 }
@@ -223,14 +224,14 @@ void frmWeather::build_toolbar() {
         cmdTool[i] = button;
     }
     // Button 2 is Save and button 7 Help, which do not pass through the dispatcher.
-    static constexpr std::array<int, 8> commands{command::new_file, command::open, 0, command::edit,
-                                                 command::weather_plots, command::summary_plots,
-                                                 command::summary_table, 0};
+    static constexpr std::array<std::optional<Command>, 8> commands{
+        Command::new_file,      Command::open,          std::nullopt,           Command::edit,
+        Command::weather_plots, Command::summary_plots, Command::summary_table, std::nullopt};
     for (int i = 0; i < 8; ++i) {
         connect(cmdTool[i], &QToolButton::clicked, this, [this, i] {
-            if (i == 2) mnuFileSave_Click();
-            else if (i == 7) mnuHelpContents_Click();
-            else do_command(commands[i]);
+            if (commands[i]) do_command(*commands[i]);
+            else if (i == 2) mnuFileSave_Click();
+            else mnuHelpContents_Click();
         });
     }
 
@@ -399,7 +400,7 @@ void frmWeather::read_settings() {
     if (std::string error = read_whole_file(options_.folders.settings_file, text); error.empty()) {
         settings = parse_settings(text);
     } else {
-        settings.display_period = period::month;
+        settings.display_period = DisplayPeriod::month;
     }
     recent_ = RecentFiles::from_settings(settings.recent_files);
     plots_.set_display_period(settings.display_period);
@@ -453,16 +454,16 @@ void frmWeather::Form_Paint() {
         return;
     }
     // The plot screens draw only once their command has computed the figures.
-    if (shell_.screen_mode == screen::weather_plots && plots_.kind() != PlotKind::weather) return;
-    if (shell_.screen_mode == screen::summary_plots && plots_.kind() != PlotKind::summary) return;
+    if (shell_.screen_mode == ScreenMode::weather_plots && plots_.kind() != PlotKind::weather) return;
+    if (shell_.screen_mode == ScreenMode::summary_plots && plots_.kind() != PlotKind::summary) return;
     Canvas& c = canvas();
     switch (shell_.screen_mode) {
-        case screen::idle: c.box(-2, -2, 658, 380, c.background(), true); break;
-        case screen::new_file: draw_new_file_screen(c, startup_.base_font_size); break;
-        case screen::edit: paint_edit_screen_now(); break;
-        case screen::summary_table: paint_summary_table(); break;
-        case screen::weather_plots:
-        case screen::summary_plots: draw_plot_screen(); break;
+        case ScreenMode::idle: c.box(-2, -2, 658, 380, c.background(), true); break;
+        case ScreenMode::new_file: draw_new_file_screen(c, startup_.base_font_size); break;
+        case ScreenMode::edit: paint_edit_screen_now(); break;
+        case ScreenMode::summary_table: paint_summary_table(); break;
+        case ScreenMode::weather_plots:
+        case ScreenMode::summary_plots: draw_plot_screen(); break;
         default: break;
     }
 }
@@ -494,10 +495,10 @@ void frmWeather::closeEvent(QCloseEvent* event) {
     const ShellState before = shell_;
     const PlotSession plots_before = plots_;
     store_typing_before_exit();
-    do_command(command::exit);
+    do_command(Command::exit);
     if (shell_.save_answer == SaveAnswer::cancel || !ended_) {
         event->ignore();
-        if (before.screen_mode != screen::idle) {
+        if (before.screen_mode != ScreenMode::idle) {
             shell_.screen_mode = before.screen_mode;
             shell_.last_command = before.last_command;
             plots_ = plots_before;

@@ -58,7 +58,7 @@ public:
     explicit frmWeather(StartOptions options, Dialogs* dialogs = nullptr, PrinterSource* printers = nullptr);
     ~frmWeather() override;
 
-    void do_command(int n);
+    void do_command(Command n);
     void restore_menus();
     Answer ask_save(const std::string& tail, const std::string& title);
     bool ask_printer();

@@ -158,7 +158,7 @@ void frmWeather::paint_edit_screen_now() {
 }
 
 void frmWeather::store_typing_before_exit() {
-    if (shell_.screen_mode != screen::edit) return;
+    if (shell_.screen_mode != ScreenMode::edit) return;
     edit_.commit_pending = false;
     store_edit_box();
     edit_.commit_pending = true;
@@ -223,7 +223,7 @@ void frmWeather::edit_scroll_Change(int value) {
 }
 
 void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
-    if (shell_.screen_mode != screen::edit) return;
+    if (shell_.screen_mode != ScreenMode::edit) return;
     shell_.paint_armed = false;
     if (button != 1) return;
     edit_.commit_pending = false;

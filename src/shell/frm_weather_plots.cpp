@@ -69,7 +69,7 @@ void frmWeather::bdisplay_Click() {
     // Made on first use; it opens with the period now in force selected.
     if (!display_window_)
         display_window_ = new DisplayWindow(this, plots_.display_period(),
-                                            [this](int period) { plots_.set_display_period(period); });
+                                            [this](DisplayPeriod period) { plots_.set_display_period(period); });
     display_window_->ask();
     // Even an unchanged choice places the period anew, ending at the cursor day.
     {

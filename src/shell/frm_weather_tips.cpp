@@ -45,7 +45,7 @@ void frmWeather::wire_tool_tips() {
         for (int i = 0; i < tool_button_count; ++i) {
             if (watched != cmdTool[static_cast<std::size_t>(i)]) continue;
             // The toolbar is hidden on the working screens; their moves never start a tip.
-            if (shell_.screen_mode == screen::idle) apply_tip_step(tip_mouse_on_button(tips_, i));
+            if (shell_.screen_mode == ScreenMode::idle) apply_tip_step(tip_mouse_on_button(tips_, i));
             return true;
         }
         apply_tip_step(tip_mouse_off_buttons(tips_));
