@@ -182,7 +182,7 @@ void frmWeather::command_new() {
         const QSignalBlocker quiet(nscroll);
         nscroll->setValue(year_.file_year);
     }
-    nscroll_Change(year_.file_year);
+    step_new_file_year(year_.file_year);
     nlabel->show();
     nscroll->show();
     new_done->show();
@@ -245,12 +245,12 @@ void frmWeather::command_summary_plots() {
     show_plot_controls(false, 1);
 }
 
-void frmWeather::mnuFileSave_Click() {
+void frmWeather::save_from_menu() {
     lblTip->hide();
     save_file(year_.file_name == new_file_name);
 }
 
-void frmWeather::mnuFileRecent_Click(int index) {
+void frmWeather::open_recent_file(int index) {
     shell_.preset_path = recent_.entries[static_cast<std::size_t>(index)];
     shell_.open_preset = true;
     mnuFileOpen->trigger();

@@ -172,7 +172,7 @@ void frmWeather::build_menus() {
         mnuFileRecent[i] = mnuFile->addAction(QString());
         mnuFileRecent[i]->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i));
         mnuFileRecent[i]->setVisible(false);
-        connect(mnuFileRecent[i], &QAction::triggered, this, [this, i] { mnuFileRecent_Click(i); });
+        connect(mnuFileRecent[i], &QAction::triggered, this, [this, i] { open_recent_file(i); });
     }
     mnuFileBar3 = separator(mnuFile, "mnuFileBar3");
     mnuFileBar3->setVisible(false);
@@ -194,15 +194,15 @@ void frmWeather::build_menus() {
 
     connect(mnuFileNew, &QAction::triggered, this, [this] { do_command(Command::new_file); });
     connect(mnuFileOpen, &QAction::triggered, this, [this] { do_command(Command::open); });
-    connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
+    connect(mnuFileSave, &QAction::triggered, this, [this] { save_from_menu(); });
     connect(mnuFileSaveAs, &QAction::triggered, this, [this] { do_command(Command::save_as); });
     connect(mnuFileExit, &QAction::triggered, this, [this] { do_command(Command::exit); });
     connect(mnuViewEdit, &QAction::triggered, this, [this] { do_command(Command::edit); });
     connect(mnuViewPlots, &QAction::triggered, this, [this] { do_command(Command::weather_plots); });
     connect(mnuViewSPlots, &QAction::triggered, this, [this] { do_command(Command::summary_plots); });
     connect(mnuViewSummary, &QAction::triggered, this, [this] { do_command(Command::summary_table); });
-    connect(mnuHelpContents, &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
+    connect(mnuHelpContents, &QAction::triggered, this, [this] { show_help(); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { show_about(); });
 }
 
 void frmWeather::build_toolbar() {
@@ -230,8 +230,8 @@ void frmWeather::build_toolbar() {
     for (int i = 0; i < 8; ++i) {
         connect(cmdTool[i], &QToolButton::clicked, this, [this, i] {
             if (commands[i]) do_command(*commands[i]);
-            else if (i == 2) mnuFileSave_Click();
-            else mnuHelpContents_Click();
+            else if (i == 2) save_from_menu();
+            else show_help();
         });
     }
 
@@ -315,13 +315,13 @@ void frmWeather::build_controls() {
     summ_print = button("summ_print", "&Print");
     summ_done = button("summ_done", "&OK");
 
-    connect(nscroll, &QScrollBar::valueChanged, this, [this](int value) { nscroll_Change(value); });
-    connect(new_done, &QPushButton::clicked, this, [this] { new_done_Click(); });
+    connect(nscroll, &QScrollBar::valueChanged, this, [this](int value) { step_new_file_year(value); });
+    connect(new_done, &QPushButton::clicked, this, [this] { accept_new_file_year(); });
     for (int i = 0; i < 2; ++i) {
-        connect(edit_done[i], &QPushButton::clicked, this, [this, i] { edit_done_Click(i); });
-        connect(plot_done[i], &QPushButton::clicked, this, [this, i] { plot_done_Click(i); });
+        connect(edit_done[i], &QPushButton::clicked, this, [this, i] { print_or_leave_edit(i); });
+        connect(plot_done[i], &QPushButton::clicked, this, [this, i] { print_or_leave_plots(i); });
     }
-    connect(summ_done, &QPushButton::clicked, this, [this] { summ_done_Click(); });
+    connect(summ_done, &QPushButton::clicked, this, [this] { leave_summary_table(); });
 }
 
 void frmWeather::place_controls() {
@@ -444,11 +444,11 @@ void frmWeather::request_paint() {
 void frmWeather::flush_paint() {
     if (!paint_pending_) return;
     paint_pending_ = false;
-    Form_Paint();
+    paint_screen();
     canvas_widget_->update();
 }
 
-void frmWeather::Form_Paint() {
+void frmWeather::paint_screen() {
     if (!shell_.paint_armed) {
         shell_.paint_armed = true;
         return;
@@ -511,12 +511,12 @@ void frmWeather::closeEvent(QCloseEvent* event) {
 
 // The new-file year screen and the OK buttons --------------------------------------------------------
 
-void frmWeather::nscroll_Change(int value) {
+void frmWeather::step_new_file_year(int value) {
     year_.file_year = value;
     nlabel->setText(qs(number_text(value)));
 }
 
-void frmWeather::new_done_Click() {
+void frmWeather::accept_new_file_year() {
     year_.set_year(year_.file_year);
     year_.clear_days(year_.day_count);
     hide_control(nlabel);
@@ -526,7 +526,7 @@ void frmWeather::new_done_Click() {
     restore_menus();
 }
 
-void frmWeather::plot_done_Click(int index) {
+void frmWeather::print_or_leave_plots(int index) {
     if (index == 0) {
         print_plots();
         return;
@@ -543,7 +543,7 @@ void frmWeather::plot_done_Click(int index) {
     restore_menus();
 }
 
-void frmWeather::summ_done_Click() {
+void frmWeather::leave_summary_table() {
     hide_control(summ_done);
     hide_control(summ_print);
     hide_control(summ_comp);

@@ -15,9 +15,9 @@ namespace climora {
 
 void frmWeather::connect_plot_controls() {
     use_stepping_keys(pscroll);
-    connect(pscroll, &QScrollBar::valueChanged, this, [this](int value) { pscroll_Change(value); });
-    connect(bdisplay, &QPushButton::clicked, this, [this] { bdisplay_Click(); });
-    connect(boverlay, &QPushButton::clicked, this, [this] { boverlay_Click(); });
+    connect(pscroll, &QScrollBar::valueChanged, this, [this](int value) { move_plot_cursor(value); });
+    connect(bdisplay, &QPushButton::clicked, this, [this] { choose_display_period(); });
+    connect(boverlay, &QPushButton::clicked, this, [this] { change_plot_compare(); });
 }
 
 bool frmWeather::on_summary_plots() const { return plots_.kind() == PlotKind::summary; }
@@ -54,7 +54,7 @@ void frmWeather::show_readout(const Readout& readout) {
         labels[static_cast<std::size_t>(i)]->setText(QString::fromStdString(readout.texts[static_cast<std::size_t>(i)]));
 }
 
-void frmWeather::pscroll_Change(int value) {
+void frmWeather::move_plot_cursor(int value) {
     if (pscroll_frozen_) return;
     BusyPointer busy;
     if (plots_.move_cursor(value) == CursorMove::period) {
@@ -65,7 +65,7 @@ void frmWeather::pscroll_Change(int value) {
     canvas_widget_->update();
 }
 
-void frmWeather::bdisplay_Click() {
+void frmWeather::choose_display_period() {
     // Made on first use; it opens with the period now in force selected.
     if (!display_window_)
         display_window_ = new DisplayWindow(this, plots_.display_period(),
@@ -79,7 +79,7 @@ void frmWeather::bdisplay_Click() {
     draw_plot_screen();
 }
 
-void frmWeather::boverlay_Click() {
+void frmWeather::change_plot_compare() {
     if (compare_.has_compare != 1) {
         load_compare();
     } else {

@@ -54,10 +54,10 @@ void frmWeather::wire_tool_tips() {
     for (QToolButton* button : cmdTool) button->installEventFilter(watcher);
     Toolbar->installEventFilter(watcher);
     canvas_widget_->on_mouse_move = [this](double, double) { apply_tip_step(tip_mouse_off_buttons(tips_)); };
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { step_tool_tips(); });
 }
 
-void frmWeather::Timer1_Timer() { apply_tip_step(tip_timer_fired(tips_)); }
+void frmWeather::step_tool_tips() { apply_tip_step(tip_timer_fired(tips_)); }
 
 void frmWeather::apply_tip_step(const TipStep& step) {
     if (step.hide_tip) lblTip->hide();

@@ -439,7 +439,7 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
 
     control<QPushButton>("edit_done1")->click();
     settle();
-    window->mnuFileSave_Click();
+    window->save_from_menu();
     const ReadResult saved = read_year_file(mine);
     ASSERT_TRUE(std::holds_alternative<YearData>(saved));
     const YearData& file = std::get<YearData>(saved);

@@ -278,7 +278,7 @@ TEST_F(Window, SaveAsNamesTheFileAndNewDotFtwStillSavesWithoutDialog) {
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(path("new.ftw"))));
     // Only the exact name NEW makes Save ask.
-    window->mnuFileSave_Click();
+    window->save_from_menu();
     EXPECT_EQ(dialogs.file_requests.size(), 1u);
 }
 
