@@ -80,8 +80,8 @@ void add_period_days(const DaySource& days, int first, int last, PeriodFigures& 
 
 // A range end that no data set reached is taken from the other kind of temperature.
 void fill_missing_temperatures(PlotState& state, const PeriodStats& stats) {
-    const bool no_high = state.plot_temp_max == no_highest_mark;
-    const bool no_low = state.plot_temp_min == no_lowest_mark;
+    const bool no_high = state.plot_temp_max == no_highest;
+    const bool no_low = state.plot_temp_min == no_lowest;
     if (no_high && no_low) {
         state.plot_temp_max = empty_temp_max;
         state.plot_temp_min = empty_temp_min;
@@ -138,7 +138,7 @@ PeriodStats period_stats(const WeatherYear& year, const CompareYear& compare, Di
     state.plot_temp_max = stats.current.highest_high;
     state.plot_temp_min = stats.current.lowest_low;
     state.plot_prec_max = stats.current.wettest_day > 0 ? stats.current.wettest_day : dry_prec_max;
-    if (compare.has_compare == 1) {
+    if (compare.has_compare) {
         add_period_days({compare.cmp_high, compare.cmp_low, compare.cmp_prec}, state.period_first,
                         state.period_last, stats.compare, stats);
         state.plot_temp_max = std::max(state.plot_temp_max, stats.compare.highest_high);

@@ -5,7 +5,7 @@
 #include "data/calendar.h"
 #include "data/compare_year.h"
 #include "data/weather_year.h"
-#include "plots/figure_marks.h"
+#include "data/figure_marks.h"
 #include "plots/plot_state.h"
 
 namespace climora {
@@ -32,8 +32,8 @@ void place_period(PlotState& state, Placement placement, DisplayPeriod display_p
 
 // The figures of one data set over the period. Day fields are day indexes, 0 when no day has data.
 struct PeriodFigures {
-    double highest_high = no_highest_mark;
-    double lowest_low = no_lowest_mark;
+    double highest_high = no_highest;
+    double lowest_low = no_lowest;
     double wettest_day = 0;  // the largest amount above 0
     double high_sum = 0;
     double high_count = 0;
@@ -53,12 +53,12 @@ struct PeriodStats {
     Date period_first_date;
     Date period_last_date;
     // Shared by both data sets: they stand in for a missing end of the temperature range.
-    double lowest_high = no_lowest_mark;
-    double highest_low = no_highest_mark;
+    double lowest_high = no_lowest;
+    double highest_low = no_highest;
 };
 
 // Places the period, then computes both sets' figures and sets the three plot ranges in state. The
-// compare year counts while has_compare is 1 and is read at the same day indexes as the current year.
+// compare year counts while has_compare is set and is read at the same day indexes as the current year.
 PeriodStats period_stats(const WeatherYear& year, const CompareYear& compare, DisplayPeriod display_period, Date today,
                          Placement placement, PlotState& state);
 

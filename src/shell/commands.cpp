@@ -141,7 +141,7 @@ bool frmWeather::read_weather_file(const std::string& chosen, bool report_errors
             edit_history_.clear();
             year_.file_name = named.name;
             year_.file_path = named.path;
-            compare_.has_compare = 0;
+            compare_.has_compare = false;
             update_caption();
             add_recent(year_.file_path);
             year_.is_saved = true;

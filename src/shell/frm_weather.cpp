@@ -76,7 +76,7 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     year_.clear_days(max_day_index);
     shell_.last_command = Command::save_as;
     year_.file_name = new_file_name;
-    compare_.has_compare = 0;
+    compare_.has_compare = false;
 
     canvas_widget_ = new CanvasWidget(this);
     canvas_widget_->setObjectName(QStringLiteral("canvas"));
@@ -430,7 +430,7 @@ void frmWeather::add_recent(const std::string& path) {
 }
 
 void frmWeather::update_caption() {
-    setWindowTitle(qs(window_caption(year_.file_name, compare_.has_compare == 1, compare_.cmp_name)));
+    setWindowTitle(qs(window_caption(year_.file_name, compare_.has_compare, compare_.cmp_name)));
 }
 
 // Painting ------------------------------------------------------------------------------------------

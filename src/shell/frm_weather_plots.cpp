@@ -24,7 +24,7 @@ bool frmWeather::on_summary_plots() const { return plots_.kind() == PlotKind::su
 
 void frmWeather::draw_plot_screen() {
     // The readout labels of the other screen stay hidden; the compare labels show with a compare year.
-    const int shown = compare_.has_compare == 1 ? 7 : 4;
+    const int shown = compare_.has_compare ? 7 : 4;
     for (std::size_t i = 0; i < plabel.size(); ++i) {
         plabel[i]->setVisible(!on_summary_plots() && static_cast<int>(i) < shown);
         slabel[i]->setVisible(on_summary_plots() && static_cast<int>(i) < shown);
@@ -80,7 +80,7 @@ void frmWeather::choose_display_period() {
 }
 
 void frmWeather::change_plot_compare() {
-    if (compare_.has_compare != 1) {
+    if (!compare_.has_compare) {
         load_compare();
     } else {
         switch (show_compare_window()) {

@@ -22,7 +22,7 @@ void frmWeather::paint_summary_table() {
 }
 
 void frmWeather::change_table_compare() {
-    if (compare_.has_compare != 1) {
+    if (!compare_.has_compare) {
         load_compare();
     } else {
         switch (show_compare_window()) {

@@ -108,7 +108,7 @@ struct RangeCase {
 };
 
 CompareYear ignored(CompareYear compare) {
-    compare.has_compare = 0;
+    compare.has_compare = false;
     return compare;
 }
 

@@ -79,7 +79,7 @@ protected:
             offered = w.findChild<QPushButton*>(QStringLiteral("r_compare"))->isEnabled();
             w.reject();
         });
-        if (window->compare().has_compare == 0) dialogs.paths.push_back(std::nullopt);
+        if (!window->compare().has_compare) dialogs.paths.push_back(std::nullopt);
         click("summ_comp");
         return shown_ && offered;
     }
