@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "plots/period_stats.h"
+
 namespace climora {
 
 struct Settings {
     std::array<std::string, 4> recent_files{};
-    int display_period = 1;
+    DisplayPeriod display_period = DisplayPeriod::month;
     // False when the text ended early or held something unreadable; what was read before stays, and the
     // display period is then Month, as after any failure at start-up.
     bool complete = true;
@@ -18,6 +20,6 @@ struct Settings {
 // Reads the file's text. A recent-file entry that is no plausible path (it holds a control character, or
 // is as long as the system's path limit) is read as a place not in use.
 Settings parse_settings(std::string_view text);
-std::string settings_text(const std::array<std::string, 4>& recent_files, int display_period);
+std::string settings_text(const std::array<std::string, 4>& recent_files, DisplayPeriod display_period);
 
 }  // namespace climora
