@@ -14,7 +14,7 @@ fail() {
 }
 have() { command -v "$1" >/dev/null; }
 
-for tool in cpack dpkg-deb dpkg-shlibdeps; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture; do
     have $tool || { echo "package test: $tool is missing; scripts/install-deps.sh installs it"; exit 77; }
 done
 
@@ -44,9 +44,10 @@ done
 # Exactly these files, all root's, nothing writable by others.
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ {print $6}' <<<"$listing" | sort)
-expected=$(sort <<'EOF'
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+expected=$(sort <<EOF
 ./usr/bin/climora
-./usr/lib/climora/libclimora-print.so
+./usr/lib/$multiarch/climora/libclimora-print.so
 ./usr/share/applications/climora.desktop
 ./usr/share/doc/climora/changelog.gz
 ./usr/share/doc/climora/copyright
@@ -69,8 +70,11 @@ QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/climora" --print log "$fixtures
 [ "$(head -c 4 "$scratch/log.pdf")" = "%PDF" ] || fail "the unpacked program's printout is not a PDF"
 
 if have lintian; then
-    # Errors fail; the warnings left are explained in packaging/CMakeLists.txt.
-    said=$(lintian --fail-on error --suppress-tags running-with-root-privileges "$deb" 2>&1) || fail "lintian: $said"
+    # Errors fail; warnings are shown. Run as root, lintian says it would rather not be.
+    status=0
+    said=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+    said=$(grep -v 'running with root privileges' <<<"$said" || true)
+    [ $status -eq 0 ] || fail "lintian: $said"
     [ -z "$said" ] || echo "lintian: $said"
 fi
 echo "package test: ${deb##*/} holds the program and its files"
