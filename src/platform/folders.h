@@ -20,6 +20,7 @@ inline constexpr const char* settings_file_name = "climor35.ini";
 inline bool settings_beside_program(std::string_view program_dir, bool writable) {
     return writable && program_dir != "/usr" && !program_dir.starts_with("/usr/");
 }
+
 // The help page travels inside the executable, so a copied or installed program always has it.
 inline constexpr const char* help_page_resource = ":/climora/climora-help.html";
 
