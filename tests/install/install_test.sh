@@ -5,13 +5,9 @@
 set -euo pipefail
 build=$1
 fixtures=$2
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-fail() {
-    echo "install test: $*" >&2
-    exit 1
-}
-have() { command -v "$1" >/dev/null; }
+test_name="install test"
+source "$(dirname "$0")/test_helpers.sh"
+prefix=$scratch
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

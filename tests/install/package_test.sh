@@ -6,13 +6,8 @@ set -euo pipefail
 build=$1
 fixtures=$2
 version=$3
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() {
-    echo "package test: $*" >&2
-    exit 1
-}
-have() { command -v "$1" >/dev/null; }
+test_name="package test"
+source "$(dirname "$0")/test_helpers.sh"
 
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture; do
     have $tool || { echo "package test: $tool is missing; scripts/install-deps.sh installs it"; exit 77; }
