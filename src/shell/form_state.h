@@ -6,34 +6,23 @@
 
 namespace climora {
 
-// screen_mode: the screen now up. The working screens carry the number of the command that opened them;
-// 2, 3 and 7 stand only while those commands run.
-namespace screen {
-inline constexpr int idle = -1;
-inline constexpr int new_file = 1;
-inline constexpr int edit = 4;
-inline constexpr int weather_plots = 5;
-inline constexpr int summary_table = 6;
-inline constexpr int summary_plots = 8;
-}  // namespace screen
+// The eight commands of do_command, numbered in the order of the toolbar and the menus.
+enum class Command { new_file = 1, open = 2, save_as = 3, edit = 4, weather_plots = 5, summary_table = 6, exit = 7,
+                     summary_plots = 8 };
 
-// The eight commands of do_command.
-namespace command {
-inline constexpr int new_file = 1, open = 2, save_as = 3, edit = 4, weather_plots = 5, summary_table = 6,
-                     exit = 7, summary_plots = 8;
-}  // namespace command
+// The screen now up. A working screen carries the number of the command that opened it; open, save_as
+// and exit stand only while those commands run.
+enum class ScreenMode { idle = -1, new_file = 1, open = 2, save_as = 3, edit = 4, weather_plots = 5, summary_table = 6,
+                        exit = 7, summary_plots = 8 };
 
-// plot_kind: which plot figures are ready to draw.
-namespace plot {
-inline constexpr int none = 0, weather = 1, summary = 2;
-}  // namespace plot
+// The screen a command puts up while it runs.
+constexpr ScreenMode screen_of(Command command) { return static_cast<ScreenMode>(static_cast<int>(command)); }
 
 enum class SaveAnswer { not_asked, yes, no, cancel };
 
 struct ShellState {
-    int screen_mode = screen::idle;
-    int last_command = command::save_as;
-    int plot_kind = plot::none;
+    ScreenMode screen_mode = ScreenMode::idle;
+    Command last_command = Command::save_as;
     bool paint_armed = true;
     SaveAnswer save_answer = SaveAnswer::not_asked;
     bool open_preset = false;
@@ -41,19 +30,11 @@ struct ShellState {
     bool redraw_mode = true;  // on: drawing persists and no paint requests come (the idle screen)
 };
 
-// display_period: the length of the weather plots' period.
-namespace period {
-inline constexpr int week = 0, month = 1, quarter = 2, year = 3;
-}  // namespace period
-
 struct StartupValues {
     std::string app_dir;
     double base_font_size = 10;
-    int display_period = period::month;
     Date today;
     long today_jd = 0;
-    int data_colour = 9;   // the current year in plots
-    int cmp_colour = 12;   // the compare year
 };
 
 }  // namespace climora
