@@ -7,8 +7,8 @@ namespace climora::fuzz {
 
 std::string check_settings_file(std::string_view bytes) {
     const Settings first = parse_settings(bytes);
-    if (const int period = static_cast<int>(first.display_period); period < 0 || period > 3)
-        return "a period outside 0-3 was taken";
+    const int period = static_cast<int>(first.display_period);
+    if (period < 0 || period > 3) return "a period outside 0-3 was taken";
     // Bytes that are no path would be shown in the menu and written back at every exit.
     for (const std::string& entry : first.recent_files) {
         if (entry.size() >= PATH_MAX) return "a recent file longer than the system's path limit was kept";

@@ -35,7 +35,7 @@ int run_import_csv(const Job& job) {
     std::string text;
     if (std::string error = read_whole_file(input, text, too_large_for_a_station_file); !error.empty())
         return job_failure(error);
-    auto result = year_from_csv(text, job.year);
+    auto result = year_from_csv(text, job.year, job.station);
     if (const auto* error = std::get_if<CsvError>(&result)) {
         const std::string where = error->line != no_line ? input + ", line " + std::to_string(error->line) : input;
         return job_failure(where + ": " + error->message + "; nothing was written");
