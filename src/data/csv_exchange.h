@@ -26,6 +26,6 @@ struct CsvImport {
 // Takes one calendar year from a station file: `year`, or the year of the first data row. Columns are
 // found by their header names, in any order and case; other columns are ignored. All or nothing: the
 // first row that cannot be taken gives an error with its line and no year.
-std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year);
+[[nodiscard]] std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year);
 
 }  // namespace climora
