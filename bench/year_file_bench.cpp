@@ -33,7 +33,10 @@ BENCHMARK(BM_ParseYearText);
 
 void BM_ReadYearFile(benchmark::State& state) {
     const std::string path = "/tmp/climora-bench-read.ftw";
-    climora::write_year_file(path, full_year());
+    if (const std::string error = climora::write_year_file(path, full_year()); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     for (auto _ : state) {
         auto result = climora::read_year_file(path);
         benchmark::DoNotOptimize(result);

@@ -30,7 +30,7 @@ struct CsvImport {
 // A file may hold several stations, told apart by a column named station, location or name: `station`
 // (when not empty) keeps the rows whose such column equals it, in any case; without it a file of more
 // than one station is refused with the stations it holds.
-std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year,
-                                                std::string_view station = {});
+[[nodiscard]] std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year,
+                                                              std::string_view station = {});
 
 }  // namespace climora

@@ -11,8 +11,8 @@ inline constexpr std::string_view too_large_for_a_year = "far larger than a weat
 // Reads a file whole into out. Only ordinary files of at most 16 MiB are read: a pipe or device would
 // block or never end. Returns an empty text on success, else the reason, starting with the path: the
 // system's description or why the file was refused (if_too_large says what to make of a larger file).
-std::string read_whole_file(const std::string& path, std::string& out,
-                            std::string_view if_too_large = too_large_for_a_year);
+[[nodiscard]] std::string read_whole_file(const std::string& path, std::string& out,
+                                          std::string_view if_too_large = too_large_for_a_year);
 
 // Writes bytes to a temporary file in the same folder, flushes it to disk and renames it over path, so
 // the old file stays whole until the new one is complete. An existing file keeps its permissions; a
@@ -20,9 +20,9 @@ std::string read_whole_file(const std::string& path, std::string& out,
 // the user may not write is refused with the system's reason, as is anything but an ordinary file.
 // Temporary files that earlier saves of the same file left behind when they were killed are removed.
 // Returns an empty text on success, else the system's description of the failure.
-std::string write_file_atomically(const std::string& path, std::string_view bytes);
+[[nodiscard]] std::string write_file_atomically(const std::string& path, std::string_view bytes);
 
 // Writes all bytes to an open file, going on after interruptions; false with errno set on failure.
-bool write_all(int fd, std::string_view bytes);
+[[nodiscard]] bool write_all(int fd, std::string_view bytes);
 
 }  // namespace climora

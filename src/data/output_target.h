@@ -21,15 +21,15 @@ inline constexpr std::string_view standard_output_name = "-";
 
 // Whether the output may be written. Returns an empty text when it may, else why not, starting with
 // the output's name.
-std::string check_output_target(const std::string& output, const std::vector<std::string>& inputs);
+[[nodiscard]] std::string check_output_target(const std::string& output, const std::vector<std::string>& inputs);
 
 // As check_output_target, for a job that makes a new file (an exported or imported year, normals): an
 // ordinary file that exists already is kept unless the user said --force.
-std::string check_new_output(const std::string& output, const std::vector<std::string>& inputs, bool force);
+[[nodiscard]] std::string check_new_output(const std::string& output, const std::vector<std::string>& inputs, bool force);
 
 // Checks the output again (it may have changed while the job ran) and writes bytes to it. Returns an
 // empty text on success, else why nothing, or not all, was written.
-std::string write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs);
+[[nodiscard]] std::string write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs);
 
 // A file in memory with a path, for a library that only writes to a named file (a PDF printer): it
 // writes there, and the bytes are then written out through write_output. Nothing reaches the disk, and
@@ -44,7 +44,7 @@ public:
     // Empty when no scratch file could be made.
     const std::string& path() const { return path_; }
     // What was written to the path so far; an empty text on success, else the system's reason.
-    std::string contents(std::string& out) const;
+    [[nodiscard]] std::string contents(std::string& out) const;
 
 private:
     int fd_ = -1;

@@ -24,9 +24,9 @@ inline constexpr double max_precipitation = 1e9;
 // a field that is not a number where one is due, an amount beyond max_precipitation or a quoted text
 // that never closes gives an error, never a partial year. A byte-order mark at the start is skipped; a
 // double quote inside a text is read as an apostrophe, as the writer writes it.
-ReadResult parse_year_text(std::string_view text);
+[[nodiscard]] ReadResult parse_year_text(std::string_view text);
 // Reads and parses the file at a path.
-ReadResult read_year_file(const std::string& path);
+[[nodiscard]] ReadResult read_year_file(const std::string& path);
 
 // The exact text of a year file. A double quote in a text is written as an apostrophe, since a quoted
 // field has no way to hold one. Amounts are written with as many digits as they need to read back as
@@ -35,6 +35,6 @@ std::string year_file_text(const YearData& data);
 // Writes a year file so that a crash or a full disk never leaves a half-written year: the text goes to
 // a temporary file beside it, which then replaces the old one. Returns an empty text on success, else
 // the system's description of the failure.
-std::string write_year_file(const std::string& path, const YearData& data);
+[[nodiscard]] std::string write_year_file(const std::string& path, const YearData& data);
 
 }  // namespace climora

@@ -41,7 +41,8 @@ void frmWeather::do_command(Command n) {
     switch (n) {
         case Command::new_file: command_new(); break;
         case Command::open: command_open(); break;
-        case Command::save_as: save_file(true); break;
+        // The save tells the user of a failure itself; nothing follows it here.
+        case Command::save_as: (void)save_file(true); break;
         case Command::edit: command_edit(); break;
         case Command::weather_plots: command_weather_plots(); break;
         case Command::summary_table: command_summary_table(); break;
@@ -199,7 +200,8 @@ void frmWeather::command_open() {
     else path = dialogs_->open_file(open_weather_request);
     shell_.open_preset = false;
     if (!path) return;  // a cancelled dialog reads nothing
-    read_weather_file(*path, true);
+    // A file that cannot be read has been reported; the year stays as it was.
+    (void)read_weather_file(*path, true);
 }
 
 void frmWeather::show_plot_controls(bool display_applies, int page_step) {
@@ -247,7 +249,7 @@ void frmWeather::command_summary_plots() {
 
 void frmWeather::save_from_menu() {
     lblTip->hide();
-    save_file(year_.file_name == new_file_name);
+    (void)save_file(year_.file_name == new_file_name);  // reports its own failure
 }
 
 void frmWeather::open_recent_file(int index) {

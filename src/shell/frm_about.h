@@ -12,7 +12,7 @@ class Dialogs;
 // Opens a web address in the system's browser; false when the request failed. A seam, so tests can
 // make it fail.
 using UrlOpener = std::function<bool(const std::string& address)>;
-bool open_in_browser(const std::string& address);
+[[nodiscard]] bool open_in_browser(const std::string& address);
 
 inline constexpr const char* maker_web_address = "https://www.orvanta.example/";
 

@@ -61,11 +61,11 @@ public:
     void do_command(Command n);
     void restore_menus();
     Answer ask_save(const std::string& tail, const std::string& title);
-    bool ask_printer();
+    [[nodiscard]] bool ask_printer();
     // Asks for the printer, then runs a printout onto it as one document; failure is the message shown
     // when the printer could not take it.
     void print_document(const std::string& document_name, const PrintRoutine& printout, const std::string& failure);
-    SaveOutcome save_file(bool ask_name);
+    [[nodiscard]] SaveOutcome save_file(bool ask_name);
     // The Click events of the menu entries that do not pass through do_command.
     void save_from_menu();
     void open_recent_file(int index);
@@ -98,7 +98,7 @@ public:
     // Compare year and monthly statistics (frm_weather_compare.cpp, frm_weather_summary.cpp).
     // Asks for a compare file and takes it whole; false when the dialog was cancelled or the file could
     // not be read, which leaves the compare year, the caption and the figures as they were.
-    bool load_compare();
+    [[nodiscard]] bool load_compare();
     void remove_compare();
     // The compare window, modally; Remove is offered while a compare year is loaded.
     CompareChoice show_compare_window();
@@ -147,8 +147,8 @@ private:
     void show_plot_controls(bool display_applies, int page_step);
     // Asks about unsaved changes and saves on Yes. False when the command must stop: Cancel, or a Yes
     // whose save did not complete, so no unsaved data is thrown away.
-    bool settle_unsaved(const std::string& tail, const std::string& title);
-    bool read_weather_file(const std::string& chosen, bool report_errors);
+    [[nodiscard]] bool settle_unsaved(const std::string& tail, const std::string& title);
+    [[nodiscard]] bool read_weather_file(const std::string& chosen, bool report_errors);
     void add_recent(const std::string& path);
     void rebuild_recent_menu();
     void update_caption();

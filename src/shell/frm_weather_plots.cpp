@@ -80,13 +80,14 @@ void frmWeather::choose_display_period() {
 }
 
 void frmWeather::change_plot_compare() {
+    // A cancelled or failed load leaves the compare year as it was; the screen is drawn anew either way.
     if (!compare_.has_compare) {
-        load_compare();
+        (void)load_compare();
     } else {
         switch (show_compare_window()) {
             case CompareChoice::new_file:
                 draw_plot_screen();
-                load_compare();
+                (void)load_compare();
                 break;
             case CompareChoice::remove: remove_compare(); break;
             case CompareChoice::cancel: break;

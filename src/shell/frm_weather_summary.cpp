@@ -22,11 +22,12 @@ void frmWeather::paint_summary_table() {
 }
 
 void frmWeather::change_table_compare() {
+    // A cancelled or failed load leaves the compare year as it was; the table is drawn anew either way.
     if (!compare_.has_compare) {
-        load_compare();
+        (void)load_compare();
     } else {
         switch (show_compare_window()) {
-            case CompareChoice::new_file: load_compare(); break;
+            case CompareChoice::new_file: (void)load_compare(); break;
             case CompareChoice::remove: remove_compare(); break;
             case CompareChoice::cancel: return;
         }

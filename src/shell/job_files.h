@@ -13,7 +13,7 @@ namespace climora {
 
 // Reads a year file for a job as the Open command does (a name without ".ftw" gets it appended) and
 // sets name to its short name. Nothing when it cannot be read; the reason has gone to standard error.
-std::optional<YearData> read_job_year(const std::string& chosen, std::string& name);
+[[nodiscard]] std::optional<YearData> read_job_year(const std::string& chosen, std::string& name);
 
 // The job's first file as the weather year and its --compare file, if any, as the compare year.
 struct JobYears {
@@ -21,7 +21,7 @@ struct JobYears {
     CompareYear compare;
 };
 // Nothing when a file cannot be read; the reason has gone to standard error.
-std::optional<JobYears> read_job_years(const Job& job);
+[[nodiscard]] std::optional<JobYears> read_job_years(const Job& job);
 
 // The paths the job reads (its first file and its compare file), which its output must not be.
 std::vector<std::string> job_inputs(const Job& job);

@@ -23,7 +23,7 @@ using test::WindowTest;
 
 std::string file_text(const std::string& path) {
     std::string text;
-    read_whole_file(path, text);
+    if (std::string error = read_whole_file(path, text); !error.empty()) ADD_FAILURE() << path << ": " << error;
     return text;
 }
 
