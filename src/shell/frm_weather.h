@@ -25,6 +25,7 @@
 #include "shell/recent_files.h"
 #include "shell/tool_tips.h"
 #include "summary/month_stats.h"
+#include "summary/summary_table.h"
 
 class QAction;
 class QKeyEvent;
@@ -209,6 +210,10 @@ private:
     void paint_summary_table();
     void summ_comp_Click();
     void summ_print_Click();
+    void summ_diff_Click(bool checked);
+    // The Differences button as the view stands: usable and pressed only with a compare year.
+    void show_table_view();
+    TableView table_view_ = TableView::side_by_side;
     CompareWindow* compare_window_ = nullptr;
     MonthStats month_stats_;
     PlotState plot_;
@@ -280,6 +285,7 @@ private:
     QScrollBar* pscroll = nullptr;
     std::array<QLabel*, 7> plabel{};
     std::array<QLabel*, 7> slabel{};
+    QPushButton* summ_diff = nullptr;
     QPushButton* summ_comp = nullptr;
     QPushButton* summ_print = nullptr;
     QPushButton* summ_done = nullptr;

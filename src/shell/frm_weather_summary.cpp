@@ -12,6 +12,7 @@
 namespace climora {
 
 void frmWeather::connect_summary_controls() {
+    connect(summ_diff, &QPushButton::clicked, this, [this](bool checked) { summ_diff_Click(checked); });
     connect(summ_comp, &QPushButton::clicked, this, [this] { summ_comp_Click(); });
     connect(summ_print, &QPushButton::clicked, this, [this] { summ_print_Click(); });
     // Esc answers OK; the shortcut lives only while its button is shown.
@@ -20,7 +21,20 @@ void frmWeather::connect_summary_controls() {
 }
 
 void frmWeather::paint_summary_table() {
-    draw_summary_table(canvas(), summary_table(year_, compare_), startup_.base_font_size);
+    draw_summary_table(canvas(), summary_table(year_, compare_, table_view_), startup_.base_font_size);
+}
+
+void frmWeather::show_table_view() {
+    // Without a compare year there is nothing to subtract; the next one starts side by side.
+    if (compare_.has_compare != 1) table_view_ = TableView::side_by_side;
+    summ_diff->setEnabled(compare_.has_compare == 1);
+    summ_diff->setChecked(table_view_ == TableView::differences);
+}
+
+void frmWeather::summ_diff_Click(bool checked) {
+    table_view_ = checked ? TableView::differences : TableView::side_by_side;
+    show_table_view();
+    request_paint();
 }
 
 void frmWeather::summ_comp_Click() {
@@ -33,11 +47,12 @@ void frmWeather::summ_comp_Click() {
             case CompareChoice::cancel: return;
         }
     }
+    show_table_view();
     request_paint();
 }
 
 void frmWeather::summ_print_Click() {
-    print_document("Climora table", lines_printout(summary_table_lines(year_, compare_)),
+    print_document("Climora table", lines_printout(summary_table_lines(year_, compare_, table_view_)),
                    "The monthly summary table could not be printed.");
 }
 

@@ -71,6 +71,10 @@ int run_print_job(const PrintJob& job) {
         std::cerr << "climora: the plots print only to PDF: name the output OUT.pdf, not '" << job.output << "'\n";
         return 2;
     }
+    if (job.differences && job.compare.empty()) {
+        std::cerr << "climora: --differences needs a compare year: add --compare CMP.ftw\n";
+        return 2;
+    }
     std::vector<std::string> inputs{name_for_reading(job.file).path};
     if (!job.compare.empty()) inputs.push_back(name_for_reading(job.compare).path);
     // Checked before any work, so a printout over its own input is refused at once.
@@ -104,7 +108,7 @@ int run_print_job(const PrintJob& job) {
         }
         draw = std::move(plots.draw);
     } else {
-        draw = lines_printout(job.kind == "log" ? weather_log_lines(year) : summary_table_lines(year, compare));
+        draw = lines_printout(job.kind == "log" ? weather_log_lines(year) : summary_table_lines(year, compare, job.differences ? TableView::differences : TableView::side_by_side));
     }
     std::string error;
     const std::string bytes = printout_bytes(job, draw, error);

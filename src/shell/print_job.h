@@ -1,6 +1,6 @@
 #pragma once
 // Printing without a window: climora --print log|table|plots|summary-plots FILE.ftw [--compare CMP.ftw]
-// [--period P] [--cursor D] --output OUT.pdf|OUT.txt
+// [--differences] [--period P] [--cursor D] --output OUT.pdf|OUT.txt
 #include <optional>
 #include <string>
 
@@ -15,6 +15,7 @@ struct PrintJob {
     std::string output;   // a .pdf file, or any other name for plain text (not for the plots)
     std::string period;   // the weather plots' period: week, month, quarter or year
     std::string cursor;   // the weather plots' cursor day, YYYY-MM-DD
+    bool differences = false;  // the table: the current year minus the compare year, in place of both
 };
 
 // Reads a year file for a job as the Open command does (a name without ".ftw" gets it appended) and
