@@ -108,15 +108,14 @@ TEST(SummaryTable, DifferencesOfOneRealYearAgainstAnother) {
         EXPECT_EQ(row.current, side.rows[static_cast<std::size_t>(r)].current) << r;
         EXPECT_EQ(row.compare, side.rows[static_cast<std::size_t>(r)].compare) << r;
         for (std::size_t i = 0; i < summary_columns; ++i) {
-            if (r == overall_row && i == 4) continue;  // the compare total does not fit with its decimal
             const double difference = read_figure(row.current[i]) - read_figure(row.compare[i]);
             EXPECT_EQ(row.difference[i], written_difference(difference, decimals[i])) << row.label << " " << i;
         }
     }
     EXPECT_EQ(table.rows[2].difference, (SummaryTexts{"-3", "+1", "+3", "-7.90", "-52.0"}));
-    // 828.0 minus 1226.4, although the compare total shows as 1226 for want of room.
+    // A wet year's total of 1226.0 shows as 1226 for want of room; the difference keeps its decimal.
     EXPECT_EQ(table.rows[overall_row].compare[4], "1226");
-    EXPECT_EQ(table.rows[overall_row].difference, (SummaryTexts{"0", "+1", "-4", "-10.70", "-398.4"}));
+    EXPECT_EQ(table.rows[overall_row].difference, (SummaryTexts{"0", "+1", "-4", "-10.70", "-398.0"}));
 }
 
 TEST(SummaryTable, DifferencesWhereAFigureIsMissing) {
