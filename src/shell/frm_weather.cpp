@@ -315,6 +315,11 @@ void frmWeather::build_controls() {
 
     summ_diff = button("summ_diff", "&Differences");
     summ_diff->setCheckable(true);
+    // The style's own look of a pressed toggle is a faint grey; lit and sunk, it reads as on at a glance.
+    const Rgb lit = climora::palette(colour::yellow), edge = climora::palette(colour::grey);
+    summ_diff->setStyleSheet(
+        QStringLiteral("QPushButton:checked { background-color: rgb(%1, %2, %3); border: 2px inset rgb(%4, %5, %6); }")
+            .arg(lit.r).arg(lit.g).arg(lit.b).arg(edge.r).arg(edge.g).arg(edge.b));
     summ_comp = button("summ_comp", "&Compare");
     summ_print = button("summ_print", "&Print");
     summ_done = button("summ_done", "&OK");

@@ -31,6 +31,14 @@ protected:
                 if (pixel(x, y) == palette(colour::light_magenta)) return true;
         return false;
     }
+    // An access key clicks its button the way a mouse would, down and up a moment later.
+    void press_alt_d() {
+        auto* button = control<QPushButton>("summ_diff");
+        const bool was = button->isChecked();
+        QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
+        QTest::qWaitFor([&] { return button->isChecked() != was; }, 2000);
+        settle();
+    }
     std::string printed_text(const std::vector<std::string>& lines) {
         std::string text;
         for (const std::string& line : lines) text += line + "\n";
@@ -128,8 +136,7 @@ TEST_F(SummaryTableScreen, DifferencesToggleFromTheKeyboardShowsItsStateAndPrint
     // Alt+D presses it, as its access key says.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
-    settle();
+    press_alt_d();
     EXPECT_TRUE(differences->isChecked());
     EXPECT_FALSE(separators_shown());
     dialogs.answers.push_back(Answer::ok);
@@ -147,7 +154,8 @@ TEST_F(SummaryTableScreen, DifferencesToggleFromTheKeyboardShowsItsStateAndPrint
     EXPECT_TRUE(separators_shown());
 
     // Leaving the screen hides it with the other buttons; the view is kept for the next visit.
-    QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
+    press_alt_d();
+    ASSERT_TRUE(differences->isChecked());
     click("summ_done");
     EXPECT_FALSE(differences->isVisible());
     window->do_command(6);
