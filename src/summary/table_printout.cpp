@@ -52,10 +52,14 @@ std::string row_text(const SummaryRow& row, const SummaryTable& table) {
 }
 
 // Line 9: the file names. The tab to the compare name's column continues on the next line when the
-// current name has already passed that column.
+// current name has already passed that column. The longer label of the differences would run off the
+// page there, so it takes a line of its own under the current name.
 void add_file_names(std::vector<std::string>& lines, const SummaryTable& table) {
     std::string line = spaces(indent) + "Current File: " + table.file_name;
-    if (table.has_compare) {
+    if (table.shows_differences) {
+        lines.push_back(line);
+        line = spaces(indent) + compare_name_label(table) + table.cmp_name;
+    } else if (table.has_compare) {
         if (line.size() + 1 > compare_name_column) {
             lines.push_back(line);
             line.clear();

@@ -80,11 +80,12 @@ TEST_F(PrintTableCommand, TextWithCompareYear) {
 
 TEST_F(PrintTableCommand, TextOfTheDifferences) {
     const auto lines = text_table(data_dir + "/seattle-2012.ftw", true);
-    ASSERT_EQ(lines.size(), 26u);
-    EXPECT_EQ(lines[8], "          Current File: seattle-2013     Current minus Compare File: seattle-2012");
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_EQ(lines[8], "          Current File: seattle-2013");
+    EXPECT_EQ(lines[9], "          Current minus Compare File: seattle-2012");
     // February: 13| 16, 7| 6, 1| -2, 9.40|17.30 and 40.3| 92.3 side by side.
-    EXPECT_EQ(lines[13], "          February       -3       +1       +3         -7.90       -52.0    ");
-    EXPECT_EQ(lines[25], "          Overall         0       +1       -4        -10.70      -398.0    ");
+    EXPECT_EQ(lines[14], "          February       -3       +1       +3         -7.90       -52.0    ");
+    EXPECT_EQ(lines[26], "          Overall         0       +1       -4        -10.70      -398.0    ");
 }
 
 TEST_F(PrintTableCommand, DifferencesWithoutACompareYearAreRefused) {

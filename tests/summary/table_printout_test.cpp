@@ -63,9 +63,12 @@ TEST(TablePrintout, FiguresWiderThanTheirFieldNeverRunTogether) {
 TEST(TablePrintout, DifferencesStandInPlaceOfBothYears) {
     const WeatherYear year = year_of(2013, {{1, 5, "72", "50", 1}, {2, 1, "", "40", 1500}}, "now");
     const CompareYear other = compare_of(2012, {{1, 5, "75", "51.4", 0.25}, {2, 1, "30", "", 0.5}}, "then");
-    const std::vector<std::string> lines = summary_table_lines(year, other, TableView::differences);
-    ASSERT_EQ(lines.size(), 26u);
-    EXPECT_EQ(lines[8], spaces(10) + "Current File: now" + spaces(14) + "Current minus Compare File: then");
+    std::vector<std::string> lines = summary_table_lines(year, other, TableView::differences);
+    ASSERT_EQ(lines.size(), 27u);
+    // The longer label has a line of its own: at the compare name's column it would run off the page.
+    EXPECT_EQ(lines[8], spaces(10) + "Current File: now");
+    EXPECT_EQ(lines[9], spaces(10) + "Current minus Compare File: then");
+    lines.erase(lines.begin() + 9);
     EXPECT_EQ(lines[11], spaces(10) + "             High    Average    Low          High       Total");
     // Fields end where a year's figures end alone (17, 26, 35, 49, 61), one place wider for the sign.
     // The shown figures are subtracted: a total of 1.0 against 0.25, shown as 0.3, differs by +0.7.
@@ -79,6 +82,7 @@ TEST(TablePrintout, DifferencesStandInPlaceOfBothYears) {
     CompareYear none = other;
     none.has_compare = 0;
     EXPECT_EQ(summary_table_lines(year, none, TableView::differences), summary_table_lines(year, none));
+    EXPECT_EQ(summary_table_lines(year, none).size(), 26u);
 }
 
 TEST(TablePrintout, CompareNameTabContinuesOnTheNextLineOnceTheColumnIsPassed) {
