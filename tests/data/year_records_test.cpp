@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/data/calendar_day_fixture.h"
+
 namespace climora {
 namespace {
 
-// Sets one calendar day of a year: high, low, precipitation.
-void set_day(YearData& y, int month, int day, const char* high, const char* low, double prec) {
-    const auto i = static_cast<std::size_t>(julian_day(month, day, y.file_year) - julian_day(1, 1, y.file_year) + 1);
-    y.day_high[i] = high;
-    y.day_low[i] = low;
-    y.day_prec[i] = prec;
-}
-
-YearData year_of(int year) {
-    YearData y;
-    y.file_year = year;
-    return y;
-}
+using test::set_day;
+using test::year_of;
 
 // Three small years, the middle one a leap year, given latest first so that "earliest" cannot mean
 // "first given".
@@ -43,15 +34,7 @@ std::vector<YearData> three_years() {
 
 TEST(YearRecords, ExtremesOfTheSameCalendarDayWithTheirYears) {
     const std::vector<YearData> years = three_years();
-    struct Case {
-        const char* rule;
-        int year, day;
-        const char* high;
-        const char* low;
-        double prec;
-        const char* note;
-    };
-    const Case cases[] = {
+    const test::MadeDay cases[] = {
         {"each kind from its own year, the texts as they stood", 2015, 60, "52.5x", "39.9", 0.25,
          "high 2012, low 2013, wet 2013"},
         {"a leap year of records shifts March by a day", 2016, 61, "52.5x", "39.9", 0.25, "high 2012, low 2013, wet 2013"},
@@ -62,16 +45,7 @@ TEST(YearRecords, ExtremesOfTheSameCalendarDayWithTheirYears) {
         {"a day without values and the years' notes left behind", 2015, 1, "", "", 0, ""},
         {"entry 366 of a common year stays empty", 2015, 366, "", "", 0, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.rule);
-        const YearData records = year_records(years, c.year);
-        EXPECT_EQ(records.file_year, c.year);
-        const auto d = static_cast<std::size_t>(c.day);
-        EXPECT_EQ(records.day_high[d], c.high);
-        EXPECT_EQ(records.day_low[d], c.low);
-        EXPECT_DOUBLE_EQ(records.day_prec[d], c.prec);
-        EXPECT_EQ(records.day_note[d], c.note);
-    }
+    test::expect_made_days(year_records, years, cases);
 }
 
 TEST(YearRecords, LeapDayThatNoYearHasStaysEmpty) {
