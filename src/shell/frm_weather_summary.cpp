@@ -10,9 +10,9 @@
 namespace climora {
 
 void frmWeather::connect_summary_controls() {
-    connect(summ_diff, &QPushButton::clicked, this, [this](bool checked) { summ_diff_Click(checked); });
-    connect(summ_comp, &QPushButton::clicked, this, [this] { summ_comp_Click(); });
-    connect(summ_print, &QPushButton::clicked, this, [this] { summ_print_Click(); });
+    connect(summ_diff, &QPushButton::clicked, this, [this](bool checked) { choose_table_view(checked); });
+    connect(summ_comp, &QPushButton::clicked, this, [this] { change_table_compare(); });
+    connect(summ_print, &QPushButton::clicked, this, [this] { print_summary_table(); });
     // Esc answers OK; the shortcut lives only while its button is shown.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), summ_done);
     connect(escape, &QShortcut::activated, summ_done, &QPushButton::click);
@@ -24,19 +24,19 @@ void frmWeather::paint_summary_table() {
 
 void frmWeather::show_table_view() {
     // Without a compare year there is nothing to subtract; the next one starts side by side.
-    if (compare_.has_compare != 1) table_view_ = TableView::side_by_side;
-    summ_diff->setEnabled(compare_.has_compare == 1);
+    if (!compare_.has_compare) table_view_ = TableView::side_by_side;
+    summ_diff->setEnabled(compare_.has_compare);
     summ_diff->setChecked(table_view_ == TableView::differences);
 }
 
-void frmWeather::summ_diff_Click(bool checked) {
-    table_view_ = checked ? TableView::differences : TableView::side_by_side;
+void frmWeather::choose_table_view(bool differences) {
+    table_view_ = differences ? TableView::differences : TableView::side_by_side;
     show_table_view();
     request_paint();
 }
 
-void frmWeather::summ_comp_Click() {
-    if (compare_.has_compare != 1) {
+void frmWeather::change_table_compare() {
+    if (!compare_.has_compare) {
         load_compare();
     } else {
         switch (show_compare_window()) {
@@ -49,7 +49,7 @@ void frmWeather::summ_comp_Click() {
     request_paint();
 }
 
-void frmWeather::summ_print_Click() {
+void frmWeather::print_summary_table() {
     print_document("Climora table", lines_printout(summary_table_lines(year_, compare_, table_view_)),
                    "The monthly summary table could not be printed.");
 }

@@ -56,7 +56,7 @@ std::string compare_name_label(const SummaryTable& table) {
 SummaryTable summary_table(const WeatherYear& year, const CompareYear& compare, TableView view) {
     SummaryTable table;
     table.file_name = year.file_name;
-    table.has_compare = compare.has_compare == 1;
+    table.has_compare = compare.has_compare;
     table.shows_differences = table.has_compare && view == TableView::differences;
     table.cmp_name = compare.cmp_name;
     const SetFigures current = set_figures(current_series(year));

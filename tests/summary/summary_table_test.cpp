@@ -69,7 +69,7 @@ TEST(SummaryTable, CompareYearGetsItsOwnTextsOnItsOwnCalendar) {
     EXPECT_EQ(table.rows[3].compare[0], "---");
     EXPECT_EQ(table.rows[overall_row].compare, (SummaryTexts{"40", "35", "30", "1.50", "1.5"}));
 
-    leap.has_compare = 0;
+    leap.has_compare = false;
     const SummaryTable without = summary_table(year_of(2013, {}), leap);
     EXPECT_FALSE(without.has_compare);
     EXPECT_EQ(without.rows[2].compare, SummaryTexts{});
@@ -128,7 +128,7 @@ TEST(SummaryTable, DifferencesWhereAFigureIsMissing) {
     EXPECT_EQ(table.rows[overall_row].difference, (SummaryTexts{"-3", "-3", "+4", "-0.50", "-0.8"}));
 
     CompareYear none = other;
-    none.has_compare = 0;
+    none.has_compare = false;
     const SummaryTable alone = summary_table(year, none, TableView::differences);
     EXPECT_FALSE(alone.shows_differences) << "nothing to subtract without a compare year";
     EXPECT_EQ(alone.rows[1].difference, SummaryTexts{});

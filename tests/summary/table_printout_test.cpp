@@ -80,7 +80,7 @@ TEST(TablePrintout, DifferencesStandInPlaceOfBothYears) {
 
     // Without a compare year there is nothing to subtract: the table of the year alone.
     CompareYear none = other;
-    none.has_compare = 0;
+    none.has_compare = false;
     EXPECT_EQ(summary_table_lines(year, none, TableView::differences), summary_table_lines(year, none));
     EXPECT_EQ(summary_table_lines(year, none).size(), 26u);
 }
