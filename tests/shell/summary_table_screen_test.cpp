@@ -172,7 +172,7 @@ TEST_F(SummaryTableScreen, RemovingTheCompareYearLetsTheDifferencesGo) {
     ASSERT_TRUE(control<QPushButton>("summ_diff")->isChecked());
     QTimer::singleShot(0, window.get(), [this] { control<QPushButton>("r_compare")->click(); });
     click("summ_comp");
-    ASSERT_EQ(window->compare().has_compare, 0);
+    ASSERT_FALSE(window->compare().has_compare);
     EXPECT_FALSE(control<QPushButton>("summ_diff")->isEnabled());
     EXPECT_FALSE(control<QPushButton>("summ_diff")->isChecked());
 
