@@ -158,7 +158,7 @@ TEST_F(SummaryTableScreen, DifferencesToggleFromTheKeyboardShowsItsStateAndPrint
     ASSERT_TRUE(differences->isChecked());
     click("summ_done");
     EXPECT_FALSE(differences->isVisible());
-    window->do_command(6);
+    window->do_command(Command::summary_table);
     settle();
     EXPECT_TRUE(differences->isChecked());
     EXPECT_FALSE(separators_shown());
