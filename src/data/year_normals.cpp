@@ -1,19 +1,12 @@
 #include "data/year_normals.h"
 
-#include <optional>
 #include <string>
 
 #include "data/number_text.h"
+#include "data/same_day.h"
 
 namespace climora {
 namespace {
-
-// The day index of a calendar day in a year, or nothing when the year has no such day (29 February of
-// a common year).
-std::optional<int> day_index_in(int year, int month, int day) {
-    if (day > month_length(month, year)) return std::nullopt;
-    return static_cast<int>(julian_day(month, day, year) - julian_day(1, 1, year)) + 1;
-}
 
 // The mean of the temperature texts that hold a value, with one decimal; empty when none does.
 class TemperatureMean {
@@ -43,31 +36,20 @@ std::string years_note(int count) { return "normal of " + std::to_string(count) 
 }  // namespace
 
 YearData year_normals(const std::vector<YearData>& years, int year) {
-    YearData normals;
-    normals.file_year = year;
-    const YearSpan span = year_span(year);
-    for (int d = 1; d <= span.day_count; ++d) {
-        const Date date = calendar_date(span.first_day + d - 1);
+    return year_by_calendar_day(years, year, [](const std::vector<DayOfYear>& entries, YearData& normals, std::size_t d) {
         TemperatureMean high, low;
         double prec_sum = 0;
-        int count = 0;
-        for (const YearData& source : years) {
-            const std::optional<int> i = day_index_in(source.file_year, date.month, date.day);
-            if (!i) continue;
-            const auto at = static_cast<std::size_t>(*i);
-            high.add(source.day_high[at]);
-            low.add(source.day_low[at]);
-            prec_sum += source.day_prec[at];
-            ++count;
+        for (const DayOfYear& entry : entries) {
+            high.add(entry.year->day_high[entry.index]);
+            low.add(entry.year->day_low[entry.index]);
+            prec_sum += entry.year->day_prec[entry.index];
         }
-        if (count == 0) continue;
-        const auto at = static_cast<std::size_t>(d);
-        normals.day_high[at] = high.text();
-        normals.day_low[at] = low.text();
-        normals.day_prec[at] = mean_amount(prec_sum, count);
-        normals.day_note[at] = years_note(count);
-    }
-    return normals;
+        const int count = static_cast<int>(entries.size());
+        normals.day_high[d] = high.text();
+        normals.day_low[d] = low.text();
+        normals.day_prec[d] = mean_amount(prec_sum, count);
+        normals.day_note[d] = years_note(count);
+    });
 }
 
 }  // namespace climora

@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "data/number_text.h"
+#include "data/figure_field.h"
 #include "data/figure_marks.h"
 
 namespace climora {
 namespace {
 
 std::string temperature_text(std::optional<double> value) {
-    return value ? format_pattern(*value, "##0") : missing_figure_text;
+    return value ? fitted_figure(*value, "##0", temperature_field_width) : missing_figure_text;
 }
 
 std::optional<double> mean(double sum, double count) {
@@ -36,8 +36,8 @@ std::array<std::string, stat_row_count> statistics_texts(const ColumnFigures& f)
     texts[stat_row::average] = temperature_text(average);
     texts[stat_row::ave_low] = temperature_text(ave_low);
     texts[stat_row::lowest] = temperature_text(present_unless(f.lowest_low, no_lowest));
-    texts[stat_row::high] = format_pattern(f.wettest_day, "#0.#0");
-    texts[stat_row::total] = format_pattern(f.precip_total, "##0.0");
+    texts[stat_row::high] = fitted_figure(f.wettest_day, "#0.#0", precipitation_field_width);
+    texts[stat_row::total] = fitted_figure(f.precip_total, "##0.0", precipitation_field_width);
     return texts;
 }
 

@@ -38,7 +38,7 @@ ColumnFigures column_figures(const Figures& f) {
 
 // Temperatures as whole numbers ("##0"), "---" where the figure is missing (a highest of -200, a lowest
 // of 200, an average over no day); the wettest day with two decimals ("#0.#0") and the total with one
-// ("##0.0"), never missing.
+// ("##0.0"), never missing. Each fits its field as the summary table's figures do.
 std::array<std::string, stat_row_count> statistics_texts(const ColumnFigures& f);
 
 }  // namespace climora

@@ -22,6 +22,10 @@ int normals_kind(const Job& job) {
     return run_normals_job(job.files, job.year.value_or(0), job.output, job.force, std::cerr);
 }
 
+int records_kind(const Job& job) {
+    return run_records_job(job.files, job.year.value_or(0), job.output, job.force, std::cerr);
+}
+
 int check_kind(const Job& job) {
     return run_check_job(job.files.front(), job.spike.value_or(default_spike), std::cout, std::cerr);
 }
@@ -30,8 +34,8 @@ int check_kind(const Job& job) {
 constexpr JobKind kinds[] = {
     {"print", "log", "FILE.ftw --output OUT.pdf|OUT.txt", "print the weather log of FILE.ftw, 46 days a page",
      opt_output, opt_output, 1, 1, JobGui::for_pdf_output, run_print_job},
-    {"print", "table", "FILE.ftw [--compare CMP.ftw] --output OUT.pdf|OUT.txt",
-     "print the monthly summary table of FILE.ftw", opt_output | opt_compare, opt_output, 1, 1,
+    {"print", "table", "FILE.ftw [--compare CMP.ftw [--differences]] --output OUT.pdf|OUT.txt",
+     "print the monthly summary table of FILE.ftw", opt_output | opt_compare | opt_differences, opt_output, 1, 1,
      JobGui::for_pdf_output, run_print_job},
     {"print", "plots", "FILE.ftw [--compare CMP.ftw] [--period P] [--cursor YYYY-MM-DD] --output OUT.pdf",
      "print the weather plots of a period of FILE.ftw: temperature and precipitation, a page each",
@@ -57,6 +61,10 @@ constexpr JobKind kinds[] = {
     {"normals", "", "A.ftw B.ftw ... --year Y --output NORMALS.ftw [--force]",
      "write a year file whose every day is the mean of that date over the years given",
      opt_output | opt_year | opt_force, opt_output | opt_year, 1, 1000, JobGui::none, normals_kind},
+    {"records", "", "A.ftw B.ftw ... --year Y --output RECORDS.ftw [--force]",
+     "write a year file whose every day holds the highest high, the lowest low and the largest amount of that "
+     "date over the years given, and a note naming the year of each",
+     opt_output | opt_year | opt_force, opt_output | opt_year, 1, 1000, JobGui::none, records_kind},
     {"check", "", "FILE.ftw [--spike N]",
      "list the values of a year that look like typing mistakes; status 1 when there are any", opt_spike, 0, 1, 1,
      JobGui::none, check_kind},
@@ -112,6 +120,9 @@ const OptionSpec option_specs[] = {
          job.station = value;
          return value.empty() ? std::string("a station's name") : std::string();
      }},
+    {opt_differences, "differences", nullptr,
+     "show each figure of the current year minus the compare year's, in place of the two",
+     [](Job& job, const std::string&) { job.differences = true; return std::string(); }},
 };
 
 // Arguments are taken byte for byte (as Latin-1) and given back the same way, so a path in any encoding

@@ -20,6 +20,7 @@ enum JobOption : unsigned {
     opt_size = 1u << 6,
     opt_spike = 1u << 7,
     opt_station = 1u << 8,
+    opt_differences = 1u << 9,
 };
 
 // What kind of application object a job starts: printing to PDF and drawing pictures need fonts, and

@@ -223,6 +223,8 @@ void frmWeather::command_weather_plots() {
 }
 
 void frmWeather::command_summary_table() {
+    show_table_view();
+    summ_diff->show();
     summ_done->show();
     summ_print->show();
     summ_comp->show();

@@ -311,6 +311,13 @@ void frmWeather::build_controls() {
         slabel[i]->setAlignment(align);
     }
 
+    summ_diff = button("summ_diff", "&Differences");
+    summ_diff->setCheckable(true);
+    // The style's own look of a pressed toggle is a faint grey; lit and sunk, it reads as on at a glance.
+    const Rgb lit = climora::palette(colour::yellow), edge = climora::palette(colour::grey);
+    summ_diff->setStyleSheet(
+        QStringLiteral("QPushButton:checked { background-color: rgb(%1, %2, %3); border: 2px inset rgb(%4, %5, %6); }")
+            .arg(lit.r).arg(lit.g).arg(lit.b).arg(edge.r).arg(edge.g).arg(edge.b));
     summ_comp = button("summ_comp", "&Compare");
     summ_print = button("summ_print", "&Print");
     summ_done = button("summ_done", "&OK");
@@ -368,6 +375,7 @@ void frmWeather::place_controls() {
     for (int i = 0; i < 7; ++i) {
         for (QLabel* l : {plabel[i], slabel[i]}) colours(l, colour::white, colour::black);
     }
+    place(summ_diff, layout::summ_diff);
     place(summ_comp, layout::summ_comp);
     place(summ_print, layout::summ_print);
     place(summ_done, layout::summ_done);
@@ -389,7 +397,7 @@ void frmWeather::give_controls_their_fonts() {
     // The buttons keep a caption size that fits their 21-unit height.
     const QFont button_font = arial(base * 0.6, true);
     for (QPushButton* b : {new_done, edit_done[0], edit_done[1], plot_done[0], plot_done[1], bdisplay, boverlay,
-                           summ_comp, summ_print, summ_done})
+                           summ_diff, summ_comp, summ_print, summ_done})
         b->setFont(button_font);
 }
 
@@ -544,6 +552,7 @@ void frmWeather::print_or_leave_plots(int index) {
 }
 
 void frmWeather::leave_summary_table() {
+    hide_control(summ_diff);
     hide_control(summ_done);
     hide_control(summ_print);
     hide_control(summ_comp);

@@ -22,6 +22,7 @@
 #include "shell/recent_files.h"
 #include "shell/tool_tips.h"
 #include "summary/month_stats.h"
+#include "summary/summary_table.h"
 
 class QAction;
 class QKeyEvent;
@@ -205,9 +206,13 @@ private:
     void close_compare_window();
     void connect_summary_controls();
     void paint_summary_table();
-    // summ_comp (Compare) and summ_print (Print) clicked.
+    // summ_comp (Compare), summ_print (Print) and summ_diff (Differences) clicked.
     void change_table_compare();
     void print_summary_table();
+    void choose_table_view(bool differences);
+    // The Differences button as the view stands: usable and pressed only with a compare year.
+    void show_table_view();
+    TableView table_view_ = TableView::side_by_side;
     CompareWindow* compare_window_ = nullptr;
 
     // The plot screens (frm_weather_plots.cpp).
@@ -280,6 +285,7 @@ private:
     QScrollBar* pscroll = nullptr;
     std::array<QLabel*, 7> plabel{};
     std::array<QLabel*, 7> slabel{};
+    QPushButton* summ_diff = nullptr;
     QPushButton* summ_comp = nullptr;
     QPushButton* summ_print = nullptr;
     QPushButton* summ_done = nullptr;

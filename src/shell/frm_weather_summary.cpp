@@ -10,6 +10,7 @@
 namespace climora {
 
 void frmWeather::connect_summary_controls() {
+    connect(summ_diff, &QPushButton::clicked, this, [this](bool checked) { choose_table_view(checked); });
     connect(summ_comp, &QPushButton::clicked, this, [this] { change_table_compare(); });
     connect(summ_print, &QPushButton::clicked, this, [this] { print_summary_table(); });
     // Esc answers OK; the shortcut lives only while its button is shown.
@@ -18,7 +19,20 @@ void frmWeather::connect_summary_controls() {
 }
 
 void frmWeather::paint_summary_table() {
-    draw_summary_table(canvas(), summary_table(year_, compare_), startup_.base_font_size);
+    draw_summary_table(canvas(), summary_table(year_, compare_, table_view_), startup_.base_font_size);
+}
+
+void frmWeather::show_table_view() {
+    // Without a compare year there is nothing to subtract; the next one starts side by side.
+    if (!compare_.has_compare) table_view_ = TableView::side_by_side;
+    summ_diff->setEnabled(compare_.has_compare);
+    summ_diff->setChecked(table_view_ == TableView::differences);
+}
+
+void frmWeather::choose_table_view(bool differences) {
+    table_view_ = differences ? TableView::differences : TableView::side_by_side;
+    show_table_view();
+    request_paint();
 }
 
 void frmWeather::change_table_compare() {
@@ -32,11 +46,12 @@ void frmWeather::change_table_compare() {
             case CompareChoice::cancel: return;
         }
     }
+    show_table_view();
     request_paint();
 }
 
 void frmWeather::print_summary_table() {
-    print_document("Climora table", lines_printout(summary_table_lines(year_, compare_)),
+    print_document("Climora table", lines_printout(summary_table_lines(year_, compare_, table_view_)),
                    "The monthly summary table could not be printed.");
 }
 

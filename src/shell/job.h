@@ -16,6 +16,7 @@ struct Job {
     std::optional<int> year;
     std::optional<double> spike;
     bool force = false;  // write over an existing output
+    bool differences = false;  // the summary table shows the current year minus the compare year
 };
 
 // A job's process exit status: 0 done, 1 failed (the reason is on standard error).

@@ -25,6 +25,7 @@ inline constexpr std::array<double, 6> label_tops{73.5, 87.5, 101.5, 133, 147, 1
 inline constexpr double plabel_left = 552, plabel_width = 48;
 inline constexpr double slabel_left = 520, slabel_width = 96;
 inline constexpr double label_height = 14;
+inline constexpr UnitRect summ_diff{96, 287, 64, 21};
 inline constexpr UnitRect summ_comp{192, 287, 64, 21};
 inline constexpr UnitRect summ_print{384, 287, 64, 21};
 inline constexpr UnitRect summ_done{288, 287, 64, 21};

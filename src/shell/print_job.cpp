@@ -47,6 +47,8 @@ int run_print_job(const Job& job) {
     // Line drawings have no plain-text form.
     if (plots_kind && !wants_pdf(job.output))
         return job_failure("the plots print only to PDF: name the output OUT.pdf, not '" + job.output + "'", 2);
+    if (job.differences && job.compare.empty())
+        return job_failure("--differences needs a compare year: add --compare CMP.ftw", 2);
     const std::vector<std::string> inputs = job_inputs(job);
     // Checked before any work, so a printout over its own input is refused at once.
     if (std::string refused = check_output_target(job.output, inputs); !refused.empty()) return job_failure(refused);
@@ -64,8 +66,9 @@ int run_print_job(const Job& job) {
         plots.choose_scales();
         draw = plots.printout();
     } else {
+        const TableView view = job.differences ? TableView::differences : TableView::side_by_side;
         draw = lines_printout(job.kind == "log" ? weather_log_lines(years->year)
-                                                : summary_table_lines(years->year, years->compare));
+                                                : summary_table_lines(years->year, years->compare, view));
     }
     const Result<std::string> bytes = printout_bytes(job, draw);
     if (!bytes) return job_failure(bytes.reason());

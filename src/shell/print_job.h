@@ -1,6 +1,6 @@
 #pragma once
 // Printing without a window: climora --print log|table|plots|summary-plots FILE.ftw [--compare CMP.ftw]
-// [--period P] [--cursor D] --output OUT.pdf|OUT.txt
+// [--differences] [--period P] [--cursor D] --output OUT.pdf|OUT.txt
 #include "shell/job.h"
 
 namespace climora {

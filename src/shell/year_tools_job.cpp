@@ -10,6 +10,7 @@
 #include "data/year_check.h"
 #include "data/year_file.h"
 #include "data/year_normals.h"
+#include "data/year_records.h"
 #include "data/day_texts.h"
 
 namespace climora {
@@ -32,28 +33,39 @@ std::optional<NamedYear> read_named(const std::string& chosen, std::ostream& err
     return NamedYear{named.path, std::get<YearData>(std::move(result))};
 }
 
-// A second file of the same year would count that year twice in every mean.
-bool years_distinct(const std::vector<NamedYear>& years, std::ostream& err) {
+// A year made of many years (normals, records): its option and what it is called in messages.
+struct YearOfYears {
+    const char* option;
+    const char* name;
+    YearData (*make)(const std::vector<YearData>& years, int year);
+};
+constexpr YearOfYears normals_kind{"--normals", "normals", year_normals};
+constexpr YearOfYears records_kind{"--records", "records", year_records};
+
+// A second file of the same year would count that year twice in every mean and could hold a record
+// against itself.
+bool years_distinct(const std::vector<NamedYear>& years, const YearOfYears& kind, std::ostream& err) {
     for (std::size_t i = 0; i < years.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (years[i].data.file_year == years[j].data.file_year) {
                 err << "climora: " << years[j].path << " and " << years[i].path << " both hold the year "
-                    << years[i].data.file_year << "; each year may count once in the normals\n";
+                    << years[i].data.file_year << "; each year may count once in the " << kind.name << '\n';
                 return false;
             }
     return true;
 }
 
-}  // namespace
-
-int run_normals_job(const std::vector<std::string>& inputs, int year, const std::string& output, bool force,
-                    std::ostream& err) {
+// Reads every input, then writes the year made of them. All or nothing: the first input that cannot be
+// read is named and nothing is written.
+int run_year_of_years_job(const YearOfYears& kind, const std::vector<std::string>& inputs, int year,
+                          const std::string& output, bool force, std::ostream& err) {
     if (inputs.empty() || output.empty()) {
-        err << "climora: --normals needs at least one year file and --output\n";
+        err << "climora: " << kind.option << " needs at least one year file and --output\n";
         return 2;
     }
     if (year < min_year || year > max_year) {
-        err << "climora: the year of the normals must be a whole year from " << min_year << " to " << max_year << '\n';
+        err << "climora: the year of the " << kind.name << " must be a whole year from " << min_year << " to "
+            << max_year << '\n';
         return 2;
     }
     std::vector<NamedYear> years;
@@ -62,7 +74,7 @@ int run_normals_job(const std::vector<std::string>& inputs, int year, const std:
         if (!read) return 1;
         years.push_back(std::move(*read));
     }
-    if (!years_distinct(years, err)) return 1;
+    if (!years_distinct(years, kind, err)) return 1;
     std::vector<std::string> paths;
     for (const NamedYear& y : years) paths.push_back(y.path);
     if (const std::string refused = check_new_output(output, paths, force); !refused.empty()) {
@@ -73,11 +85,24 @@ int run_normals_job(const std::vector<std::string>& inputs, int year, const std:
     data.reserve(years.size());
     for (NamedYear& y : years) data.push_back(std::move(y.data));
     // Through the same door as every job's output: "-" is standard output, a pipe is written in place.
-    if (const std::string error = write_output(output, year_file_text(year_normals(data, year)), paths); !error.empty()) {
-        err << "climora: " << error << '\n';
+    if (const std::string error = write_output(output, year_file_text(kind.make(data, year)), paths); !error.empty()) {
+        err << "climora: " << error << '
+';
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int run_normals_job(const std::vector<std::string>& inputs, int year, const std::string& output, bool force,
+                    std::ostream& err) {
+    return run_year_of_years_job(normals_kind, inputs, year, output, force, err);
+}
+
+int run_records_job(const std::vector<std::string>& inputs, int year, const std::string& output, bool force,
+                    std::ostream& err) {
+    return run_year_of_years_job(records_kind, inputs, year, output, force, err);
 }
 
 int run_check_job(const std::string& file, double spike, std::ostream& out, std::ostream& err) {

@@ -1,6 +1,7 @@
 #pragma once
 // The year tools run from the command line, without a window:
 //   climora --normals A.ftw B.ftw ... --year Y --output NORMALS.ftw [--force]
+//   climora --records A.ftw B.ftw ... --year Y --output RECORDS.ftw [--force]
 //   climora --check FILE.ftw [--spike N]
 // Standard library only, so they start as fast as a small command-line tool.
 #include <ostream>
@@ -14,6 +15,10 @@ namespace climora {
 // and an output that is one of the inputs is never written. Returns 0 on success, 1 when an input could
 // not be read or the output not written, 2 for arguments that make no sense.
 int run_normals_job(const std::vector<std::string>& inputs, int year, const std::string& output, bool force,
+                    std::ostream& err);
+
+// Writes the records of the input years as a year file of `year`, by the same rules as the normals.
+int run_records_job(const std::vector<std::string>& inputs, int year, const std::string& output, bool force,
                     std::ostream& err);
 
 // Lists the findings of the quality check of a year file on `out`, one line each: the date as the edit

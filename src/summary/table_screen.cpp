@@ -14,7 +14,8 @@ constexpr double overall_screen_row = 19.5;
 constexpr double title_column = 41;  // the panel's middle
 constexpr double compare_name_column = 43;
 
-// Right edges of the five value texts, and where the separators are centred.
+// Right edges of the five value texts, and where the separators are centred. The differences stand
+// where a year's figures stand alone.
 constexpr std::array<double, summary_columns> alone_columns{24.5, 34.5, 44.5, 59, 71};
 constexpr std::array<double, summary_columns> current_columns{22, 32, 42, 56.5, 68.5};
 constexpr std::array<double, summary_columns> separator_columns{23, 33, 43, 57.5, 69.5};
@@ -38,7 +39,7 @@ void draw_frame(Canvas& canvas, const SummaryTable& table, double base_font_size
     canvas.set_text_colour(palette(colour::white));
     canvas.print_text(table.file_name);
     if (table.has_compare) {
-        put_text(canvas, colour::light_cyan, names_row, compare_name_column, "Compare File: ");
+        put_text(canvas, colour::light_cyan, names_row, compare_name_column, compare_name_label(table));
         canvas.set_text_colour(palette(colour::white));
         canvas.print_text(table.cmp_name);
     }
@@ -47,10 +48,14 @@ void draw_frame(Canvas& canvas, const SummaryTable& table, double base_font_size
     for (const Heading& h : column_headings) put_text_center(canvas, colour::light_cyan, heading_row, h.column, h.text);
 }
 
-void draw_row(Canvas& canvas, double screen_row, const SummaryRow& row, bool has_compare) {
+void draw_row(Canvas& canvas, double screen_row, const SummaryRow& row, const SummaryTable& table) {
     put_text(canvas, colour::yellow, screen_row, label_column, row.label);
     for (std::size_t i = 0; i < summary_columns; ++i) {
-        if (!has_compare) {
+        if (table.shows_differences) {
+            put_text_right(canvas, colour::white, screen_row, alone_columns[i], row.difference[i]);
+            continue;
+        }
+        if (!table.has_compare) {
             put_text_right(canvas, colour::white, screen_row, alone_columns[i], row.current[i]);
             continue;
         }
@@ -65,8 +70,8 @@ void draw_row(Canvas& canvas, double screen_row, const SummaryRow& row, bool has
 void draw_summary_table(Canvas& canvas, const SummaryTable& table, double base_font_size) {
     draw_frame(canvas, table, base_font_size);
     for (int m = 1; m <= 12; ++m)
-        draw_row(canvas, first_month_row + m - 1, table.rows[static_cast<std::size_t>(m)], table.has_compare);
-    draw_row(canvas, overall_screen_row, table.rows[overall_row], table.has_compare);
+        draw_row(canvas, first_month_row + m - 1, table.rows[static_cast<std::size_t>(m)], table);
+    draw_row(canvas, overall_screen_row, table.rows[overall_row], table);
 }
 
 }  // namespace climora

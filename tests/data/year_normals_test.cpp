@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/data/calendar_day_fixture.h"
+
 namespace climora {
 namespace {
 
-// Sets one calendar day of a year: high, low, precipitation.
-void set_day(YearData& y, int month, int day, const char* high, const char* low, double prec) {
-    const auto i = static_cast<std::size_t>(julian_day(month, day, y.file_year) - julian_day(1, 1, y.file_year) + 1);
-    y.day_high[i] = high;
-    y.day_low[i] = low;
-    y.day_prec[i] = prec;
-}
-
-YearData year_of(int year) {
-    YearData y;
-    y.file_year = year;
-    return y;
-}
+using test::set_day;
+using test::year_of;
 
 // Three small years, the middle one a leap year, so 1 March is day 60, 61 and 60 of them.
 std::vector<YearData> three_years() {
@@ -38,15 +29,7 @@ std::vector<YearData> three_years() {
 
 TEST(YearNormals, MeansOfTheSameCalendarDay) {
     const std::vector<YearData> years = three_years();
-    struct Case {
-        const char* rule;
-        int year, day;
-        const char* high;
-        const char* low;
-        double prec;
-        const char* note;
-    };
-    const Case cases[] = {
+    const test::MadeDay cases[] = {
         {"matched by month and day, means over the years with a value", 2015, 60, "51.3", "41.0", 0.1, "normal of 3 years"},
         {"a leap year of normals shifts March by a day", 2016, 61, "51.3", "41.0", 0.1, "normal of 3 years"},
         {"29 February from the years that have it", 2016, 60, "45.0", "-3.0", 0.33, "normal of 1 year"},
@@ -57,16 +40,7 @@ TEST(YearNormals, MeansOfTheSameCalendarDay) {
         {"notes of the years are not carried over", 2015, 1, "", "", 0, "normal of 3 years"},
         {"entry 366 of a common year stays empty", 2015, 366, "", "", 0, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.rule);
-        const YearData normals = year_normals(years, c.year);
-        EXPECT_EQ(normals.file_year, c.year);
-        const auto d = static_cast<std::size_t>(c.day);
-        EXPECT_EQ(normals.day_high[d], c.high);
-        EXPECT_EQ(normals.day_low[d], c.low);
-        EXPECT_DOUBLE_EQ(normals.day_prec[d], c.prec);
-        EXPECT_EQ(normals.day_note[d], c.note);
-    }
+    test::expect_made_days(year_normals, years, cases);
 }
 
 TEST(YearNormals, LeapDayThatNoYearHasStaysEmpty) {

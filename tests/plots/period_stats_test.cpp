@@ -192,7 +192,7 @@ TEST(StatisticsColumn, FiguresOfAPeriodAsTheColumnShowsThem) {
     EXPECT_EQ(statistics_texts(column_figures(stats.current)), (Texts{"51", "49", "39", "29", "28", "1.25", "1.7"}));
 }
 
-TEST(StatisticsColumn, MissingFiguresShowAsRules) {
+TEST(StatisticsColumn, MissingFiguresShowAsRulesAndWideOnesKeepToTheirFields) {
     struct Case {
         const char* rule;
         ColumnFigures figures;
@@ -205,6 +205,10 @@ TEST(StatisticsColumn, MissingFiguresShowAsRules) {
         {"lows only", {-200, 28, 0, 0, 0, 62, 2, 0}, {"---", "---", "---", "31", "28", "0.00", "0.0"}},
         {"halves round away from zero", {-2.5, -7.5, 0.125, 141, 2, -5, 2, 10.05},
          {"-3", "71", "34", "-3", "-8", "0.13", "10.1"}},
+        {"a wet year: a whole number where the decimals do not fit", {34, -7, 143.4, 34, 1, -7, 1, 1226.04},
+         {"34", "34", "14", "-7", "-7", "143", "1226"}},
+        {"too wide even as whole numbers", {1000, -150, 123456, 1000, 1, -150, 1, 123456},
+         {"***", "***", "425", "***", "***", "*****", "*****"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);

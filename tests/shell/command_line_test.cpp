@@ -39,6 +39,15 @@ TEST(CommandLine, AJobTakesItsKindFilesAndOptions) {
     EXPECT_EQ(print.job.files, std::vector<std::string>{"2013.ftw"});
     EXPECT_EQ(print.job.compare, "2012.ftw");
     EXPECT_EQ(print.job.output, "table.txt");
+    EXPECT_FALSE(print.job.differences);
+    EXPECT_TRUE(parse_command_line({"--print", "table", "a.ftw", "--compare", "b.ftw", "--differences", "--output", "o"})
+                    .job.differences);
+
+    const CommandLine records =
+        parse_command_line({"--records", "2011.ftw", "2012.ftw", "2013.ftw", "--year", "2024", "--output", "r.ftw"});
+    ASSERT_EQ(records.outcome, Outcome::job) << records.message;
+    EXPECT_EQ(records.job.files, (std::vector<std::string>{"2011.ftw", "2012.ftw", "2013.ftw"}));
+    EXPECT_EQ(records.job.year, 2024);
 
     const CommandLine import = parse_command_line(
         {"--import", "csv", "--year", "-44", "station \xE9.csv", "--force", "--station", "Z\xFCrich", "--output", "-"});
@@ -91,6 +100,10 @@ TEST(CommandLine, WhatCannotBeUsedIsNamed) {
         {"more files than may be", many_normals, "--normals takes at most 1000 input files, not 1001"},
         {"option the job does not take", {"--print", "log", "a.ftw", "--compare", "b.ftw", "--output", "o"},
          "--print log does not take --compare"},
+        {"differences of a printout without figures", {"--print", "log", "a.ftw", "--differences", "--output", "o"},
+         "--print log does not take --differences"},
+        {"records without the year to make", {"--records", "a.ftw", "b.ftw", "--output", "r.ftw"},
+         "--records needs --year"},
         {"option without a job", {"a.ftw", "--output", "o.txt"}, "--output goes with a job"},
         {"two jobs", {"--export", "csv", "a.ftw", "--print", "log", "--output", "o"}, "one job at a time"},
         {"one job twice", {"--print", "log", "--print", "table", "a.ftw", "--output", "o"}, "--print is given twice"},

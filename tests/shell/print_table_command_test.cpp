@@ -1,4 +1,5 @@
-// climora --print table FILE [--compare CMP] --output OUT: the printed table without a window.
+// climora --print table FILE [--compare CMP [--differences]] --output OUT: the printed table without a
+// window.
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -41,15 +42,16 @@ protected:
         run.output = text.str();
         return run;
     }
-    QStringList table_args(const std::string& output, const std::string& compare = "") {
+    QStringList table_args(const std::string& output, const std::string& compare = "", bool differences = false) {
         QStringList args{"--print", "table", QString::fromStdString(data_dir + "/seattle-2013.ftw")};
         if (!compare.empty()) args << "--compare" << QString::fromStdString(compare);
+        if (differences) args << "--differences";
         args << "--output" << QString::fromStdString(output);
         return args;
     }
     // The lines of the table printed as text, with an optional compare year; none when the run failed.
-    std::vector<std::string> text_table(const std::string& compare = "") {
-        const ProgramRun run = climora(table_args(path("table.txt"), compare), path("table.txt"));
+    std::vector<std::string> text_table(const std::string& compare = "", bool differences = false) {
+        const ProgramRun run = climora(table_args(path("table.txt"), compare, differences), path("table.txt"));
         EXPECT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.output.find('\f'), std::string::npos);
         return run.status == 0 ? lines_of(run.output) : std::vector<std::string>{};
@@ -69,9 +71,26 @@ TEST_F(PrintTableCommand, TextWithCompareYear) {
     ASSERT_EQ(lines.size(), 26u);
     EXPECT_EQ(lines[8], "          Current File: seattle-2013     Compare File: seattle-2012");
     EXPECT_EQ(lines[13], "          February     13| 16    7|  6    1| -2     9.40|17.30  40.3| 92.3 ");
-    // The compare year's total "1226.4" keeps its first five characters, one place further left, over
-    // the separator.
-    EXPECT_EQ(lines[25], "          Overall      34| 34   12| 11   -7| -3    43.40|54.10 828.01226.  ");
+    // The compare year's total of 1226.0 has no room for its decimal: it shows whole, clear of the
+    // separator and of the figure before it.
+    EXPECT_EQ(lines[25], "          Overall      34| 34   12| 11   -7| -3    43.40|54.10 828.0| 1226 ");
+}
+
+TEST_F(PrintTableCommand, TextOfTheDifferences) {
+    const auto lines = text_table(data_dir + "/seattle-2012.ftw", true);
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_EQ(lines[8], "          Current File: seattle-2013");
+    EXPECT_EQ(lines[9], "          Current minus Compare File: seattle-2012");
+    // February: 13| 16, 7| 6, 1| -2, 9.40|17.30 and 40.3| 92.3 side by side.
+    EXPECT_EQ(lines[14], "          February       -3       +1       +3         -7.90       -52.0    ");
+    EXPECT_EQ(lines[26], "          Overall         0       +1       -4        -10.70      -398.0    ");
+}
+
+TEST_F(PrintTableCommand, DifferencesWithoutACompareYearAreRefused) {
+    const ProgramRun run = climora(table_args(path("table.txt"), "", true), path("table.txt"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.errors.find("--differences needs a compare year"), std::string::npos) << run.errors;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("table.txt"))));
 }
 
 TEST_F(PrintTableCommand, PdfHoldsOnePage) {

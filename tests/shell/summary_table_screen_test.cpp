@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "qt/image_canvas.h"
 #include "shell/canvas_widget.h"
@@ -22,6 +24,21 @@ protected:
         settle();
     }
     Rgb pixel(double x, double y) { return static_cast<ImageCanvas&>(window->canvas()).pixel_at(x, y); }
+    // Whether the separators of the side-by-side rows are drawn: light magenta around column 23 of January.
+    bool separators_shown() {
+        for (double x = 172; x <= 180; x += 0.5)
+            for (double y = 86; y <= 96; y += 0.5)
+                if (pixel(x, y) == palette(colour::light_magenta)) return true;
+        return false;
+    }
+    // An access key clicks its button the way a mouse would, down and up a moment later.
+    void press_alt_d() {
+        auto* button = control<QPushButton>("summ_diff");
+        const bool was = button->isChecked();
+        QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
+        QTest::qWaitFor([&] { return button->isChecked() != was; }, 2000);
+        settle();
+    }
     std::string printed_text(const std::vector<std::string>& lines) {
         std::string text;
         for (const std::string& line : lines) text += line + "\n";
@@ -101,6 +118,69 @@ TEST_F(SummaryTableScreen, APrinterThatFailsIsReported) {
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].text, "The monthly summary table could not be printed.");
     EXPECT_EQ(window->shell().screen_mode, ScreenMode::summary_table);
+}
+
+TEST_F(SummaryTableScreen, DifferencesToggleFromTheKeyboardShowsItsStateAndPrintsWhatIsShown) {
+    open_table();
+    auto* differences = control<QPushButton>("summ_diff");
+    ASSERT_TRUE(differences->isVisible());
+    EXPECT_FALSE(differences->isEnabled()) << "nothing to subtract without a compare year";
+    EXPECT_EQ(differences->text(), "&Differences");
+
+    dialogs.paths.push_back(data_dir + "/seattle-2012.ftw");
+    click("summ_comp");
+    EXPECT_TRUE(differences->isEnabled());
+    EXPECT_FALSE(differences->isChecked());
+    EXPECT_TRUE(separators_shown());
+
+    // Alt+D presses it, as its access key says.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    press_alt_d();
+    EXPECT_TRUE(differences->isChecked());
+    EXPECT_FALSE(separators_shown());
+    dialogs.answers.push_back(Answer::ok);
+    click("summ_print");
+    ASSERT_EQ(printers.documents.size(), 1u);
+    EXPECT_EQ(printers.documents[0],
+              printed_text(summary_table_lines(window->year(), window->compare(), TableView::differences)));
+    EXPECT_NE(printers.documents[0].find("Current minus Compare File: seattle-2012"), std::string::npos);
+
+    // With the focus on it, the space bar lets it up again.
+    differences->setFocus();
+    QTest::keyClick(differences, Qt::Key_Space);
+    settle();
+    EXPECT_FALSE(differences->isChecked());
+    EXPECT_TRUE(separators_shown());
+
+    // Leaving the screen hides it with the other buttons; the view is kept for the next visit.
+    press_alt_d();
+    ASSERT_TRUE(differences->isChecked());
+    click("summ_done");
+    EXPECT_FALSE(differences->isVisible());
+    window->do_command(Command::summary_table);
+    settle();
+    EXPECT_TRUE(differences->isChecked());
+    EXPECT_FALSE(separators_shown());
+}
+
+TEST_F(SummaryTableScreen, RemovingTheCompareYearLetsTheDifferencesGo) {
+    open_table();
+    dialogs.paths.push_back(data_dir + "/seattle-2012.ftw");
+    click("summ_comp");
+    click("summ_diff");
+    ASSERT_TRUE(control<QPushButton>("summ_diff")->isChecked());
+    QTimer::singleShot(0, window.get(), [this] { control<QPushButton>("r_compare")->click(); });
+    click("summ_comp");
+    ASSERT_FALSE(window->compare().has_compare);
+    EXPECT_FALSE(control<QPushButton>("summ_diff")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("summ_diff")->isChecked());
+
+    // The next compare year starts side by side.
+    dialogs.paths.push_back(data_dir + "/seattle-2012.ftw");
+    click("summ_comp");
+    EXPECT_FALSE(control<QPushButton>("summ_diff")->isChecked());
+    EXPECT_TRUE(separators_shown());
 }
 
 TEST_F(SummaryTableScreen, SummaryPlotsCommandComputesTheMonthlyStatistics) {

@@ -1,4 +1,4 @@
-// The normals and the quality check as the command line runs them, on files in a temporary folder.
+// The normals, the records and the quality check as the command line runs them, on files in a temporary folder.
 #include "shell/year_tools_job.h"
 
 #include <QTemporaryDir>
@@ -58,7 +58,29 @@ TEST_F(YearTools, NormalsAreWrittenAsAYearFile) {
     EXPECT_EQ(err.str(), "");
 }
 
-TEST_F(YearTools, NormalsAreAllOrNothing) {
+TEST_F(YearTools, RecordsAreWrittenAsAYearFile) {
+    YearData a = steady_year(2011), b = steady_year(2012), c = steady_year(2013);
+    b.day_high[day_of(2012, 3, 1)] = "60";
+    b.day_prec[day_of(2012, 3, 1)] = 0.5;
+    c.day_low[day_of(2013, 3, 1)] = "-1.5";
+    const std::vector<std::string> inputs{write_year("c.ftw", c), write_year("a.ftw", a), write_year("b.ftw", b)};
+    ASSERT_EQ(run_records_job(inputs, 2020, path("records.ftw"), false, err), 0) << err.str();
+    const ReadResult read = read_year_file(path("records.ftw"));
+    ASSERT_TRUE(std::holds_alternative<YearData>(read));
+    const YearData& records = std::get<YearData>(read);
+    EXPECT_EQ(records.file_year, 2020);
+    const std::size_t march_1 = day_of(2020, 3, 1);
+    EXPECT_EQ(records.day_high[march_1], "60");
+    EXPECT_EQ(records.day_low[march_1], "-1.5");
+    EXPECT_EQ(records.day_prec[march_1], 0.5);
+    EXPECT_EQ(records.day_note[march_1], "high 2012, low 2013, wet 2012");
+    EXPECT_EQ(records.day_note[day_of(2020, 2, 29)], "high 2012, low 2012");
+    EXPECT_EQ(records.day_note[day_of(2020, 3, 2)], "high 2011, low 2011");
+    EXPECT_EQ(err.str(), "");
+}
+
+// Normals and records take their inputs by the same rules.
+TEST_F(YearTools, YearsOfYearsAreAllOrNothing) {
     const std::string a = write_year("a.ftw", steady_year(2011));
     const std::string b = write_year("b.ftw", steady_year(2012));
     std::ofstream(path("damaged.ftw")) << " 2013 \r\n\"50\",\"40\",0,\"\"\r\n";
@@ -82,18 +104,23 @@ TEST_F(YearTools, NormalsAreAllOrNothing) {
         {"a year counts once", {a, b, path("a")}, path("n.ftw"), false, 1, "both hold the year 2011"},
         {"no input", {}, path("n.ftw"), false, 2, "at least one year file"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.rule);
-        err.str("");
-        EXPECT_EQ(run_normals_job(c.inputs, 2020, c.output, c.force, err), c.status);
-        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(path("n.ftw"))));
+    struct Maker {
+        const char* name;
+        int (*run)(const std::vector<std::string>&, int, const std::string&, bool, std::ostream&);
+    };
+    for (const Maker& maker : {Maker{"normals", run_normals_job}, Maker{"records", run_records_job}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(maker.name) + ": " + c.rule);
+            err.str("");
+            EXPECT_EQ(maker.run(c.inputs, 2020, c.output, c.force, err), c.status);
+            EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(path("n.ftw"))));
+        }
+        EXPECT_EQ(read_text(path("kept.ftw")), "mine");
+        EXPECT_EQ(read_text(b), year_file_text(steady_year(2012)));
     }
-    EXPECT_EQ(read_text(path("kept.ftw")), "mine");
-    EXPECT_EQ(read_text(b), year_file_text(steady_year(2012)));
-
     err.str("");
-    EXPECT_EQ(run_normals_job({a, b}, 2020, path("kept.ftw"), true, err), 0) << err.str();
+    EXPECT_EQ(run_records_job({a, b}, 2020, path("kept.ftw"), true, err), 0) << err.str();
     EXPECT_EQ(read_text(path("kept.ftw")).substr(0, 7), " 2020 \r");
 }
 

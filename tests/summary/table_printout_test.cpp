@@ -47,14 +47,42 @@ TEST(TablePrintout, CompareYearPairsEachFigureBehindASeparator) {
     EXPECT_EQ(lines[25], spaces(10) + "Overall      72| 75   61| 63   50| 51     1.00| 0.25   1.0|  0.3 ");
 }
 
-TEST(TablePrintout, TextsLongerThanTheirFieldKeepTheirFirstCharactersFurtherLeft) {
+TEST(TablePrintout, FiguresWiderThanTheirFieldNeverRunTogether) {
     // A low of -100 has four characters for a three-wide field; the wettest day "1234.50" and the total
-    // "1234.5" have seven and six for five.
+    // "1234.5" have seven and six for five: they lose their decimals, the low has none to lose.
     const WeatherYear year = year_of(2013, {{3, 1, "5", "-100", 1234.5}});
     const std::string march = summary_table_lines(year, {})[14];
-    EXPECT_EQ(march, spaces(10) + "March           5      -48     -10        1234.        1234.     ");
-    EXPECT_EQ(at(march, 32), '-');
-    EXPECT_EQ(at(march, 35), ' ');
+    EXPECT_EQ(march, spaces(10) + "March           5      -48      ***          1235        1235    ");
+
+    // Beside a compare year, a wet year's total stays clear of the separator and of the figure before.
+    const CompareYear other = compare_of(2012, {{3, 1, "5", "1", 626.4}, {3, 2, "", "", 600}});
+    const std::string both = summary_table_lines(year, other)[14];
+    EXPECT_EQ(both, spaces(10) + "March         5|  5  -48|  3  ***|  1     1235|  626  1235| 1226 ");
+}
+
+TEST(TablePrintout, DifferencesStandInPlaceOfBothYears) {
+    const WeatherYear year = year_of(2013, {{1, 5, "72", "50", 1}, {2, 1, "", "40", 1500}}, "now");
+    const CompareYear other = compare_of(2012, {{1, 5, "75", "51.4", 0.25}, {2, 1, "30", "", 0.5}}, "then");
+    std::vector<std::string> lines = summary_table_lines(year, other, TableView::differences);
+    ASSERT_EQ(lines.size(), 27u);
+    // The longer label has a line of its own: at the compare name's column it would run off the page.
+    EXPECT_EQ(lines[8], spaces(10) + "Current File: now");
+    EXPECT_EQ(lines[9], spaces(10) + "Current minus Compare File: then");
+    lines.erase(lines.begin() + 9);
+    EXPECT_EQ(lines[11], spaces(10) + "             High    Average    Low          High       Total");
+    // Fields end where a year's figures end alone (17, 26, 35, 49, 61), one place wider for the sign.
+    // The shown figures are subtracted: a total of 1.0 against 0.25, shown as 0.3, differs by +0.7.
+    EXPECT_EQ(lines[12], spaces(10) + "January        -3       -2       -1         +0.75        +0.7    ");
+    EXPECT_EQ(lines[13], spaces(10) + "February      ---      ---      ---         +1500       +1500    ");
+    EXPECT_EQ(lines[14], spaces(10) + "March         ---      ---      ---          0.00         0.0    ");
+    EXPECT_EQ(lines[25], spaces(10) + "Overall        -3       +7      -11         +1500       +1500    ");
+    EXPECT_EQ(lines[12].find('|'), std::string::npos);
+
+    // Without a compare year there is nothing to subtract: the table of the year alone.
+    CompareYear none = other;
+    none.has_compare = false;
+    EXPECT_EQ(summary_table_lines(year, none, TableView::differences), summary_table_lines(year, none));
+    EXPECT_EQ(summary_table_lines(year, none).size(), 26u);
 }
 
 TEST(TablePrintout, CompareNameTabContinuesOnTheNextLineOnceTheColumnIsPassed) {

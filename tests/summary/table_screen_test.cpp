@@ -123,5 +123,43 @@ TEST(TableScreen, CompareYearMovesValuesLeftAndAddsSeparatorsAndItsValues) {
     }
 }
 
+TEST(TableScreen, DifferencesStandWhereAYearStandsAloneAndTheHeaderSaysSo) {
+    RecordingCanvas canvas;
+    draw_summary_table(canvas,
+                       summary_table(test::year_of(2013, {{1, 5, "12", "2", 0.5}}),
+                                     test::compare_of(2012, {{1, 5, "15", "-3", 1}}, "older"), TableView::differences),
+                       base_size);
+    const auto names = canvas.on_line(y_of(4));
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[2].text, "Current minus Compare File: ");
+    EXPECT_EQ(names[2].x, x_of(43));
+    EXPECT_EQ(names[3].text, "older");
+
+    const std::array<double, 5> ends{24.5, 34.5, 44.5, 59, 71};
+    const std::array<std::string, 5> differences{"-3", "+1", "+5", "-0.50", "-0.5"};
+    for (double row : {7.0, 19.5}) {
+        const auto line = canvas.on_line(y_of(row));
+        ASSERT_EQ(line.size(), 6u) << row;
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(line[i + 1].text, differences[i]);
+            EXPECT_EQ(line[i + 1].x, right_x(ends[i], differences[i])) << i;
+            EXPECT_EQ(line[i + 1].colour, palette(colour::white));
+        }
+    }
+    EXPECT_EQ(canvas.on_line(y_of(8))[1].text, "---") << "February has no figures in either year";
+    EXPECT_TRUE(canvas.texts_of("|").empty());
+}
+
+TEST(TableScreen, AWetYearsTotalKeepsToItsField) {
+    RecordingCanvas canvas;
+    draw_summary_table(canvas, summary_table(test::year_of(2013, {{1, 5, "12", "2", 626.4}, {1, 6, "", "", 600}}), {}),
+                       base_size);
+    const auto january = canvas.on_line(y_of(7));
+    ASSERT_EQ(january.size(), 6u);
+    EXPECT_EQ(january[4].text, "626");
+    EXPECT_EQ(january[5].text, "1226");
+    EXPECT_EQ(january[5].x, right_x(71, "1226"));
+}
+
 }  // namespace
 }  // namespace climora
