@@ -124,19 +124,12 @@ std::vector<Curve> weather_curves(const WeatherPlotData& data) {
     return curves;
 }
 
-void draw_day_bars(Canvas& canvas, const PlotState& state, const WeatherPlotData& data, int day) {
-    canvas.set_line_width(1);
-    const double current = amount_at(data.year.day_prec, day);
-    if (current != 0) draw_bar(canvas, state, day, current, data.colours.data);
-    if (data.compare.has_compare == 1) draw_compare_bar(canvas, state, data, day);
-}
-
 PlotsDrawn draw_weather_plots(Canvas& canvas, PlotState& state, const WeatherPlotData& data) {
     PlotsDrawn drawn;
     drawn.scroll = draw_plots_common(canvas, state, PlotScreenKind::weather);
     draw_date_labels(canvas, state, data.stats);
     draw_temp_grid_lines(canvas, state);
-    drawn.readout = draw_plot_cursor(canvas, state, state.cursor_pos, weather_cursor(data));
+    drawn.readout = draw_cursor_marks(canvas, state, state.cursor_pos, weather_cursor(data));
 
     canvas.set_line_style(LineStyle::solid);
     canvas.set_line_width(1);
