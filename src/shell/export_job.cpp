@@ -24,8 +24,11 @@
 namespace climora {
 namespace {
 
-// The picture sizes accepted: from a quarter of the logical canvas to ten times it.
-constexpr int min_width = 160, min_height = 88, max_width = 6400, max_height = 3500;
+// The picture sizes accepted: from the logical canvas to ten times it. The text grows with the smaller of
+// the width and 4/3 of the height, so a picture less than 1.6 times as wide as high crowds the panel (its
+// labels run into their figures); a smaller one has text too small to read.
+constexpr int min_width = 640, min_height = 350, max_width = 6400, max_height = 3500;
+constexpr double min_width_per_height = 1.6;
 // Fonts are measured at the usual desktop resolution, as a window of the picture's size would have them.
 constexpr double picture_dpi = 96;
 
@@ -38,7 +41,8 @@ bool parse_size(const std::string& text, int& width, int& height) {
     };
     const char* s = text.data();
     return number(s, s + x, width) && number(s + x + 1, s + text.size(), height) && width >= min_width &&
-           height >= min_height && width <= max_width && height <= max_height;
+           height >= min_height && width <= max_width && height <= max_height &&
+           width >= min_width_per_height * height;
 }
 
 bool ends_with_png(const std::string& path) {
@@ -66,7 +70,8 @@ std::optional<PlotPicture> plot_picture_of(const Job& job, std::string& error) {
         }
     }
     if (!job.size.empty() && !parse_size(job.size, picture.width, picture.height)) {
-        error = "--size takes WIDTHxHEIGHT, from 160x88 to 6400x3500 pixels, not '" + job.size + "'";
+        error = "--size takes WIDTHxHEIGHT, from 640x350 to 6400x3500 pixels, at least 1.6 times as wide as high, not '" +
+                job.size + "'";
         return std::nullopt;
     }
     if (!ends_with_png(job.output)) {
