@@ -97,8 +97,9 @@ Readout draw_plot_cursor(Canvas& canvas, PlotState& state, int p, const CursorSc
     Readout readout;
     for (const auto& [x1, y1, x2, y2] : changed) {
         canvas.clip_to(x1, y1, x2, y2);
-        // What the frame under the plots leaves there: the background and the bands' frames.
-        canvas.box(x1, y1, x2, y2, canvas.background(), true);
+        // What the frame under the plots leaves there: the background (reaching past the clip, so that
+        // its edge pixels are filled however the two round) and the bands' frames.
+        canvas.box(x1 - 1, y1 - 1, x2 + 1, y2 + 1, canvas.background(), true);
         draw_band_frames(canvas);
         readout = screen.draw_plots(canvas, state);
         canvas.clip_off();

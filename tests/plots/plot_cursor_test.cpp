@@ -55,8 +55,9 @@ TEST(PlotCursorMove, DrawsThePlotsAgainWithinWhatTheMoveChanges) {
         std::vector<Op> expected;
         for (const std::vector<double>& part : parts) {
             expected.push_back({.kind = Op::Kind::clip, .at = part});
-            // The frame's share of the part: the background, then the bands' frames over it.
-            expected.push_back({.kind = Op::Kind::box, .at = part, .colour = plot_background, .filled = true});
+            // The frame's share of the part: the background (reaching past the clip), then the bands' frames.
+            expected.push_back({.kind = Op::Kind::box, .at = {part[0] - 1, part[1] - 1, part[2] + 1, part[3] + 1},
+                                .colour = canvas.background(), .filled = true});
             expected.push_back({.kind = Op::Kind::box, .at = {36, 6, 468, 230}, .colour = palette(colour::black), .width = 2});
             expected.push_back({.kind = Op::Kind::box, .at = {36, 246, 468, 328}, .colour = palette(colour::black), .width = 2});
             expected.insert(expected.end(), fresh.ops.begin(), fresh.ops.end());
@@ -95,13 +96,16 @@ TEST(PlotCursorDateBox, StandsRightOfTheCursorUnlessTooNearTheRightEdge) {
         EXPECT_EQ(box->x2, c.box_right);
         EXPECT_EQ(box->y1, 231);
         EXPECT_EQ(box->y2, 244);
-        const auto text = canvas.texts_of(readout.texts[0]);
+        // In the strip between the bands, not among the period's dates under them.
+        auto text = canvas.texts_of(readout.texts[0]);
+        std::erase_if(text, [](const test::DrawnText& t) { return t.y != 231; });
         ASSERT_EQ(text.size(), 1u);
         EXPECT_EQ(text[0].x, c.box_left + 3);
         EXPECT_EQ(text[0].y, 231);
         EXPECT_EQ(text[0].colour, palette(colour::white));
-        const auto pointer = test::only(canvas.ops, {Op::Kind::line}, palette(colour::black));
-        ASSERT_FALSE(pointer.empty());
+        auto pointer = test::only(canvas.ops, {Op::Kind::line}, palette(colour::black));
+        std::erase_if(pointer, [](const Op& op) { return op.at[1] != 237 || op.style != LineStyle::solid; });
+        ASSERT_EQ(pointer.size(), 1u);
         EXPECT_EQ(pointer.front().at, (std::vector<double>{std::round(day_x(state, c.day)), 237, c.pointer_to, 237}));
     }
 }

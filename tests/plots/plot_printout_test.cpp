@@ -135,7 +135,7 @@ TEST(PlotPrintout, TimeLabelsEndInsideTheFrameOnA4AndLetter) {
     const PeriodStats stats = period_stats(year, {}, display_period_code::month, {9, 30, 2012}, Placement::end_at_cursor, state);
     state.temp_axis = nice_scale(temp_steps, 30, 90);
     state.prec_axis = nice_scale(prec_steps, 0, 0.25);
-    const MonthStats months = month_stats(year, {});
+    const MonthStats months;  // the marks do not matter here, only the labels
     for (const Paper paper : {Paper{"A4", 8.27, 11.69}, Paper{"Letter", 8.5, 11}}) {
         for (const bool summary : {false, true}) {
             SCOPED_TRACE(testing::Message() << paper.name << (summary ? " summary plots" : " weather plots"));

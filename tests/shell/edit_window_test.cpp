@@ -457,9 +457,6 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
     EXPECT_EQ(window->year().day_high[100], "77");
 }
 
-}  // namespace
-}  // namespace climora
-
 // Pasting (Ctrl+V) passes the clipboard through the filter typing passes: each field keeps only the
 // characters it takes, no more than its room, a selection counting as replaced; the Note drops the
 // double quotes its file cannot hold.
@@ -494,3 +491,6 @@ TEST_F(EditWindow, PastedTextIsFilteredAsTypingIs) {
         EXPECT_EQ(box->text(), c.after);
     }
 }
+
+}  // namespace
+}  // namespace climora

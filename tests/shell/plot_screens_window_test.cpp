@@ -42,6 +42,12 @@ protected:
     void mouse_click(const char* button) {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
         settle();
+        // A desktop gives the window back its activation when a modal window it opened closes; the
+        // offscreen platform has no window manager to do so.
+        if (QApplication::activeWindow() != window.get()) {
+            window->activateWindow();
+            settle();
+        }
     }
     // The Display window, answered with OK once it shows.
     void answer_display_with_ok() {
@@ -59,12 +65,19 @@ protected:
     }
 };
 
-int pixels_differing(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return a.width() * a.height();
+// How many pixels two pictures differ in, and where the first one lies.
+struct Difference {
     int count = 0;
+    QPoint first;
+};
+
+Difference difference(const QImage& a, const QImage& b) {
+    Difference d;
+    if (a.size() != b.size()) return {a.width() * a.height(), {}};
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && d.count++ == 0) d.first = {x, y};
+    return d;
 }
 
 TEST_F(PlotScreensWindow, TheCursorKeepsTheKeyboardAfterAClickOnAnyButton) {
@@ -125,7 +138,8 @@ TEST_F(PlotScreensWindow, ACursorWalkedAwayAndBackLeavesTheFreshDrawing) {
                 settle();
             }
             const QImage walked = picture();
-            EXPECT_EQ(pixels_differing(walked, fresh_picture()), 0);
+            const Difference d = difference(walked, fresh_picture());
+            EXPECT_EQ(d.count, 0) << "the first at pixel " << d.first.x() << "," << d.first.y();
             window.reset();
         }
     }

@@ -48,7 +48,7 @@ TEST_F(WorkingScreenLayout, EveryControlIsWholeAndClickableOnCommonScreens) {
                 if (!control->isVisible()) continue;
                 ++shown;
                 const QRect r = control->geometry();
-                EXPECT_TRUE(canvas->rect().contains(r)) << control->objectName().toStdString() << " cut off";
+                EXPECT_TRUE(canvas->rect().contains(r)) << control->objectName().toStdString() << " cut off: " << r.y() << "+" << r.height() << " in " << canvas->height() << " window " << window->height() << " unit " << canvas->unit_y();
                 // Nothing lies over any of its corners.
                 for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
                     const QPoint inside = corner + QPoint(corner.x() == r.left() ? 1 : -1, corner.y() == r.top() ? 1 : -1);

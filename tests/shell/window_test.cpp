@@ -422,9 +422,6 @@ TEST_F(Window, PrintingCarriesDrawingsToThePrinterAndEndsTheDocument) {
     EXPECT_EQ(printers.documents[0], "\f\npage two\n");
 }
 
-}  // namespace
-}  // namespace climora
-
 // Closing the window while a working screen is up runs Exit, which asks about the unsaved year. Cancel
 // keeps the window and the screen as they were: its mode, its controls and its picture (the paint that
 // follows draws it whole again), the menus still hidden, and its OK button still leads home.
@@ -465,3 +462,6 @@ TEST_F(Window, ACancelledCloseLeavesTheWorkingScreenUsable) {
         EXPECT_FALSE(window->year().is_saved);
     }
 }
+
+}  // namespace
+}  // namespace climora
