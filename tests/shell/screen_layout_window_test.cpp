@@ -13,14 +13,6 @@ namespace {
 
 const std::string seattle_2013 = std::string(CLIMORA_TEST_DATA) + "/seattle-2013.ftw";
 
-struct Screen {
-    int command;
-    const char* ok;
-};
-const Screen working_screens[] = {{command::new_file, "new_done"},        {command::edit, "edit_done1"},
-                                  {command::weather_plots, "plot_done1"}, {command::summary_table, "summ_done"},
-                                  {command::summary_plots, "plot_done1"}};
-
 class WorkingScreenLayout : public WindowTest {
 protected:
     void start_on(QSize screen_size) {
@@ -39,7 +31,7 @@ TEST_F(WorkingScreenLayout, EveryControlIsWholeAndClickableOnCommonScreens) {
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1440), QSize(1280, 1024)}) {
         start_on(size);
         CanvasWidget* canvas = window->canvas_widget();
-        for (const Screen& screen : working_screens) {
+        for (const WorkingScreen& screen : working_screens) {
             SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << screen.ok);
             window->do_command(screen.command);
             settle();
@@ -48,7 +40,9 @@ TEST_F(WorkingScreenLayout, EveryControlIsWholeAndClickableOnCommonScreens) {
                 if (!control->isVisible()) continue;
                 ++shown;
                 const QRect r = control->geometry();
-                EXPECT_TRUE(canvas->rect().contains(r)) << control->objectName().toStdString() << " cut off: " << r.y() << "+" << r.height() << " in " << canvas->height() << " window " << window->height() << " unit " << canvas->unit_y();
+                EXPECT_TRUE(canvas->rect().contains(r))
+                    << control->objectName().toStdString() << " cut off: rows " << r.top() << "-" << r.bottom() << " of "
+                    << canvas->height();
                 // Nothing lies over any of its corners.
                 for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
                     const QPoint inside = corner + QPoint(corner.x() == r.left() ? 1 : -1, corner.y() == r.top() ? 1 : -1);

@@ -426,14 +426,8 @@ TEST_F(Window, PrintingCarriesDrawingsToThePrinterAndEndsTheDocument) {
 // keeps the window and the screen as they were: its mode, its controls and its picture (the paint that
 // follows draws it whole again), the menus still hidden, and its OK button still leads home.
 TEST_F(Window, ACancelledCloseLeavesTheWorkingScreenUsable) {
-    struct Case {
-        int command;
-        const char* ok;
-    };
     start();
-    for (const Case c : {Case{command::new_file, "new_done"}, Case{command::edit, "edit_done1"},
-                         Case{command::weather_plots, "plot_done1"}, Case{command::summary_table, "summ_done"},
-                         Case{command::summary_plots, "plot_done1"}}) {
+    for (const test::WorkingScreen& c : test::working_screens) {
         SCOPED_TRACE(c.ok);
         make_unsaved();
         if (c.command == command::new_file) dialogs.answers = {Answer::no};  // New asks first

@@ -14,6 +14,17 @@
 
 namespace climora::test {
 
+// Each working screen: the command that opens it and the OK button that leaves it.
+struct WorkingScreen {
+    int command;
+    const char* ok;
+};
+inline constexpr WorkingScreen working_screens[] = {{command::new_file, "new_done"},
+                                                    {command::edit, "edit_done1"},
+                                                    {command::weather_plots, "plot_done1"},
+                                                    {command::summary_table, "summ_done"},
+                                                    {command::summary_plots, "plot_done1"}};
+
 class WindowTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
