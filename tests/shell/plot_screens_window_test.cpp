@@ -19,13 +19,13 @@ const std::string data_dir = CLIMORA_TEST_DATA;
 
 struct PlotScreen {
     const char* name;
-    int command;
+    Command command;
 };
-const PlotScreen plot_screens[] = {{"weather plots", command::weather_plots}, {"summary plots", command::summary_plots}};
+const PlotScreen plot_screens[] = {{"weather plots", Command::weather_plots}, {"summary plots", Command::summary_plots}};
 
 class PlotScreensWindow : public WindowTest {
 protected:
-    void open_plots(int command, const std::string& file = data_dir + "/seattle-2013.ftw") {
+    void open_plots(Command command, const std::string& file = data_dir + "/seattle-2013.ftw") {
         start(file);
         window->do_command(command);
         settle();
@@ -88,7 +88,7 @@ TEST_F(PlotScreensWindow, TheCursorKeepsTheKeyboardAfterAClickOnAnyButton) {
             const char* button;
             std::function<void()> answer;  // what the user does in what the click opens
         };
-        const bool weather = screen.command == command::weather_plots;
+        const bool weather = screen.command == Command::weather_plots;
         std::vector<Click> clicks{
             {"boverlay", [this] { dialogs.paths.push_back(std::nullopt); }},  // the compare file dialog cancelled
             {"plot_done0", [this] { dialogs.answers.push_back(Answer::cancel); }},  // printing cancelled
@@ -130,7 +130,7 @@ TEST_F(PlotScreensWindow, ACursorWalkedAwayAndBackLeavesTheFreshDrawing) {
             if (with_compare) {
                 dialogs.paths.push_back(data_dir + "/seattle-2012.ftw");
                 mouse_click("boverlay");
-                ASSERT_EQ(window->compare().has_compare, 1);
+                ASSERT_TRUE(window->compare().has_compare);
             }
             for (Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
                                 Qt::Key_Right, Qt::Key_Left}) {
