@@ -132,7 +132,7 @@ TEST(PlotPrintout, TimeLabelsEndInsideTheFrameOnA4AndLetter) {
     const WeatherYear year = year_of(2012, {{2, 26, "50", "40", 0.2}});
     PlotState state;
     state.cursor_pos = day_index(9, 30, 2012);
-    const PeriodStats stats = period_stats(year, {}, display_period_code::month, {9, 30, 2012}, Placement::end_at_cursor, state);
+    const PeriodStats stats = period_stats(year, {}, DisplayPeriod::month, {9, 30, 2012}, Placement::end_at_cursor, state);
     state.temp_axis = nice_scale(temp_steps, 30, 90);
     state.prec_axis = nice_scale(prec_steps, 0, 0.25);
     const MonthStats months;  // the marks do not matter here, only the labels
