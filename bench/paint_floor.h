@@ -80,6 +80,9 @@ public:
     void circle(double cx, double cy, double radius, Rgb colour) override;
     void set_line_width(int pixels) override { real_.set_line_width(pixels); }
     void set_line_style(LineStyle style) override { real_.set_line_style(style); }
+    // The floors are of whole paints, which draw unclipped; a clip is passed on but not replayed.
+    void clip_to(double x1, double y1, double x2, double y2) override { real_.clip_to(x1, y1, x2, y2); }
+    void clip_off() override { real_.clip_off(); }
 
 private:
     int pen_index(const QPen& pen);

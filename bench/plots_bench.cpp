@@ -95,13 +95,13 @@ BENCHMARK(BM_DrawSummaryPlots)->Unit(benchmark::kMillisecond);
 void BM_SummaryCursorStep(benchmark::State& state) {
     ImageCanvas canvas(canvas_size);
     canvas.clear();
-    const SummaryPlots plots = summary_plots(compare);
+    SummaryPlots plots = summary_plots(compare);
     const SummaryPlotInputs in{.stats = plots.stats, .colours = {}};
-    int month = 1;
+    draw_summary_plots(canvas, plots.state, in);
+    const CursorScreen cursor = summary_cursor(in);
     for (auto _ : state) {
-        const int next = month % 12 + 1;
-        summary_cursor_moved(canvas, plots.state, in, month, next);
-        month = next;
+        const int next = plots.state.cursor_pos % 12 + 1;
+        benchmark::DoNotOptimize(draw_plot_cursor(canvas, plots.state, next, cursor));
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }

@@ -49,6 +49,12 @@ public:
     virtual void circle(double cx, double cy, double radius, Rgb colour) = 0;
     virtual void set_line_width(int pixels) = 0;
     virtual void set_line_style(LineStyle style) = 0;
+
+    // Until clip_off, drawing changes only the box (x1, y1)-(x2, y2), widened to whole pixels: a part of a
+    // screen is drawn again by running the screen's whole drawing within it, which leaves that part
+    // exactly as a whole drawing does, smoothed circles and all.
+    virtual void clip_to(double x1, double y1, double x2, double y2) = 0;
+    virtual void clip_off() = 0;
 };
 
 }  // namespace climora

@@ -1,7 +1,9 @@
 #include "plots/plot_axes.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "plots/plot_layout.h"
 #include "plots/plot_scale.h"
@@ -11,14 +13,42 @@ namespace {
 
 using ValueToY = double (*)(const PlotState&, double);
 
+// The labels may start no further left than this, a unit clear of the canvas's edge.
+constexpr double axis_label_left = 1;
+
+double widest(const Canvas& canvas, const std::vector<std::string>& texts) {
+    double width = 0;
+    for (const std::string& text : texts) width = std::max(width, canvas.text_width(text));
+    return width;
+}
+
+// Labels too wide for the margin (huge amounts, fine decimals, a narrow window) are printed in a font
+// just small enough for the widest to fit, so none is cut at the canvas's edge.
+void fit_font_to_margin(Canvas& canvas, const std::vector<std::string>& texts) {
+    constexpr double room = axis_label_right - axis_label_left;
+    Font font = canvas.font();
+    // Text width follows the font size closely but not exactly (hinting): a few passes settle it.
+    for (int pass = 0; pass < 8; ++pass) {
+        const double width = widest(canvas, texts);
+        if (width <= room) return;
+        font.size *= room / width * 0.98;
+        canvas.set_font(font);
+    }
+}
+
 void axis_labels(Canvas& canvas, const PlotState& state, const AxisScale& scale, ValueToY y_of) {
     canvas.set_text_colour(palette(colour::black));
+    const std::vector<double> values = axis_label_values(scale);
+    std::vector<std::string> texts;
+    for (const double v : values) texts.push_back(axis_label_text(v));
+    const Font usual = canvas.font();
+    fit_font_to_margin(canvas, texts);
     const double half_height = canvas.text_height() / 2;
-    for (const double v : axis_label_values(scale)) {
-        const std::string text = axis_label_text(v);
-        canvas.set_text_pos(axis_label_right - canvas.text_width(text), y_of(state, v) - half_height);
-        canvas.print_text(text);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        canvas.set_text_pos(axis_label_right - canvas.text_width(texts[i]), y_of(state, values[i]) - half_height);
+        canvas.print_text(texts[i]);
     }
+    canvas.set_font(usual);
 }
 
 void grid_lines(Canvas& canvas, const PlotState& state, const AxisScale& scale, ValueToY y_of) {

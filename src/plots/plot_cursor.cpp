@@ -1,8 +1,10 @@
 #include "plots/plot_cursor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "data/day_texts.h"
 #include "data/figure_marks.h"
@@ -26,25 +28,6 @@ constexpr double date_box_pointer_y = 237;
 
 void vertical_over_bands(Canvas& canvas, const PlotState& state, double x, Rgb colour) {
     canvas.line(x, prec_y(state, 0), x, temp_y(state, state.temp_axis.high), colour);
-}
-
-// Draws again the segments through day o that the erased line cut, from the nearest days with a value on
-// either side (kept within the curve's days with data).
-void repair_curve(Canvas& canvas, const PlotState& state, const Curve& curve, int o) {
-    if (curve.first == 0) return;
-    int prev = std::max(o - 1, curve.first);
-    while (!curve.has_value(prev) && prev != curve.first) --prev;
-    int next = std::min(o + 1, curve.last);
-    while (!curve.has_value(next) && next != curve.last) ++next;
-    const Rgb colour = palette(curve.colour);
-    const double prev_x = day_x(state, prev), prev_y = temp_y(state, curve.value(prev));
-    const double next_x = day_x(state, next), next_y = temp_y(state, curve.value(next));
-    if (curve.has_value(o)) {
-        canvas.line(prev_x, prev_y, day_x(state, o), temp_y(state, curve.value(o)), colour);
-        canvas.line_to(next_x, next_y, colour);
-    } else {
-        canvas.line(prev_x, prev_y, next_x, next_y, colour);
-    }
 }
 
 void draw_date_box(Canvas& canvas, const PlotState& state, int p, const std::string& text) {
@@ -72,13 +55,8 @@ void read_out_day(Readout& readout, int first_label, const DayArray<std::string>
     readout.texts[k + 2] = precipitation_text(amounts[static_cast<std::size_t>(day)]);
 }
 
-Readout weather_half(Canvas& canvas, const PlotState& state, const WeatherPlotData& data, int o, int p) {
-    canvas.set_line_width(1);
-    for (const Curve& curve : weather_curves(data)) repair_curve(canvas, state, curve, o);
+Readout weather_marks(Canvas& canvas, const PlotState& state, const WeatherPlotData& data, int p) {
     draw_cursor_line(canvas, state, day_x(state, p));
-    draw_day_bars(canvas, state, data, o);
-    draw_day_bars(canvas, state, data, p);
-
     Readout readout;
     readout.texts[0] = date_text(calendar_date(data.year.first_day + p - 1));
     draw_date_box(canvas, state, p, readout.texts[0]);
@@ -100,29 +78,43 @@ void draw_cursor_line(Canvas& canvas, const PlotState& state, double x) {
 }
 
 CursorScreen weather_cursor(const WeatherPlotData& data) {
+    // Copies: they hold only references to the years and figures, which outlive the cursor screen.
     return {[](const PlotState& state, int day) { return day_x(state, day); },
-            // A copy: it holds only references to the years and figures, which outlive the cursor screen.
-            [data](Canvas& canvas, const PlotState& state, int o, int p) {
-                return weather_half(canvas, state, data, o, p);
-            }};
+            [data](Canvas& canvas, const PlotState& state, int p) { return weather_marks(canvas, state, data, p); },
+            [data](Canvas& canvas, PlotState& state) { return draw_weather_plots(canvas, state, data).readout; }};
 }
 
 Readout draw_plot_cursor(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen) {
-    const int o = state.drawn_cursor_pos;
+    // What a move changes: a column around each line, reaching over both frames, and the date box's strip.
+    constexpr double column_half_width = 2;
+    const double top = temp_band.top - 2, bottom = prec_band.bottom + 2;
+    const double old_x = screen.x_of(state, state.drawn_cursor_pos), new_x = screen.x_of(state, p);
+    std::vector<std::array<double, 4>> changed{{old_x - column_half_width, top, old_x + column_half_width, bottom},
+                                               {temp_band.left - 1, strip_top, temp_band.right + 1, strip_bottom}};
+    if (new_x != old_x) changed.push_back({new_x - column_half_width, top, new_x + column_half_width, bottom});
+
+    state.cursor_pos = p;
+    Readout readout;
+    for (const auto& [x1, y1, x2, y2] : changed) {
+        canvas.clip_to(x1, y1, x2, y2);
+        // What the frame under the plots leaves there: the background (reaching past the clip, so that
+        // its edge pixels are filled however the two round) and the bands' frames.
+        canvas.box(x1 - 1, y1 - 1, x2 + 1, y2 + 1, canvas.background(), true);
+        draw_band_frames(canvas);
+        readout = screen.draw_plots(canvas, state);
+        canvas.clip_off();
+    }
     canvas.set_line_width(1);
     canvas.set_line_style(LineStyle::solid);
-    vertical_over_bands(canvas, state, screen.x_of(state, o), palette(colour::white));
+    return readout;
+}
+
+Readout draw_cursor_marks(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen) {
+    canvas.set_line_width(1);
+    canvas.set_line_style(LineStyle::solid);
     canvas.box(temp_band.left - 1, strip_top, temp_band.right + 1, strip_bottom, plot_background, true);
-    // The erased line crossed both frames.
-    draw_band_frames(canvas);
-    canvas.set_line_width(1);
-
-    Readout readout = screen.draw_half(canvas, state, o, p);
+    Readout readout = screen.draw_marks(canvas, state, p);
     state.drawn_cursor_pos = p;
-
-    // The grid the erased line crossed.
-    draw_grid_lines(canvas, state);
-    canvas.set_line_style(LineStyle::solid);
     return readout;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The plot cursor: a dotted light magenta line over both bands that marks one day (weather plots) or one
-// month (summary plots). A move erases the old line, repairs what it covered and draws the new one,
-// instead of redrawing the plots, so a step costs a few lines. The part that depends on what the screen
-// plots is a CursorScreen the caller hands in.
+// month (summary plots), with its date box and its readout. A whole drawing of the plots draws its marks
+// (draw_cursor_marks). A move changes only the narrow columns of the old and the new line and the strip
+// of the date box: within each it draws the plots again, clipped, so the picture after any moves is the
+// one a whole drawing gives, and a step costs a few narrow paints. The part that depends on what the
+// screen plots is a CursorScreen the caller hands in.
 #include <array>
 #include <functional>
 #include <string>
@@ -25,18 +27,26 @@ struct Readout {
 struct CursorScreen {
     // The x of a cursor position: day_x of a day, or month_x of a month.
     std::function<double(const PlotState&, int)> x_of;
-    // Repairs what the erased line at old_pos crossed, draws the new dotted line at new_pos and whatever
-    // must stand in front of it, and gives the readout of new_pos.
-    std::function<Readout(Canvas&, const PlotState&, int old_pos, int new_pos)> draw_half;
+    // Draws the dotted line at a position with what belongs to it (the weather plots' date box) and gives
+    // the position's readout.
+    std::function<Readout(Canvas&, const PlotState&, int pos)> draw_marks;
+    // The screen's whole drawing of the plots under the frame, cursor marks at state.cursor_pos included,
+    // giving the readout.
+    std::function<Readout(Canvas&, PlotState&)> draw_plots;
 };
 
-// Moves the cursor line from state.drawn_cursor_pos to p on the scales of the last drawing and gives the
-// readout for p. Leaves solid style and line width 1 set.
+// The cursor's marks in a whole drawing of the plots, which draws the data over them: the strip between
+// the bands cleared, then the screen's marks for p. Gives the readout for p and leaves solid style and
+// line width 1 set.
+Readout draw_cursor_marks(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen);
+
+// Moves the cursor from state.drawn_cursor_pos to p on the scales of the last drawing: the columns of the
+// old and the new line and the date box's strip are drawn again as a whole drawing with the cursor on p
+// leaves them. Gives the readout for p.
 Readout draw_plot_cursor(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen);
 
-// The weather plots' cursor: x of a day; the half repairs the four curves at the old day, draws the line,
-// the bars of the old and the new day over both lines, the date box in the strip between the bands, and
-// reads out the day's values.
+// The weather plots' cursor: x of a day; its marks are the line and the date box in the strip between
+// the bands, and it reads out the day's values.
 struct WeatherPlotData;
 CursorScreen weather_cursor(const WeatherPlotData& data);
 

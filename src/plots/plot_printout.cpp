@@ -20,6 +20,9 @@ constexpr double scale_left = 17.5, scale_width = 58;
 constexpr double time_top = 8.5, time_height = 44;
 constexpr double bar_start = 17;  // half a unit left of the scale's start, so a zero still shows
 constexpr double label_left = 4;
+// A time label ends at least this far left of the frame; on paper narrower than the grid's 85 character
+// widths (A4 and Letter within their margins) the column moves left to keep it so.
+constexpr double label_frame_gap = 0.5;
 constexpr double scale_label_top = 6;
 constexpr int header_blank_lines = 3;
 // The legend samples of the title line: a short line, half a unit clear of the texts either side.
@@ -89,7 +92,10 @@ void frame_and_grid(Page& page, const AxisScale& scale) {
 }
 
 void time_labels(Page& page, const std::vector<TimeLabel>& labels) {
-    for (const TimeLabel& label : labels) page.text_at(label_left, label.top, label.text);
+    double widest = 0;
+    for (const TimeLabel& label : labels) widest = std::max(widest, page.printer().text_width(label.text) / page.ux());
+    const double left = std::max(0.0, std::min(label_left, frame_left - label_frame_gap - widest));
+    for (const TimeLabel& label : labels) page.text_at(left, label.top, label.text);
 }
 
 void header(Page& page, const WeatherYear& year, const CompareYear& compare) {

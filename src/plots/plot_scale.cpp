@@ -110,21 +110,35 @@ double prec_y(const PlotState& state, double value) {
     return prec_band.bottom - prec_band.height() * (value - s.low) / (s.high - s.low);
 }
 
-double round_label(double value) { return std::floor(value * 100 + 0.5) / 100; }
+double round_label(double value, int decimals) {
+    const double shift = std::pow(10.0, decimals);
+    return std::floor(value * shift + 0.5) / shift;
+}
+
+int label_decimals(const AxisScale& scale) {
+    // Steps are 1, 2 or 5 times a power of ten, so the power alone tells the decimals; the small allowance
+    // keeps a step of 0.1 held as 0.09999... from asking for one more.
+    constexpr int usual = 2, finest = 15;
+    if (!(scale.step > 0) || !std::isfinite(scale.step)) return usual;
+    const int power = static_cast<int>(std::floor(log10_by_ln(scale.step) + 1e-9));
+    return std::clamp(-power, usual, finest);
+}
 
 std::vector<double> axis_label_values(const AxisScale& scale) {
+    const int decimals = label_decimals(scale);
     std::vector<double> values;
-    double v = round_label(scale.high);
+    double v = round_label(scale.high, decimals);
     for (int i = 0; i <= scale.count; ++i) {
         values.push_back(v);
-        v = round_label(v - scale.step);
+        v = round_label(v - scale.step, decimals);
     }
     return values;
 }
 
 std::vector<double> paper_label_values(const AxisScale& scale) {
+    const int decimals = label_decimals(scale);
     std::vector<double> values;
-    for (int i = 0; i <= scale.count; ++i) values.push_back(round_label(scale.low + scale.step * i));
+    for (int i = 0; i <= scale.count; ++i) values.push_back(round_label(scale.low + scale.step * i, decimals));
     return values;
 }
 

@@ -26,8 +26,11 @@ double day_x(const PlotState& state, double day);
 double temp_y(const PlotState& state, double value);
 double prec_y(const PlotState& state, double value);
 
-// A label value taken to two decimals, halves upwards: floor(v x 100 + 0.5) / 100.
-double round_label(double value);
+// A label value taken to a number of decimals, halves upwards: floor(v x 10^d + 0.5) / 10^d.
+double round_label(double value, int decimals = 2);
+// The decimals a scale's labels are rounded to: two, or as many as the step needs when it is finer
+// (a step of .005 needs three), so that no two labels of a scale read alike.
+int label_decimals(const AxisScale& scale);
 // The screen's axis labels of a scale: from the upper limit down, one per step, each step taken from the
 // rounded previous value and rounded again, so small binary errors never show.
 std::vector<double> axis_label_values(const AxisScale& scale);

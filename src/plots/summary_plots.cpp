@@ -19,10 +19,6 @@ namespace {
 // Half the width of a range tick; the average and wettest-day circles take 0.6 of it.
 constexpr double tick_half_width = 5;
 constexpr double circle_radius = 3;
-// How far beside its centre a glyph reaches: the tick, plus the square cap of its width-2 pen.
-constexpr double glyph_reach = tick_half_width + 1;
-// A line of width 1 (or a set point) is touched by a crossing line one unit either side of it.
-constexpr double line_reach = 1;
 
 constexpr double month_names_top = 332.5;
 
@@ -87,26 +83,14 @@ void draw_piece(Canvas& canvas, const LinePiece& piece, Rgb colour) {
     else canvas.line(piece.x1, piece.y1, piece.x2, piece.y2, colour);
 }
 
-bool piece_touches(const LinePiece& piece, double x) {
-    return x >= std::min(piece.x1, piece.x2) - line_reach && x <= std::max(piece.x1, piece.x2) + line_reach;
-}
-
-// The average lines of all sets, in drawing order; with `only_at`, just the pieces a vertical line at
-// one of those x can touch.
-void average_lines(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in,
-                   const std::vector<double>& only_at = {}) {
+// The average lines of all sets, in drawing order.
+void average_lines(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in) {
     canvas.set_line_width(1);
     canvas.set_line_style(LineStyle::solid);
-    for (const int set : sets_in_order(in.has_compare())) {
-        for (const int figure_index : {figure::average_high, figure::average_low}) {
-            for (const LinePiece& piece : average_line(state, in, set, figure_index)) {
-                const bool wanted = only_at.empty() || std::any_of(only_at.begin(), only_at.end(), [&](double x) {
-                                        return piece_touches(piece, x);
-                                    });
-                if (wanted) draw_piece(canvas, piece, in.colour_of(set));
-            }
-        }
-    }
+    for (const int set : sets_in_order(in.has_compare()))
+        for (const int figure_index : {figure::average_high, figure::average_low})
+            for (const LinePiece& piece : average_line(state, in, set, figure_index))
+                draw_piece(canvas, piece, in.colour_of(set));
 }
 
 void month_names(Canvas& canvas) {
@@ -164,33 +148,6 @@ void draw_summary_branch(Canvas& canvas, const PlotState& state, const SummaryPl
     average_lines(canvas, state, in);
 }
 
-std::vector<GlyphAt> glyphs_touched(double x, bool has_compare) {
-    std::vector<GlyphAt> touched;
-    for (const int set : sets_in_order(has_compare))
-        for (int m = 1; m <= 12; ++m)
-            if (std::fabs(month_x(m) + glyph_shift(set, has_compare) - x) <= glyph_reach) touched.push_back({set, m});
-    return touched;
-}
-
-void summary_cursor_moved(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in, int old_month,
-                          int new_month) {
-    const double new_x = month_x(new_month);
-    draw_cursor_line(canvas, state, new_x);
-
-    // Both lines' glyphs, each once, in the plots' drawing order, then the line pieces over them.
-    const std::vector<double> crossed{month_x(old_month), new_x};
-    std::vector<GlyphAt> glyphs;
-    for (const double x : crossed)
-        for (const GlyphAt& g : glyphs_touched(x, in.has_compare()))
-            if (std::find(glyphs.begin(), glyphs.end(), g) == glyphs.end()) glyphs.push_back(g);
-    std::stable_sort(glyphs.begin(), glyphs.end(), [](const GlyphAt& a, const GlyphAt& b) {
-        if (a.set != b.set) return a.set > b.set;
-        return a.month < b.month;
-    });
-    for (const GlyphAt& g : glyphs) month_glyph(canvas, state, in, g.set, g.month);
-    average_lines(canvas, state, in, crossed);
-}
-
 Readout summary_readout(const MonthStats& stats, int month) {
     Readout readout;
     const int m = std::clamp(month, 1, 12);
@@ -208,10 +165,11 @@ Readout summary_readout(const MonthStats& stats, int month) {
 
 CursorScreen summary_cursor(const SummaryPlotInputs& in) {
     return {[](const PlotState&, int month) { return month_x(month); },
-            [in](Canvas& canvas, const PlotState& state, int o, int p) {
-                summary_cursor_moved(canvas, state, in, o, p);
+            [in](Canvas& canvas, const PlotState& state, int p) {
+                draw_cursor_line(canvas, state, month_x(p));
                 return summary_readout(in.stats, p);
-            }};
+            },
+            [in](Canvas& canvas, PlotState& state) { return draw_summary_plots(canvas, state, in).readout; }};
 }
 
 PlotState summary_plot_state(const MonthStats& stats, int file_year, Date today) {
@@ -248,7 +206,7 @@ PlotsDrawn draw_summary_plots(Canvas& canvas, PlotState& state, const SummaryPlo
     PlotsDrawn drawn;
     drawn.scroll = draw_plots_common(canvas, state, PlotScreenKind::summary);
     draw_summary_branch(canvas, state, in, [&] {
-        drawn.readout = draw_plot_cursor(canvas, state, state.cursor_pos, summary_cursor(in));
+        drawn.readout = draw_cursor_marks(canvas, state, state.cursor_pos, summary_cursor(in));
     });
     std::optional<ColumnFigures> compare;
     if (in.has_compare()) compare = column_figures(in.stats.sets[data_set::compare].year);

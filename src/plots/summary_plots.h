@@ -57,29 +57,12 @@ PlotsDrawn draw_summary_plots(Canvas& canvas, PlotState& state, const SummaryPlo
 // else on December. The scales keep their start values: the drawing chooses them.
 PlotState summary_plot_state(const MonthStats& stats, int file_year, Date today);
 
-// One glyph of the summary plots.
-struct GlyphAt {
-    int set;
-    int month;
-    friend bool operator==(const GlyphAt&, const GlyphAt&) = default;
-};
-
-// The glyphs a vertical line at canvas x can touch (ticks, circles and the bar with their pen width), in
-// the order the plots draw them: compare year first, months in order.
-std::vector<GlyphAt> glyphs_touched(double x, bool has_compare);
-
-// The summary half of moving the cursor from month old_month to new_month, after the shared part has
-// erased the old line: the new dotted line, then every glyph and average-line piece that the erased or
-// the new line crossed, drawn again in the plots' order so nothing is left cut.
-void summary_cursor_moved(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in, int old_month,
-                          int new_month);
-
 // The readout of a month, slabel(0) to slabel(6): the month name; then per set the highs and the lows
 // as highest|average|lowest and the precipitation as wettest|total; the compare rows only with a
 // compare year.
 Readout summary_readout(const MonthStats& stats, int month);
 
-// The summary plots' cursor: x of a month; the half is summary_cursor_moved and the month's readout.
+// The summary plots' cursor: x of a month; its mark is the line alone, and it reads out the month.
 // It keeps a reference to the figures, which must outlive it.
 CursorScreen summary_cursor(const SummaryPlotInputs& in);
 

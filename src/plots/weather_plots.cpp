@@ -13,13 +13,10 @@
 namespace climora {
 namespace {
 
-// What a drawing printed around the bands, erased before the next one when only the period moved and
-// the frame stayed: the axis labels, the date labels and the strip between the bands.
-constexpr std::array<std::array<double, 4>, 3> printed_margins{{
-    {0, 0, 35, 349},
-    {0, 329, 475, 349},
-    {0, 231, 475, 245},
-}};
+// What a drawing left of the panel, erased before the next one when only the period moved and the frame
+// stayed: the axis labels, the date labels, the strip between the bands and whatever reached over the
+// bands' frames (the cursor line, the ends of the grid lines). The frames are drawn again.
+constexpr std::array<double, 4> plots_area{0, 0, 475, 349};
 // The value areas of the statistics column, from where the frame's labels end to the panel's edge.
 constexpr double values_right = 626;
 constexpr double temp_values_top = 196, temp_values_bottom = 266;
@@ -33,7 +30,10 @@ constexpr double leader_top = 328, leader_bottom = 339;
 constexpr double first_leader_end = 61;
 
 void erase_previous_drawing(Canvas& canvas, const PlotState& state) {
-    for (const auto& m : printed_margins) canvas.box(m[0], m[1], m[2], m[3], canvas.background(), true);
+    const auto [x1, y1, x2, y2] = plots_area;
+    canvas.box(x1, y1, x2, y2, canvas.background(), true);
+    draw_band_frames(canvas);
+    canvas.set_line_width(1);
     canvas.box(state.temp_values_x, temp_values_top, values_right, temp_values_bottom, palette(colour::black), true);
     canvas.box(state.prec_values_x, prec_values_top, values_right, prec_values_bottom, palette(colour::black), true);
 }
@@ -124,19 +124,12 @@ std::vector<Curve> weather_curves(const WeatherPlotData& data) {
     return curves;
 }
 
-void draw_day_bars(Canvas& canvas, const PlotState& state, const WeatherPlotData& data, int day) {
-    canvas.set_line_width(1);
-    const double current = amount_at(data.year.day_prec, day);
-    if (current != 0) draw_bar(canvas, state, day, current, data.colours.data);
-    if (data.compare.has_compare) draw_compare_bar(canvas, state, data, day);
-}
-
 PlotsDrawn draw_weather_plots(Canvas& canvas, PlotState& state, const WeatherPlotData& data) {
     PlotsDrawn drawn;
     drawn.scroll = draw_plots_common(canvas, state, PlotScreenKind::weather);
     draw_date_labels(canvas, state, data.stats);
     draw_temp_grid_lines(canvas, state);
-    drawn.readout = draw_plot_cursor(canvas, state, state.cursor_pos, weather_cursor(data));
+    drawn.readout = draw_cursor_marks(canvas, state, state.cursor_pos, weather_cursor(data));
 
     canvas.set_line_style(LineStyle::solid);
     canvas.set_line_width(1);

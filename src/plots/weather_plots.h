@@ -49,14 +49,9 @@ struct Curve {
     double value(int day) const { return leading_number((*values)[static_cast<std::size_t>(day)]); }
 };
 
-// The four curves in the order the cursor repairs them: current highs and lows, then (with a compare
-// year) the compare highs and lows. The full drawing draws them the other way round, so the current
-// year's lie on top.
+// The four curves: current highs and lows, then (with a compare year) the compare highs and lows. The
+// drawing draws them the other way round, so the current year's lie on top.
 std::vector<Curve> weather_curves(const WeatherPlotData& data);
-
-// The precipitation bars of one day: the current bar, the compare bar, and the current bar again when it
-// is the smaller, so at each day the smaller bar stands in front.
-void draw_day_bars(Canvas& canvas, const PlotState& state, const WeatherPlotData& data, int day);
 
 struct PlotsDrawn {
     CursorRange scroll;

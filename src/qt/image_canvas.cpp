@@ -46,6 +46,7 @@ QPainter& ImageCanvas::painter(bool smooth) {
         painter_ = std::make_unique<QPainter>(&pixels());
         painter_has_font_ = false;
         smooth_ = false;
+        if (!clip_.isEmpty()) painter_->setClipRect(clip_);
     }
     // Only circles are smoothed; everything else keeps the crisp pixels of the screens' grid.
     if (smooth != smooth_) painter_->setRenderHint(QPainter::Antialiasing, smooth_ = smooth);
@@ -76,6 +77,18 @@ Rgb ImageCanvas::pixel_at(double x, double y) const {
     const QRgb c = image_.pixel(px, py);
     return {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
             static_cast<std::uint8_t>(qBlue(c))};
+}
+
+void ImageCanvas::clip_to(double x1, double y1, double x2, double y2) {
+    const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
+    const int left = static_cast<int>(std::floor(r.left())), top = static_cast<int>(std::floor(r.top()));
+    clip_ = QRect(QPoint(left, top), QPoint(static_cast<int>(std::ceil(r.right())), static_cast<int>(std::ceil(r.bottom()))));
+    if (painter_) painter_->setClipRect(clip_);
+}
+
+void ImageCanvas::clip_off() {
+    clip_ = QRect();
+    if (painter_) painter_->setClipping(false);
 }
 
 void ImageCanvas::clear() {

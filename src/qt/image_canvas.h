@@ -63,6 +63,8 @@ public:
     void circle(double cx, double cy, double radius, Rgb colour) override;
     void set_line_width(int pixels) override { line_width_ = pixels < 1 ? 1 : pixels; }
     void set_line_style(LineStyle style) override { line_style_ = style; }
+    void clip_to(double x1, double y1, double x2, double y2) override;
+    void clip_off() override;
 
     // Where the drawing calls land in device pixels, and the font and pen they paint with. The canvas
     // paints through these, and the benchmarks' bare-QPainter replay of a screen takes its geometry from
@@ -118,6 +120,8 @@ private:
     mutable QString unmeasured_;
     int line_width_ = 1;
     LineStyle line_style_ = LineStyle::solid;
+    // The device pixels drawing may change; empty when it may change all. Kept across painters.
+    QRect clip_;
     // The last pen made, kept while colour, width and style stay: plots draw hundreds of lines with one.
     struct PenKey {
         Rgb colour;

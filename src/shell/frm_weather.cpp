@@ -361,9 +361,12 @@ void frmWeather::place_controls() {
     for (int i = 0; i < 2; ++i) place(edit_done[i], layout::edit_done[i]);
     place(edit_scroll, layout::edit_scroll);
     for (int i = 0; i < 4; ++i) colours(edit_text[i], colour::white, colour::light_blue);
-    for (int i = 0; i < 2; ++i) place(plot_done[i], layout::plot_done[i]);
-    place(bdisplay, layout::bdisplay);
-    place(boverlay, layout::boverlay);
+    // Whole above the foot of the canvas the working screens show, the client area without the menu bar.
+    const layout::ButtonRows rows = layout::plot_button_rows(height() / cw.unit_y());
+    for (int i = 0; i < 2; ++i)
+        place(plot_done[i], {layout::plot_done[i].left, rows.lower_top, layout::plot_done[i].width, rows.height});
+    place(bdisplay, {layout::bdisplay.left, rows.upper_top, layout::bdisplay.width, rows.height});
+    place(boverlay, {layout::boverlay.left, rows.upper_top, layout::boverlay.width, rows.height});
     place(pscroll, layout::pscroll);
     place(plabel[0], layout::plabel0);
     place(slabel[0], layout::plabel0);

@@ -15,6 +15,10 @@ namespace climora {
 
 void frmWeather::connect_plot_controls() {
     use_stepping_keys(pscroll);
+    // The cursor keeps the keyboard: Tab and a click reach the bar, and the stepping keys pressed on a
+    // button that a click left with the focus still move the cursor.
+    pscroll->setFocusPolicy(Qt::StrongFocus);
+    for (QWidget* button : {bdisplay, boverlay, plot_done[0], plot_done[1]}) send_stepping_keys(button, pscroll);
     connect(pscroll, &QScrollBar::valueChanged, this, [this](int value) { move_plot_cursor(value); });
     connect(bdisplay, &QPushButton::clicked, this, [this] { choose_display_period(); });
     connect(boverlay, &QPushButton::clicked, this, [this] { change_plot_compare(); });

@@ -1,6 +1,7 @@
 #pragma once
 // Where every control stands, in canvas units (left, top, width, height), and the toolbar in twips.
 // One table serves placing the controls at start and the tests that check them.
+#include <algorithm>
 #include <array>
 
 namespace climora {
@@ -26,6 +27,21 @@ inline constexpr double plabel_left = 552, plabel_width = 48;
 inline constexpr double slabel_left = 520, slabel_width = 96;
 inline constexpr double label_height = 14;
 inline constexpr UnitRect summ_diff{96, 287, 64, 21};
+// The plot screens' two rows of buttons stand under the panel's lower rule (y 309) and must end above the
+// foot of the canvas a working screen shows: 349 units and the room the hidden menu bar leaves, which is
+// less than the lower row needs on a large screen. There the rows move up, and on a still shorter canvas
+// they are made lower, keeping the gap between them.
+struct ButtonRows {
+    double upper_top, lower_top, height;
+};
+inline constexpr double plot_buttons_highest = 311;
+constexpr ButtonRows plot_button_rows(double visible_bottom) {
+    const double height = bdisplay.height, gap = plot_done[0].top - bdisplay.top - height;
+    const double foot = visible_bottom - 1;
+    if (plot_done[0].top + height <= foot) return {bdisplay.top, plot_done[0].top, height};
+    const double fitted = std::min(height, (foot - plot_buttons_highest - gap) / 2);
+    return {foot - 2 * fitted - gap, foot - fitted, fitted};
+}
 inline constexpr UnitRect summ_comp{192, 287, 64, 21};
 inline constexpr UnitRect summ_print{384, 287, 64, 21};
 inline constexpr UnitRect summ_done{288, 287, 64, 21};

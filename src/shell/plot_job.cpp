@@ -25,7 +25,8 @@ bool parse_size(const std::string& text, int& width, int& height) {
     };
     const char* s = text.data();
     return number(s, s + x, width) && number(s + x + 1, s + text.size(), height) && width >= min_picture_width &&
-           height >= min_picture_height && width <= max_picture_width && height <= max_picture_height;
+           height >= min_picture_height && width <= max_picture_width && height <= max_picture_height &&
+           width >= min_picture_width_per_height * height;
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ Result<PlotOptions> plot_options(const Job& job) {
     if (!job.size.empty() && !parse_size(job.size, options.width, options.height))
         return Failure{"--size takes WIDTHxHEIGHT, from " + std::to_string(min_picture_width) + "x" +
                        std::to_string(min_picture_height) + " to " + std::to_string(max_picture_width) + "x" +
-                       std::to_string(max_picture_height) + " pixels, not '" + job.size + "'"};
+                       std::to_string(max_picture_height) + " pixels, at least 1.6 times as wide as high, not '" +
+                       job.size + "'"};
     return options;
 }
 

@@ -12,9 +12,12 @@
 
 namespace climora {
 
-// The picture sizes a job accepts: from a quarter of the logical canvas to ten times it.
-inline constexpr int min_picture_width = 160, min_picture_height = 88;
+// The picture sizes a job accepts: from the logical canvas to ten times it. The text grows with the
+// smaller of the width and 4/3 of the height, so a picture less than 1.6 times as wide as high crowds the
+// panel (its labels run into their figures); a smaller one has text too small to read.
+inline constexpr int min_picture_width = 640, min_picture_height = 350;
 inline constexpr int max_picture_width = 6400, max_picture_height = 3500;
+inline constexpr double min_picture_width_per_height = 1.6;
 
 struct PlotOptions {
     DisplayPeriod display_period = DisplayPeriod::month;

@@ -9,4 +9,8 @@ namespace climora {
 
 void use_stepping_keys(QScrollBar* bar);
 
+// The same keys pressed on another control (a button beside the bar that a click left with the focus)
+// go to the bar, which takes the focus: on a screen that one bar drives, they always drive it.
+void send_stepping_keys(QWidget* from, QScrollBar* bar);
+
 }  // namespace climora

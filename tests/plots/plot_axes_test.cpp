@@ -11,13 +11,15 @@ namespace climora {
 namespace {
 
 // Records what is drawn: texts with their top-left corner, lines and boxes with the pen they were drawn
-// with. Texts are 8 units a character and 14 high, like the character cells.
+// with. Texts are 14 high, like the character cells, and 8 units a character in the usual 10-point font
+// (narrower in smaller ones).
 class RecordingCanvas : public Canvas {
 public:
     struct Text {
         std::string text;
         double x, y;
         Rgb colour;
+        double font_size;
     };
     struct Line {
         double x1, y1, x2, y2;
@@ -47,11 +49,13 @@ public:
     void set_font(const Font& font) override { font_ = font; }
     const Font& font() const override { return font_; }
     void print_text(std::string_view text) override {
-        texts.push_back({std::string(text), x_, y_, text_colour_});
+        texts.push_back({std::string(text), x_, y_, text_colour_, font_.size});
         x_ += text_width(text);
     }
     void end_line() override { x_ = 0, y_ += text_height(); }
-    double text_width(std::string_view text) const override { return 8.0 * static_cast<double>(text.size()); }
+    double text_width(std::string_view text) const override {
+        return 0.8 * font_.size * static_cast<double>(text.size());
+    }
     double text_height() const override { return 14; }
     void line(double x1, double y1, double x2, double y2, Rgb colour) override {
         lines.push_back({x1, y1, x2, y2, colour, width, style});
@@ -64,6 +68,8 @@ public:
     void circle(double, double, double, Rgb) override { ADD_FAILURE() << "the axes draw no circles"; }
     void set_line_width(int pixels) override { width = pixels; }
     void set_line_style(LineStyle s) override { style = s; }
+    void clip_to(double, double, double, double) override { ADD_FAILURE() << "the axes draw unclipped"; }
+    void clip_off() override {}
 
 private:
     Rgb background_ = palette(colour::white);
@@ -109,6 +115,42 @@ TEST(AxisLabelDrawing, EachBandLabelsItsStepsRightAlignedAndCentredOnTheirValues
             EXPECT_EQ(t.colour, black);
         }
         EXPECT_TRUE(canvas.lines.empty());
+    }
+}
+
+// A label wider than the margin would be cut at the canvas's edge: the band's labels then take a font just
+// small enough for the widest, and the font in force comes back afterwards.
+TEST(AxisLabelDrawing, LabelsTooWideForTheMarginShrinkToFitIt) {
+    struct Case {
+        const char* rule;
+        double low, high;
+        std::string widest;
+    };
+    const Case cases[] = {
+        {"a wettest day of 100,000", 0, 100000, " 100000"},
+        {"a wettest day of ten million", 0, 1e7, " 10000000"},
+        {"fine decimals", 0, 0.001, " .0005"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        PlotState state = scaled_state();
+        state.prec_axis = nice_scale(prec_steps, c.low, c.high);
+        RecordingCanvas canvas;
+        prec_axis_labels(canvas, state);
+        EXPECT_EQ(canvas.font(), Font{}) << "the usual font again";
+        ASSERT_FALSE(canvas.texts.empty());
+        bool widest_seen = false;
+        for (const auto& t : canvas.texts) {
+            canvas.set_font({"Arial", t.font_size, true});
+            EXPECT_NEAR(t.x + canvas.text_width(t.text), 34, 1e-9) << t.text;
+            EXPECT_GE(t.x, 1) << t.text;
+            EXPECT_LT(t.font_size, 10) << t.text;
+            widest_seen = widest_seen || t.text == c.widest;
+        }
+        EXPECT_TRUE(widest_seen);
+        // Just small enough: the widest fills most of the room.
+        canvas.set_font({"Arial", canvas.texts.front().font_size, true});
+        EXPECT_GT(canvas.text_width(c.widest), 0.9 * 33);
     }
 }
 

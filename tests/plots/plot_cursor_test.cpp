@@ -1,5 +1,5 @@
-// The plot cursor, recorded as operations: what a move erases it draws back (curves unbroken, bars
-// whole and in their order), the date box on the side with room, and the readout.
+// The plot cursor, recorded as operations: a move draws the plots again within what it changes, the date
+// box stands on the side with room, and the readout.
 #include "plots/plot_cursor.h"
 
 #include <gtest/gtest.h>
@@ -25,96 +25,47 @@ WeekScene gappy_week(int cursor) {
                      cursor);
 }
 
-struct Segment {
-    double x1, y1, x2, y2;
-    Rgb colour;
-};
-
-// The straight pieces of the curves and bars a drawing leaves on the canvas, in the years' colours.
-std::vector<Segment> coloured_segments(const std::vector<Op>& ops) {
-    std::vector<Segment> segments;
-    for (const Op& op : test::only(ops, {Op::Kind::line, Op::Kind::line_to}))
-        if (op.colour == test::light_blue || op.colour == test::light_red)
-            segments.push_back({op.at[0], op.at[1], op.at[2], op.at[3], *op.colour});
-    return segments;
-}
-
-bool same_segment(const Segment& a, const Segment& b) {
-    auto near = [](double u, double v) { return std::abs(u - v) < 1e-9; };
-    const bool forward = near(a.x1, b.x1) && near(a.y1, b.y1) && near(a.x2, b.x2) && near(a.y2, b.y2);
-    const bool backward = near(a.x1, b.x2) && near(a.y1, b.y2) && near(a.x2, b.x1) && near(a.y2, b.y1);
-    return a.colour == b.colour && (forward || backward);
-}
-
-TEST(PlotCursorMove, WhatTheErasedLineCrossedIsDrawnBackAfterIt) {
+// A move draws the plots again, as a whole drawing with the cursor on the new day leaves them, within the
+// column of the old line, the strip of the date box and the column of the new line; nothing outside.
+TEST(PlotCursorMove, DrawsThePlotsAgainWithinWhatTheMoveChanges) {
     struct Move {
         const char* rule;
         int from, to;
     };
-    const Move moves[] = {
-        {"across days without a high", 3, 4},
-        {"off a day whose bar is smaller than the compare bar", 4, 5},
-        {"off a day with bars of both years", 3, 2},
-        {"off the first day of the curves", 1, 2},
-        {"off the last day of the curves", 7, 6},
-        {"off a day where only the compare year has values", 6, 5},
-    };
+    const Move moves[] = {{"a step on", 3, 4}, {"a step back", 4, 3}, {"far across the week", 1, 7}, {"in place", 5, 5}};
     for (const Move& m : moves) {
         SCOPED_TRACE(m.rule);
         const WeekScene scene = gappy_week(m.from);
         PlotState state = scene.state;
         RecordingCanvas canvas;
         draw_weather_plots(canvas, state, scene.data());
-        const double x = day_x(state, m.from);
-        // Every curve and bar piece of the full drawing that the line at x crossed.
-        std::vector<Segment> crossed;
-        for (const Segment& s : coloured_segments(canvas.ops))
-            if (std::min(s.x1, s.x2) <= x && x <= std::max(s.x1, s.x2) && (s.x1 != s.x2 || s.y1 != s.y2))
-                crossed.push_back(s);
-        ASSERT_FALSE(crossed.empty());
+        PlotState fresh_state = state;
+        fresh_state.cursor_pos = m.to;
+        RecordingCanvas fresh;
+        const Readout fresh_readout = draw_weather_plots(fresh, fresh_state, scene.data()).readout;
 
         canvas.forget();
-        draw_plot_cursor(canvas, state, m.to, weather_cursor(scene.data()));
-        ASSERT_FALSE(canvas.ops.empty());
-        const Op& erase = canvas.ops.front();
-        EXPECT_EQ(erase.kind, Op::Kind::line);
-        EXPECT_EQ(erase.colour, palette(colour::white));
-        EXPECT_EQ(erase.at, (std::vector<double>{x, 327, x, 7}));
-
-        const std::vector<Segment> redrawn = coloured_segments(canvas.ops);
-        for (const Segment& s : crossed) {
-            const bool back = std::any_of(redrawn.begin(), redrawn.end(), [&](const Segment& r) { return same_segment(r, s); });
-            EXPECT_TRUE(back) << "not redrawn: " << s.x1 << ',' << s.y1 << ' ' << s.x2 << ',' << s.y2;
-        }
+        EXPECT_EQ(draw_plot_cursor(canvas, state, m.to, weather_cursor(scene.data())), fresh_readout);
+        EXPECT_EQ(state.cursor_pos, m.to);
         EXPECT_EQ(state.drawn_cursor_pos, m.to);
+
+        const double old_x = day_x(state, m.from), new_x = day_x(state, m.to);
+        std::vector<std::vector<double>> parts{{old_x - 2, 5, old_x + 2, 329}, {36, 231, 468, 244}};
+        if (m.from != m.to) parts.push_back({new_x - 2, 5, new_x + 2, 329});
+        std::vector<Op> expected;
+        for (const std::vector<double>& part : parts) {
+            expected.push_back({.kind = Op::Kind::clip, .at = part});
+            // The frame's share of the part: the background (reaching past the clip), then the bands' frames.
+            expected.push_back({.kind = Op::Kind::box, .at = {part[0] - 1, part[1] - 1, part[2] + 1, part[3] + 1},
+                                .colour = canvas.background(), .filled = true});
+            expected.push_back({.kind = Op::Kind::box, .at = {36, 6, 468, 230}, .colour = palette(colour::black), .width = 2});
+            expected.push_back({.kind = Op::Kind::box, .at = {36, 246, 468, 328}, .colour = palette(colour::black), .width = 2});
+            expected.insert(expected.end(), fresh.ops.begin(), fresh.ops.end());
+            expected.push_back({.kind = Op::Kind::clip_off});
+        }
+        ASSERT_EQ(canvas.ops.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(canvas.ops[i], expected[i]) << i << ": " << test::to_string(canvas.ops[i]);
     }
-}
-
-TEST(PlotCursorMove, BarsAreDrawnOverBothLinesInTheirOrder) {
-    const WeekScene scene = gappy_week(4);
-    PlotState state = scene.state;
-    RecordingCanvas canvas;
-    draw_weather_plots(canvas, state, scene.data());
-    canvas.forget();
-    draw_plot_cursor(canvas, state, 3, weather_cursor(scene.data()));
-
-    const auto new_line = std::find_if(canvas.ops.begin(), canvas.ops.end(), [](const Op& op) {
-        return op.colour == palette(colour::light_magenta);
-    });
-    ASSERT_NE(new_line, canvas.ops.end());
-    EXPECT_EQ(new_line->style, LineStyle::dotted);
-    EXPECT_EQ(new_line->at, (std::vector<double>{day_x(state, 3), 327, day_x(state, 3), 7}));
-    // After the new line: at day 4 the current 0.9 over the compare year's dry day; at day 3 both years'
-    // 0.5, the compare bar in front.
-    const std::vector<Op> after(new_line + 1, canvas.ops.end());
-    std::vector<std::string> bars;
-    for (const Segment& s : coloured_segments(after))
-        if (s.x1 == s.x2 && s.y1 == prec_y(state, 0))
-            bars.push_back((s.colour == test::light_blue ? "current " : "compare ") + std::to_string(s.x1 == day_x(state, 4) ? 4 : 3));
-    EXPECT_EQ(bars, (std::vector<std::string>{"current 4", "current 3", "compare 3"}));
-    // The grid the old line crossed comes last, and the pen is solid again.
-    EXPECT_EQ(canvas.ops.back().style, LineStyle::dotted);
-    EXPECT_EQ(canvas.ops.back().colour, palette(colour::black));
 }
 
 TEST(PlotCursorDateBox, StandsRightOfTheCursorUnlessTooNearTheRightEdge) {
@@ -132,10 +83,9 @@ TEST(PlotCursorDateBox, StandsRightOfTheCursorUnlessTooNearTheRightEdge) {
         SCOPED_TRACE(c.day);
         const WeekScene scene = gappy_week(1);
         PlotState state = scene.state;
+        state.cursor_pos = c.day;
         RecordingCanvas canvas;
-        draw_weather_plots(canvas, state, scene.data());
-        canvas.forget();
-        const Readout readout = draw_plot_cursor(canvas, state, c.day, weather_cursor(scene.data()));
+        const Readout readout = draw_weather_plots(canvas, state, scene.data()).readout;
 
         const auto boxes = canvas.boxes();
         const auto box = std::find_if(boxes.begin(), boxes.end(), [](const test::DrawnBox& b) {
@@ -146,13 +96,16 @@ TEST(PlotCursorDateBox, StandsRightOfTheCursorUnlessTooNearTheRightEdge) {
         EXPECT_EQ(box->x2, c.box_right);
         EXPECT_EQ(box->y1, 231);
         EXPECT_EQ(box->y2, 244);
-        const auto text = canvas.texts_of(readout.texts[0]);
+        // In the strip between the bands, not among the period's dates under them.
+        auto text = canvas.texts_of(readout.texts[0]);
+        std::erase_if(text, [](const test::DrawnText& t) { return t.y != 231; });
         ASSERT_EQ(text.size(), 1u);
         EXPECT_EQ(text[0].x, c.box_left + 3);
         EXPECT_EQ(text[0].y, 231);
         EXPECT_EQ(text[0].colour, palette(colour::white));
-        const auto pointer = test::only(canvas.ops, {Op::Kind::line}, palette(colour::black));
-        ASSERT_FALSE(pointer.empty());
+        auto pointer = test::only(canvas.ops, {Op::Kind::line}, palette(colour::black));
+        std::erase_if(pointer, [](const Op& op) { return op.at[1] != 237 || op.style != LineStyle::solid; });
+        ASSERT_EQ(pointer.size(), 1u);
         EXPECT_EQ(pointer.front().at, (std::vector<double>{std::round(day_x(state, c.day)), 237, c.pointer_to, 237}));
     }
 }
@@ -179,6 +132,8 @@ TEST(PlotCursorReadout, TheDaysTextsAsStoredAndItsPrecipitation) {
         RecordingCanvas canvas;
         draw_weather_plots(canvas, state, scene.data());
         EXPECT_EQ(draw_plot_cursor(canvas, state, c.day, weather_cursor(scene.data())), c.readout);
+        state.cursor_pos = c.day;
+        EXPECT_EQ(draw_weather_plots(canvas, state, scene.data()).readout, c.readout) << "a whole drawing reads the same";
     }
 }
 

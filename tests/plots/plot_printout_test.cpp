@@ -121,6 +121,43 @@ TEST(MonthTimeLabels, FullNamesFourUnitsApart) {
     EXPECT_EQ(labels.back(), (TimeLabel{"December", 52}));
 }
 
+// On A4 and Letter within quarter-inch margins the page is narrower than 85 character widths: the time
+// labels of both kinds of plots move left so that every one still ends before the frame.
+TEST(PlotPrintout, TimeLabelsEndInsideTheFrameOnA4AndLetter) {
+    constexpr double twips_per_inch = 1440, margins = 0.5;
+    struct Paper {
+        const char* name;
+        double width_in, height_in;
+    };
+    const WeatherYear year = year_of(2012, {{2, 26, "50", "40", 0.2}});
+    PlotState state;
+    state.cursor_pos = day_index(9, 30, 2012);
+    const PeriodStats stats = period_stats(year, {}, DisplayPeriod::month, {9, 30, 2012}, Placement::end_at_cursor, state);
+    state.temp_axis = nice_scale(temp_steps, 30, 90);
+    state.prec_axis = nice_scale(prec_steps, 0, 0.25);
+    const MonthStats months;  // the marks do not matter here, only the labels
+    for (const Paper paper : {Paper{"A4", 8.27, 11.69}, Paper{"Letter", 8.5, 11}}) {
+        for (const bool summary : {false, true}) {
+            SCOPED_TRACE(testing::Message() << paper.name << (summary ? " summary plots" : " weather plots"));
+            test::RecordingPrinter printer;
+            printer.page_w = (paper.width_in - margins) * twips_per_inch;
+            printer.page_h = (paper.height_in - margins) * twips_per_inch;
+            if (summary) print_summary_plots(printer, year, {}, state, months);
+            else print_weather_plots(printer, year, {}, state, stats);
+            const double unit = printer.page_w / 85, frame = 16.5 * unit;
+            int labels = 0;
+            for (const Op& op : of_kind(printer.ops, Kind::text)) {
+                const double top = op.at[1] / (printer.page_h / 60);
+                if (top < 7.9 || op.at[0] >= frame) continue;  // the header, the title and the scale labels
+                ++labels;
+                EXPECT_LE(op.at[0] + printer.text_width(op.text), frame - 0.5 * unit + 1e-6) << op.text;
+                EXPECT_GE(op.at[0], 0) << op.text;
+            }
+            EXPECT_EQ(labels, summary ? 24 : 20) << "both pages' labels";
+        }
+    }
+}
+
 // A month period (days 141-171 of 2013) whose first day has no high: the highs start on day 143 and skip
 // day 145; day 150 is wet in both years.
 struct WeatherFixture {

@@ -96,6 +96,36 @@ TEST(AxisLabels, ValuesAreTakenToTwoDecimalsHalvesUp) {
     EXPECT_EQ(axis_label_text(-0.12), "-.12");
 }
 
+// Labels carry as many decimals as their step needs, so a scale never repeats a label and the rain scale
+// still starts at 0; steps of a hundredth and more keep their two decimals.
+struct DecimalsCase {
+    const char* rule;
+    double n, low, high;
+    int decimals;
+    std::vector<std::string> screen, paper;
+};
+
+const DecimalsCase decimals_cases[] = {
+    {"a trace of rain", prec_steps, 0, 0.01, 3, {" .01", " .005", " 0"}, {"0", ".005", ".01"}},
+    {"two traces", prec_steps, 0, 0.02, 2, {" .02", " .01", " 0"}, {"0", ".01", ".02"}},
+    {"temperatures a fiftieth apart", temp_steps, 70, 70.02, 3,
+     {" 70.02", " 70.015", " 70.01", " 70.005", " 70"}, {"70", "70.005", "70.01", "70.015", "70.02"}},
+    {"a thousandth of rain", prec_steps, 0, 0.001, 4, {" .001", " .0005", " 0"}, {"0", ".0005", ".001"}},
+    {"ordinary rain keeps two", prec_steps, 0, 0.25, 2, {" .3", " .2", " .1", " 0"}, {"0", ".1", ".2", ".3"}},
+    {"whole degrees keep two", temp_steps, 25, 88, 2, {" 90", " 80", " 70", " 60", " 50", " 40", " 30", " 20"},
+     {"20", "30", "40", "50", "60", "70", "80", "90"}},
+};
+
+TEST(AxisLabels, FineStepsGetTheDecimalsTheyNeedOnScreenAndPaper) {
+    for (const DecimalsCase& c : decimals_cases) {
+        SCOPED_TRACE(c.rule);
+        const AxisScale s = nice_scale(c.n, c.low, c.high);
+        EXPECT_EQ(label_decimals(s), c.decimals);
+        EXPECT_EQ(screen_labels(s), c.screen);
+        EXPECT_EQ(paper_labels(s), c.paper);
+    }
+}
+
 struct Period {
     int first, last;
 };

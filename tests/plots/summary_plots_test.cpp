@@ -232,50 +232,5 @@ TEST(SummaryPlots, AYearWithoutTemperatureDrawsNothingInTheTemperatureBand) {
     for (const Op& op : ops.after) EXPECT_GE(op.at[1] - (op.kind == Kind::circle ? op.at[2] : 0), 247) << "in the precipitation band";
 }
 
-// How far either side of its line an operation's ink reaches: ticks and bars have square caps of
-// their width, circles their radius.
-std::pair<double, double> x_extent(const Op& op) {
-    if (op.kind == Kind::circle) return {op.at[0] - op.at[2], op.at[0] + op.at[2]};
-    const double cap = op.width / 2.0;
-    if (op.kind == Kind::point) return {op.at[0] - cap, op.at[0] + cap};
-    return {std::min(op.at[0], op.at[2]) - cap, std::max(op.at[0], op.at[2]) + cap};
-}
-
-TEST(SummaryCursor, RedrawsEverythingEitherLineCrossedAfterTheNewLine) {
-    const PlotState state = summary_state();
-    MonthStats stats = full_year();
-    for (const bool has_compare : {false, true}) {
-        stats.with_compare = has_compare;
-        const SummaryPlotInputs in{.stats = stats};
-        const BranchOps full = draw_branch(state, in);
-        for (int old_month = 1; old_month <= 12; ++old_month) {
-            for (int new_month = 1; new_month <= 12; ++new_month) {
-                SCOPED_TRACE(testing::Message() << has_compare << " " << old_month << " -> " << new_month);
-                RecordingCanvas canvas;
-                summary_cursor_moved(canvas, state, in, old_month, new_month);
-                ASSERT_FALSE(canvas.ops.empty());
-                const Op& cursor = canvas.ops.front();
-                EXPECT_EQ(cursor, line(month_x(new_month), prec_y(state, 0), month_x(new_month), temp_y(state, 90),
-                                       palette(colour::light_magenta), 1, LineStyle::dotted));
-                // Every mark of the full drawing that either line passes through is drawn again, in the
-                // full drawing's order.
-                std::vector<Op> crossed;
-                for (const Op& op : full.after) {
-                    const auto [left, right] = x_extent(op);
-                    const auto on = [&](int m) { return month_x(m) >= left && month_x(m) <= right; };
-                    if (on(old_month) || on(new_month)) crossed.push_back(op);
-                }
-                ASSERT_FALSE(crossed.empty());
-                std::vector<Op> redrawn(canvas.ops.begin() + 1, canvas.ops.end());
-                auto from = redrawn.begin();
-                for (const Op& op : crossed) {
-                    from = std::find(from, redrawn.end(), op);
-                    ASSERT_NE(from, redrawn.end()) << to_string(op) << " is left cut";
-                }
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace climora

@@ -65,15 +65,5 @@ TEST(SummaryReadout, ReadsTheCompareYearFromItsOwnSet) {
     EXPECT_EQ(texts[6], "1.00|4.0");
 }
 
-TEST(SummaryCursor, TouchesTheGlyphsOfItsOwnMonthOnly) {
-    for (int m = 1; m <= 12; ++m) {
-        SCOPED_TRACE(m);
-        EXPECT_EQ(glyphs_touched(month_x(m), false), (std::vector<GlyphAt>{{1, m}}));
-        // Side by side, both sets' glyphs reach the month's centre: compare first, as the plots draw them.
-        EXPECT_EQ(glyphs_touched(month_x(m), true), (std::vector<GlyphAt>{{2, m}, {1, m}}));
-    }
-    EXPECT_TRUE(glyphs_touched(month_x(6.5), true).empty()) << "between two months";
-}
-
 }  // namespace
 }  // namespace climora

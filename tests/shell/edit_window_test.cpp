@@ -1,5 +1,6 @@
 // The edit screen in a real window on the offscreen platform, driven by key and mouse events.
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -454,6 +455,41 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
     settle();
     key(Qt::Key_Z, ctrl);
     EXPECT_EQ(window->year().day_high[100], "77");
+}
+
+// Pasting (Ctrl+V) passes the clipboard through the filter typing passes: each field keeps only the
+// characters it takes, no more than its room, a selection counting as replaced; the Note drops the
+// double quotes its file cannot hold.
+TEST_F(EditWindow, PastedTextIsFilteredAsTypingIs) {
+    edit_a_copy();
+    struct Case {
+        const char* rule;
+        int field;
+        QString before;  // the box's text; all of it selected when `replace` is set
+        bool replace;
+        QString clipboard;
+        QString after;
+    };
+    const Case cases[] = {
+        {"a high keeps digits, minus and point", field::high, "", false, "-1a2.\t5x", "-12.5"},
+        {"a low stops at its five characters", field::low, "", false, "1234567", "12345"},
+        {"precipitation takes no minus", field::precip, "", false, "-0.25 in", "0.25"},
+        {"only the room left is filled", field::high, "12", false, "3456", "12345"},
+        {"a selection is replaced, so its room counts", field::low, "99", true, "-4", "-4"},
+        {"nothing a field takes: the box is unchanged", field::precip, "1", false, "abc", "1"},
+        {"the Note keeps all but double quotes", field::note, "", false, "Snow \"heavy\"", "Snow heavy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        go_to({10, 10, c.field});
+        QLineEdit* box = visible_box();
+        ASSERT_EQ(box, this->box(c.field));
+        box->setText(c.before);
+        if (c.replace) box->selectAll();
+        QGuiApplication::clipboard()->setText(c.clipboard);
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), c.after);
+    }
 }
 
 }  // namespace

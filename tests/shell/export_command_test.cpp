@@ -7,6 +7,7 @@
 
 #include "tests/support/program_run.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/year_file.h"
@@ -101,6 +102,40 @@ TEST_F(ExportCommand, WithoutACursorThePeriodEndsTodayAtTheSizeAsked) {
     EXPECT_FALSE(shows_near(image, week_day_x(7), 150, magenta));
 }
 
+// The widest statistics a year can show beside their labels: ten every day, so the Total row reads
+// 3650.0, and the compare year's figures after it. At every size the export accepts, the Total label
+// and its figure keep half a letter's width apart at least.
+TEST_F(ExportCommand, ThePanelStaysReadableAtTheEdgesOfTheSizesAccepted) {
+    WeatherYear year = test::year_of(2013, {});
+    for (int i = 1; i <= 365; ++i) year.day_prec[static_cast<std::size_t>(i)] = 10.0;
+    ASSERT_EQ(write_year_file(path("wet.ftw"), year), "");
+    for (const char* size : {"640x350", "1600x1000", "6400x3500", "6400x350", "2000x1250"}) {
+        SCOPED_TRACE(size);
+        const ProgramRun run = climora({"--export", "weather-plots", QString::fromStdString(path("wet.ftw")), "--compare",
+                                        QString::fromStdString(path("wet.ftw")), "--period", "year", "--size", size,
+                                        "--output", QString::fromStdString(path("wet.png"))});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QImage image(QString::fromStdString(path("wet.png")));
+        // The Total row, across the panel: the label's cyan ink, then the figure's white ink.
+        const auto px = [&](double x) { return static_cast<int>(std::lround(x * image.width() / 639.0)); };
+        const auto py = [&](double y) { return static_cast<int>(std::lround(y * image.height() / 349.0)); };
+        int label_end = -1, figure_start = -1;
+        for (int x = px(480); x < px(624); ++x) {
+            for (int y = py(295); y < py(307); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                const bool cyan = c.red() < 100 && c.green() > 150 && c.blue() > 150;
+                const bool white = c.red() > 150 && c.green() > 150 && c.blue() > 150;
+                if (cyan && figure_start < 0) label_end = x;
+                if (white && label_end >= 0 && figure_start < 0) figure_start = x;
+            }
+        }
+        ASSERT_GE(label_end, 0);
+        ASSERT_GT(figure_start, label_end);
+        const double font_px = std::min(image.width(), image.height() * 4 / 3) / 40.0;
+        EXPECT_GE(figure_start - label_end, font_px / 2) << "Total touches its figure";
+    }
+}
+
 TEST_F(ExportCommand, BadRequestsFailWithAMessageAndLeaveNoFile) {
     ASSERT_EQ(write_year_file(path("broken.ftw"), test::year_of(2013, {})), "");
     {
@@ -121,6 +156,9 @@ TEST_F(ExportCommand, BadRequestsFailWithAMessageAndLeaveNoFile) {
          "--period takes"},
         {"a size without both numbers", {"--export", "weather-plots", y, "--size", "800", "--output", out}, 2, "--size"},
         {"a size beyond reason", {"--export", "weather-plots", y, "--size", "99999x99999", "--output", out}, 2, "--size"},
+        {"too tall for the panel to stay readable", {"--export", "weather-plots", y, "--size", "1000x900", "--output", out},
+         2, "from 640x350 to 6400x3500 pixels, at least 1.6 times as wide as high"},
+        {"too small to read", {"--export", "summary-plots", y, "--size", "600x300", "--output", out}, 2, "from 640x350"},
         {"a date that is no date", {"--export", "weather-plots", y, "--cursor", "2013-02-30", "--output", out}, 2,
          "--cursor"},
         {"a cursor in another year", {"--export", "weather-plots", y, "--cursor", "2014-01-01", "--output", out}, 2,

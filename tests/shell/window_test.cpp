@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: start-up, settings, prompts, file commands and screens.
 #include <QAction>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include "data/file_io.h"
 #include "data/year_file.h"
+#include "qt/image_canvas.h"
 #include "shell/canvas_widget.h"
 #include "shell/layout.h"
 #include "shell/twips.h"
@@ -418,6 +420,42 @@ TEST_F(Window, PrintingCarriesDrawingsToThePrinterAndEndsTheDocument) {
                                                           "end_doc",
                                                       }));
     EXPECT_EQ(printers.documents[0], "\f\npage two\n");
+}
+
+// Closing the window while a working screen is up runs Exit, which asks about the unsaved year. Cancel
+// keeps the window and the screen as they were: its mode, its controls and its picture (the paint that
+// follows draws it whole again), the menus still hidden, and its OK button still leads home.
+TEST_F(Window, ACancelledCloseLeavesTheWorkingScreenUsable) {
+    start();
+    for (const test::WorkingScreen& c : test::working_screens) {
+        SCOPED_TRACE(c.ok);
+        make_unsaved();
+        if (c.command == Command::new_file) dialogs.answers = {Answer::no};  // New asks first
+        window->do_command(c.command);
+        settle();
+        const ShellState before = window->shell();
+        const PlotKind kind_before = window->plots().kind();
+        const QImage screen = static_cast<ImageCanvas&>(window->canvas()).image().copy();
+        window->canvas().clear();
+
+        dialogs.answers = {Answer::cancel};
+        EXPECT_FALSE(window->close());
+        settle();
+        EXPECT_TRUE(dialogs.answers.empty()) << "the unsaved year was asked about";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->has_ended());
+        EXPECT_EQ(window->shell().screen_mode, before.screen_mode);
+        EXPECT_EQ(window->shell().last_command, before.last_command);
+        EXPECT_EQ(window->plots().kind(), kind_before);
+        EXPECT_FALSE(window->menuBar()->isVisible());
+        EXPECT_TRUE(control<QPushButton>(c.ok)->isVisible());
+        EXPECT_TRUE(static_cast<ImageCanvas&>(window->canvas()).image() == screen) << "the screen drawn again";
+
+        click(c.ok);
+        EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
+        EXPECT_TRUE(window->menuBar()->isVisible());
+        EXPECT_FALSE(window->year().is_saved);
+    }
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 namespace climora::test {
 
 struct Op {
-    enum class Kind { background, clear, text, end_line, set_pos, pen, line, line_to, box, point, circle, new_page, end_doc };
+    enum class Kind {
+        background, clear, text, end_line, set_pos, pen, line, line_to, box, point, circle, new_page, end_doc, clip, clip_off
+    };
     Kind kind = Kind::clear;
     // The call's coordinates in order: a line's two ends; line_to's start (the last point) and end; a
     // box's two corners; a point; a circle's centre and radius; a text's or set_pos's position.
@@ -30,7 +32,8 @@ struct Op {
 
 inline const char* kind_name(Op::Kind kind) {
     static constexpr const char* names[] = {"background", "clear", "text", "end_line", "set_pos", "pen", "line",
-                                            "line_to", "box", "point", "circle", "new_page", "end_doc"};
+                                            "line_to", "box", "point", "circle", "new_page", "end_doc", "clip",
+                                            "clip_off"};
     return names[static_cast<int>(kind)];
 }
 

@@ -119,6 +119,11 @@ public:
     }
     void set_line_width(int pixels) override { width_ = pixels; }
     void set_line_style(LineStyle style) override { style_ = style; }
+    // Recorded as a clip operation with the box's corners, and a clip_off.
+    void clip_to(double x1, double y1, double x2, double y2) override {
+        record({.kind = Op::Kind::clip, .at = {x1, y1, x2, y2}});
+    }
+    void clip_off() override { record({.kind = Op::Kind::clip_off}); }
 
 private:
     Op pen_op(Op::Kind kind, std::vector<double> at, Rgb colour) const {

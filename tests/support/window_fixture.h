@@ -14,6 +14,17 @@
 
 namespace climora::test {
 
+// Each working screen: the command that opens it and the OK button that leaves it.
+struct WorkingScreen {
+    Command command;
+    const char* ok;
+};
+inline constexpr WorkingScreen working_screens[] = {{Command::new_file, "new_done"},
+                                                    {Command::edit, "edit_done1"},
+                                                    {Command::weather_plots, "plot_done1"},
+                                                    {Command::summary_table, "summ_done"},
+                                                    {Command::summary_plots, "plot_done1"}};
+
 class WindowTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
