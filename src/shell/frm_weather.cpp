@@ -44,7 +44,7 @@ QFont arial(double points, bool bold) {
 }  // namespace
 
 frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* printers)
-    : options_(std::move(options)) {
+    : recovery_(options.folders.recovery_dir), options_(std::move(options)) {
     if (dialogs) {
         dialogs_ = dialogs;
     } else {
@@ -108,7 +108,11 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
         if (!read_weather_file(shell_.preset_path, false)) startup_.display_period = period::month;
         shell_.open_preset = false;
         shell_.screen_mode = screen::idle;
+    } else {
+        // Changes that a crash, a kill or a power cut left unsaved, whichever year they belong to.
+        offer_recovery("", true);
     }
+    start_recovery_timer();
 }
 
 frmWeather::~frmWeather() = default;
