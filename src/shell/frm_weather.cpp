@@ -44,6 +44,7 @@ QFont arial(double points, bool bold) {
 }  // namespace
 
 frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* printers)
+    // recovery_ is declared before options_, so it reads the options before they are moved.
     : recovery_(options.folders.recovery_dir), options_(std::move(options)) {
     if (dialogs) {
         dialogs_ = dialogs;
