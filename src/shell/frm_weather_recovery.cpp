@@ -47,6 +47,7 @@ void frmWeather::recovery_timer_Timer() {
 }
 
 void frmWeather::keep_recovery_copy_now(bool program_ends) {
+    if (ended_) return;  // Exit has settled the changes; a No there must not bring them back
     if (program_ends) store_typing_before_exit();
     const CopyHeader header = recovery_header();
     std::string text = year_file_text(year_);
