@@ -202,7 +202,6 @@ std::string recovery_folder(const char* xdg_state_home, const char* home) {
 }
 
 bool make_recovery_folder(const std::string& folder) {
-    std::error_code error;
     std::filesystem::path partial;
     for (const std::filesystem::path& part : std::filesystem::path(folder)) {
         partial /= part;
