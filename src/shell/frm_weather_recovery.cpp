@@ -40,7 +40,7 @@ void frmWeather::recovery_timer_Timer() {
     const CopyHeader header = recovery_header();
     std::string text = year_file_text(year_);
     // The new-file screen holds the year being replaced; whatever it held was settled by New's prompt.
-    const bool at_stake = shell_.screen_mode != screen::new_file &&
+    const bool at_stake = shell_.screen_mode != ScreenMode::new_file &&
                           changes_at_stake(year_.is_saved, header.file_path, year_, text, recovery_basis_);
     if (at_stake) recovery_.keep(header, std::move(text));
     else recovery_.remove();

@@ -2,9 +2,10 @@
 // its refusals.
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "tests/support/program_run.h"
 
 #include <cmath>
 
@@ -38,15 +39,8 @@ protected:
     std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
 
     ProgramRun climora(QStringList arguments, const char* today = "2013-01-04") {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("CLIMORA_TODAY"), QString::fromLatin1(today));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(CLIMORA_EXE), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardError().toStdString()};
+        const test::ProgramRun run = test::run_program(arguments, test::offscreen(today));
+        return {run.status, run.err};
     }
     QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
 };

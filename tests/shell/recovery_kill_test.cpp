@@ -118,7 +118,7 @@ protected:
         dialogs.answers = {Answer::restore};
         start(year, {1, 1, 2013});
         ASSERT_TRUE(dialogs.answers.empty()) << "no copy was offered";
-        window->mnuFileSave_Click();
+        window->save_from_menu();
         const ReadResult saved = read_year_file(year);
         ASSERT_TRUE(std::holds_alternative<YearData>(saved));
         const YearData& data = std::get<YearData>(saved);

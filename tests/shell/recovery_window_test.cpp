@@ -37,7 +37,7 @@ protected:
     // with Enter and leaves the screen; then lets the recovery timer tick once.
     void type_a_high(const std::string& value = "77.7") {
         if (!window) start(year_path, {1, 10, 2013});
-        window->do_command(command::edit);
+        window->do_command(Command::edit);
         settle();
         auto* box = control<QLineEdit>("edit_text0");
         box->selectAll();
@@ -69,39 +69,39 @@ TEST_F(RecoveryWindow, TheCopyLivesWhileChangesAreAtStakeAndGoesWhenTheyAreSettl
     };
     const Case cases[] = {
         {"typed, nothing else", [] {}, true},
-        {"saved", [this] { window->mnuFileSave_Click(); }, false},
+        {"saved", [this] { window->save_from_menu(); }, false},
         {"New, No", [this] {
              dialogs.answers = {Answer::no};
-             window->do_command(command::new_file);
+             window->do_command(Command::new_file);
          }, false},
         {"Open, No, then the dialog cancelled: still unsaved in memory, so kept again at the next tick",
          [this] {
              dialogs.answers = {Answer::no};
              dialogs.paths = {std::nullopt};
-             window->do_command(command::open);
+             window->do_command(Command::open);
              EXPECT_TRUE(copies().empty()) << "removed by the No";
              tick();
          }, true},
         {"Open another, No", [this] {
              dialogs.answers = {Answer::no};
              dialogs.paths = {fixture("seattle-2012.ftw")};
-             window->do_command(command::open);
+             window->do_command(Command::open);
              tick();
          }, false},
         {"exit, Yes", [this] {
              dialogs.answers = {Answer::yes};
-             window->do_command(command::exit);
+             window->do_command(Command::exit);
          }, false},
         {"exit, No", [this] {
              dialogs.answers = {Answer::no};
-             window->do_command(command::exit);
+             window->do_command(Command::exit);
          }, false},
         {"exit, Cancel", [this] {
              dialogs.answers = {Answer::cancel};
-             window->do_command(command::exit);
+             window->do_command(Command::exit);
          }, true},
         {"undone to the file's text: nothing at stake", [this] {
-             window->do_command(command::edit);
+             window->do_command(Command::edit);
              settle();
              QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
              QCoreApplication::sendEvent(control<QLineEdit>("edit_text0"), &undo);
@@ -127,7 +127,7 @@ TEST_F(RecoveryWindow, TheCopyLivesWhileChangesAreAtStakeAndGoesWhenTheyAreSettl
 
 TEST_F(RecoveryWindow, EnteringAndLeavingTheEditScreenWritesNoCopy) {
     start(year_path, {1, 10, 2013});
-    window->do_command(command::edit);
+    window->do_command(Command::edit);
     settle();
     click("edit_done1");
     tick();
@@ -157,13 +157,13 @@ TEST_F(RecoveryWindow, OpeningAYearWithACopyOffersRestoreDiscardOrLater) {
     // Restore, through Open: the typed year, unsaved, under its own name; Save writes it and clears the copy.
     dialogs.answers = {Answer::restore};
     dialogs.paths = {year_path};
-    window->do_command(command::open);
+    window->do_command(Command::open);
     EXPECT_EQ(window->year().day_high[10], "77.7");
     EXPECT_FALSE(window->year().is_saved);
     EXPECT_EQ(window->windowTitle().toStdString(), "Climora, Current File: MINE");
     tick();
     EXPECT_EQ(copies().size(), 1u) << "the restored copy is the window's own now";
-    window->mnuFileSave_Click();
+    window->save_from_menu();
     EXPECT_EQ(high_of_day_10_on_disk(), "77.7");
     EXPECT_TRUE(copies().empty());
 
@@ -187,7 +187,7 @@ TEST_F(RecoveryWindow, StartingWithoutAFileOffersCopiesOfAnyYearAndOfAnUnnamedOn
 
     // A new year, typed into and never named, comes back as NEW.
     dialogs.answers = {Answer::no};
-    window->do_command(command::new_file);
+    window->do_command(Command::new_file);
     click("new_done");
     type_a_high("5");
     ASSERT_EQ(copies().size(), 1u);
@@ -237,12 +237,12 @@ TEST_F(RecoveryWindow, TwoWindowsOnOneYearKeepTheirOwnCopiesAndLeaveTheOthers) {
     EXPECT_TRUE(dialogs.messages.empty());
     ASSERT_EQ(copies().size(), 2u);
     // The second saves: only its own copy goes.
-    window->mnuFileSave_Click();
+    window->save_from_menu();
     ASSERT_EQ(copies().size(), 1u);
     EXPECT_EQ(copies()[0], first->recovery().own_copy_path());
     // The first exits without saving: its copy goes, the file keeps the second's save.
     dialogs.answers = {Answer::no};
-    first->do_command(command::exit);
+    first->do_command(Command::exit);
     EXPECT_TRUE(copies().empty());
     EXPECT_EQ(high_of_day_10_on_disk(), "2");
 }

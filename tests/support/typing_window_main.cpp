@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     climora::frmWeather window(options, &dialogs, &printers);
     climora::keep_changes_when_session_ends(window);
     window.show();
-    window.do_command(climora::command::edit);
+    window.do_command(climora::Command::edit);
 
     int count = 0;
     QTimer typing;
