@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what Climora needs to build and test on Debian 12, and does nothing when it is all there.
 set -euo pipefail
-# clang and its runtime (libclang_rt.fuzzer) build the fuzz targets of the file readers.
+# clang and its runtime (libclang_rt.fuzzer) build the fuzz targets of the file readers; appstream and
+# desktop-file-utils validate the installed files, dpkg-dev (dpkg-shlibdeps) and lintian make and check
+# the Debian package.
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation clang libclang-rt-14-dev
-          desktop-file-utils)
+          desktop-file-utils appstream dpkg-dev lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
