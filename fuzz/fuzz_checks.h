@@ -24,6 +24,10 @@ std::string check_settings_file(std::string_view bytes);
 // with a line (or none, for a fault of the whole file).
 std::string check_csv_import(std::string_view bytes);
 
+// Recovery copy: read; when accepted, write and read again: the same header (path, name, time and
+// fingerprint) and the same year. Refused input must say why.
+std::string check_recovery_copy(std::string_view bytes);
+
 // The first field in which two years differ ("high of day 12"), or an empty text.
 std::string year_difference(const YearData& a, const YearData& b);
 

@@ -7,6 +7,7 @@
 #include "qt/first_frame_exit.h"
 #include "shell/command_line.h"
 #include "shell/frm_weather.h"
+#include "shell/session_end.h"
 
 int main(int argc, char** argv) {
     const climora::CommandLine line = climora::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     options.command_line = line.window_path;
     climora::frmWeather window(options);
     QObject::connect(&window, &climora::frmWeather::program_ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    climora::keep_changes_when_session_ends(window);
     window.show();
     return app.exec();
 }

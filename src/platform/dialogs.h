@@ -6,9 +6,10 @@
 
 namespace climora {
 
-enum class Buttons { ok, ok_cancel, yes_no_cancel, retry_cancel };
+// restore_discard_later: the offer of a recovery copy, Restore being the default button.
+enum class Buttons { ok, ok_cancel, yes_no_cancel, retry_cancel, restore_discard_later };
 enum class Icon { question, exclamation, critical, information };
-enum class Answer { ok, cancel, yes, no, retry };
+enum class Answer { ok, cancel, yes, no, retry, restore, discard, later };
 
 struct FileRequest {
     std::string title;

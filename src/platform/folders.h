@@ -10,6 +10,7 @@ struct AppFolders {
     std::string program_dir;    // the executable's folder
     std::string settings_file;  // climor35.ini
     std::string help_file;      // the help page: a file, or a resource compiled into the program
+    std::string recovery_dir;   // where recovery copies of unsaved years live; empty turns them off
 };
 
 inline constexpr const char* settings_file_name = "climor35.ini";

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdlib>
+
+#include "data/recovery_copy.h"
 
 namespace climora {
 
@@ -15,8 +18,8 @@ AppFolders default_folders() {
         QDir().mkpath(settings_dir);
     }
     return {program_dir.toStdString(),
-            (settings_dir + QLatin1Char('/') + QLatin1String(settings_file_name)).toStdString(),
-            help_page_resource};
+            (settings_dir + QLatin1Char('/') + QLatin1String(settings_file_name)).toStdString(), help_page_resource,
+            recovery_folder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))};
 }
 
 }  // namespace climora

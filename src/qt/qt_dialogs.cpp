@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace climora {
 namespace {
@@ -25,6 +26,20 @@ std::optional<std::string> run(QFileDialog* dialog) {
         chosen = QDir::toNativeSeparators(dialog->selectedFiles().constFirst()).toStdString();
     delete dialog;
     return chosen;
+}
+
+// The offer of a recovery copy. Escape and the close button mean Later, which keeps the copy: only a
+// deliberate Discard throws typing away.
+Answer ask_restore(QMessageBox& box) {
+    QPushButton* restore = box.addButton(QObject::tr("&Restore"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QObject::tr("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QObject::tr("&Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == restore) return Answer::restore;
+    if (box.clickedButton() == discard) return Answer::discard;
+    return Answer::later;
 }
 
 }  // namespace
@@ -61,6 +76,7 @@ Answer QtDialogs::message(const std::string& text, const std::string& title, Ico
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
         case Buttons::retry_cancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+        case Buttons::restore_discard_later: return ask_restore(box);
     }
     switch (box.exec()) {
         case QMessageBox::Ok: return Answer::ok;

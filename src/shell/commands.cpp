@@ -116,6 +116,9 @@ SaveOutcome frmWeather::save_file(bool ask_name) {
     {
         BusyPointer busy;
         year_.set_year(year_.file_year);
+        // A recovery copy being written finishes first: the atomic write reads the process's umask by
+        // setting it, so two at once could give the year the wrong permissions.
+        recovery_.flush();
         error = write_year_file(year_.file_path, year_);
     }
     if (!error.empty()) {
@@ -125,11 +128,25 @@ SaveOutcome frmWeather::save_file(bool ask_name) {
     }
     add_recent(year_.file_path);
     year_.is_saved = true;
+    recovery_basis_ = file_fingerprint(year_.file_path);
+    recovery_.remove();
     return SaveOutcome::saved;
+}
+
+void frmWeather::take_year(const YearData& data, const std::string& name, const std::string& path) {
+    year_.take_data(data);
+    edit_history_.clear();
+    year_.file_name = name;
+    year_.file_path = path;
+    compare_.has_compare = false;
+    update_caption();
+    if (!path.empty()) add_recent(year_.file_path);
 }
 
 bool frmWeather::read_weather_file(const std::string& chosen, bool report_errors) {
     const NamedPath named = name_for_reading(chosen);
+    // Changes to this year that a crash or kill left unsaved come first; restored, they stand in for the file.
+    if (offer_recovery(named.path, false)) return true;
     for (;;) {
         ReadResult result;
         {
@@ -138,14 +155,9 @@ bool frmWeather::read_weather_file(const std::string& chosen, bool report_errors
         }
         if (auto* data = std::get_if<YearData>(&result)) {
             // The whole file was read: only now does it replace the year in memory.
-            year_.take_data(*data);
-            edit_history_.clear();
-            year_.file_name = named.name;
-            year_.file_path = named.path;
-            compare_.has_compare = false;
-            update_caption();
-            add_recent(year_.file_path);
+            take_year(*data, named.name, named.path);
             year_.is_saved = true;
+            recovery_basis_ = file_fingerprint(named.path);
             return true;
         }
         if (!report_errors) return false;
@@ -162,7 +174,10 @@ bool frmWeather::settle_unsaved(const std::string& tail, const std::string& titl
         case Answer::yes:
             shell_.save_answer = SaveAnswer::yes;
             return save_file(false) == SaveOutcome::saved;
-        case Answer::no: shell_.save_answer = SaveAnswer::no; return true;
+        case Answer::no:
+            shell_.save_answer = SaveAnswer::no;
+            recovery_.remove();  // the user let the changes go
+            return true;
         default: shell_.save_answer = SaveAnswer::cancel; return false;
     }
 }
@@ -233,6 +248,7 @@ void frmWeather::command_summary_table() {
 void frmWeather::command_exit() {
     shell_.screen_mode = ScreenMode::idle;
     if (!settle_unsaved("exit?", "Exit Climora")) return;
+    recovery_.remove();
     hide();
     write_settings();
     ended_ = true;

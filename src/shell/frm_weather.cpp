@@ -45,7 +45,8 @@ QFont arial(double points, bool bold) {
 }  // namespace
 
 frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* printers)
-    : options_(std::move(options)) {
+    // recovery_ is declared before options_, so it reads the options before they are moved.
+    : recovery_(options.folders.recovery_dir), options_(std::move(options)) {
     if (dialogs) {
         dialogs_ = dialogs;
     } else {
@@ -106,7 +107,11 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
         if (!read_weather_file(shell_.preset_path, false)) plots_.set_display_period(DisplayPeriod::month);
         shell_.open_preset = false;
         shell_.screen_mode = ScreenMode::idle;
+    } else {
+        // Changes that a crash, a kill or a power cut left unsaved, whichever year they belong to.
+        offer_recovery("", true);
     }
+    start_recovery_timer();
 }
 
 frmWeather::~frmWeather() = default;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/compare_year.h"
+#include "data/recovery_keeper.h"
 #include "data/weather_year.h"
 #include "entry/edit_history.h"
 #include "entry/edit_state.h"
@@ -101,6 +102,15 @@ public:
     // not be read, which leaves the compare year, the caption and the figures as they were.
     [[nodiscard]] bool load_compare();
     void remove_compare();
+    // Recovery copies of unsaved changes (frm_weather_recovery.cpp). Writes the copy at once when
+    // anything is unsaved: a quit signal (which first stores what is being typed, as the program ends
+    // next) or the desktop session's save request.
+    void keep_recovery_copy_now(bool program_ends);
+    // The recovery timer's tick: hands the year to the keeper when it holds changes at stake, else
+    // removes the copy (tests call it instead of waiting a second).
+    void keep_recovery_copy_if_changed();
+    RecoveryKeeper& recovery() { return recovery_; }
+
     // The compare window, modally; Remove is offered while a compare year is loaded.
     CompareChoice show_compare_window();
 
@@ -150,6 +160,8 @@ private:
     // whose save did not complete, so no unsaved data is thrown away.
     [[nodiscard]] bool settle_unsaved(const std::string& tail, const std::string& title);
     [[nodiscard]] bool read_weather_file(const std::string& chosen, bool report_errors);
+    // A year read whole, or restored, replaces the one in memory; the compare year is dropped.
+    void take_year(const YearData& data, const std::string& name, const std::string& path);
     void add_recent(const std::string& path);
     void rebuild_recent_menu();
     void update_caption();
@@ -171,6 +183,18 @@ private:
     void print_or_leave_edit(int index);
     void print_or_leave_plots(int index);
     void leave_summary_table();
+
+    // Recovery copies: a timer keeps the copy within a second or two of each stored change; a save, a
+    // No in the unsaved-changes prompt and a clean exit remove it; opening a year (or starting) offers
+    // the copies left behind.
+    void start_recovery_timer();
+    CopyHeader recovery_header() const;
+    // Offers the copies of a year file (or of every file); true when one was restored into memory.
+    bool offer_recovery(const std::string& file_path, bool all_files);
+    void restore_copy(FoundCopy&& found);
+    RecoveryKeeper recovery_;
+    // The year's file as it was when the changes in memory began: read, saved or restored.
+    FileFingerprint recovery_basis_;
 
     // Toolbar tips, help and About.
     void wire_tool_tips();

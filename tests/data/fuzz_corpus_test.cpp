@@ -8,6 +8,10 @@ namespace {
 
 TEST(FuzzCorpus, YearFilesReadWriteAndReadBackTheSame) { test::replay_corpus("year", fuzz::check_year_file); }
 
+TEST(FuzzCorpus, RecoveryCopiesReadWriteAndReadBackTheSame) {
+    test::replay_corpus("recovery", fuzz::check_recovery_copy);
+}
+
 TEST(FuzzCorpus, StationFilesImportSaveAndExportBackTheSame) { test::replay_corpus("csv", fuzz::check_csv_import); }
 
 }  // namespace

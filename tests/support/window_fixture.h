@@ -32,6 +32,7 @@ protected:
     RecordingPrinterSource printers;
     std::unique_ptr<frmWeather> window;
     std::string help_file;  // where the window looks for its help page; a file in the folder when empty
+    std::string recovery_dir;  // where recovery copies go; empty keeps them off
 
     std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
     std::string settings_path() const { return path("climor35.ini"); }
@@ -39,7 +40,8 @@ protected:
     // Starts the window as the program would, opening command_line at start when it is not empty.
     void start(const std::string& command_line = "", Date today = {6, 15, 2013}) {
         StartOptions options;
-        options.folders = {dir.path().toStdString(), settings_path(), help_file.empty() ? path("climora-help.html") : help_file};
+        options.folders = {dir.path().toStdString(), settings_path(),
+                           help_file.empty() ? path("climora-help.html") : help_file, recovery_dir};
         options.command_line = command_line;
         options.today = today;
         options.screen_size = QSize(1920, 1080);

@@ -1,0 +1,93 @@
+// The window's side of the recovery copies: a timer hands the year to the keeper, which writes it off
+// the typing path; copies left behind by a crash, a kill or a power cut are offered when a year is
+// opened or the program starts. The copy's format, names, locks and rules live in data/.
+#include <QTimer>
+
+#include "data/file_names.h"
+#include "data/year_file.h"
+#include "shell/frm_weather.h"
+
+namespace climora {
+namespace {
+
+// How often the year is compared with the copy last written. With the write that follows, a stored
+// change reaches the disk within two seconds.
+constexpr int recovery_tick_ms = 1000;
+
+}  // namespace
+
+void frmWeather::start_recovery_timer() {
+    if (recovery_.folder().empty()) return;
+    // A poll rather than a call from every place that changes the year: the typing path stays as it
+    // is, and a tick costs one formatting of the year, which an unchanged year does not write.
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("recovery_timer"));
+    connect(timer, &QTimer::timeout, this, [this] { keep_recovery_copy_if_changed(); });
+    timer->start(recovery_tick_ms);
+}
+
+CopyHeader frmWeather::recovery_header() const {
+    CopyHeader header;
+    // A year named NEW has no file yet, whatever path an earlier one left: Save will ask for a name.
+    if (year_.file_name != new_file_name) header.file_path = absolute_path(year_.file_path);
+    header.file_name = year_.file_name;
+    header.basis = recovery_basis_;
+    return header;
+}
+
+void frmWeather::keep_recovery_copy_if_changed() {
+    if (ended_) return;
+    const CopyHeader header = recovery_header();
+    std::string text = year_file_text(year_);
+    // The new-file screen holds the year being replaced; whatever it held was settled by New's prompt.
+    const bool at_stake = shell_.screen_mode != ScreenMode::new_file &&
+                          changes_at_stake(year_.is_saved, header.file_path, year_, text, recovery_basis_);
+    if (at_stake) recovery_.keep(header, std::move(text));
+    else recovery_.remove();
+}
+
+void frmWeather::keep_recovery_copy_now(bool program_ends) {
+    if (ended_) return;  // Exit has settled the changes; a No there must not bring them back
+    if (program_ends) store_typing_before_exit();
+    const CopyHeader header = recovery_header();
+    std::string text = year_file_text(year_);
+    if (changes_at_stake(year_.is_saved, header.file_path, year_, text, recovery_basis_))
+        recovery_.keep_now(header, std::move(text));
+}
+
+bool frmWeather::offer_recovery(const std::string& file_path, bool all_files) {
+    std::vector<FoundCopy> copies = find_free_copies(recovery_.folder(), absolute_path(file_path), all_files);
+    for (FoundCopy& found : copies) {
+        if (const auto* reason = std::get_if<std::string>(&found.content)) {
+            // Never used, never removed: the user decides what becomes of it.
+            dialogs_->message(unreadable_copy_message(found.copy_path, *reason), recovery_prompt_title,
+                              Icon::exclamation, Buttons::ok);
+            continue;
+        }
+        const RecoveryCopy& copy = std::get<RecoveryCopy>(found.content);
+        const Answer answer =
+            dialogs_->message(recovery_prompt(copy, file_fingerprint(copy.header.file_path)), recovery_prompt_title,
+                              Icon::question, Buttons::restore_discard_later);
+        if (answer == Answer::restore) {
+            restore_copy(std::move(found));
+            return true;
+        }
+        if (answer == Answer::discard) {
+            discard_copy(found);
+            continue;
+        }
+        return false;  // Later: this copy and the rest stay for another time
+    }
+    return false;
+}
+
+void frmWeather::restore_copy(FoundCopy&& found) {
+    RecoveryCopy& copy = std::get<RecoveryCopy>(found.content);
+    // The year comes back as it was typed, unsaved, so the user reviews it and saves it.
+    take_year(copy.year, copy.header.file_name, copy.header.file_path);
+    year_.is_saved = false;
+    recovery_basis_ = copy.header.basis;
+    recovery_.adopt(std::move(found));
+}
+
+}  // namespace climora
