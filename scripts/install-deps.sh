@@ -2,7 +2,7 @@
 # Installs what Climora needs to build and test on Debian 12, and does nothing when it is all there.
 set -euo pipefail
 # clang and its runtime (libclang_rt.fuzzer) build the fuzz targets of the file readers.
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation clang libclang-rt-14-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation clang libclang-rt-14-dev
           desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do

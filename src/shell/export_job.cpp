@@ -1,33 +1,21 @@
 #include "shell/export_job.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QFileInfo>
 #include <charconv>
 #include <iostream>
-#include <variant>
 
 #include "data/compare_year.h"
 #include "data/file_names.h"
 #include "data/output_target.h"
 #include "platform/clock.h"
-#include "qt/image_canvas.h"
 #include "plots/period_stats.h"
-#include "plots/plot_screen.h"
-#include "plots/summary_plots.h"
-#include "plots/weather_plots.h"
-#include "shell/layout.h"
 #include "shell/plot_job.h"
 #include "shell/print_job.h"
-#include "summary/month_stats.h"
 
 namespace climora {
 namespace {
 
 // The picture sizes accepted: from a quarter of the logical canvas to ten times it.
 constexpr int min_width = 160, min_height = 88, max_width = 6400, max_height = 3500;
-// Fonts are measured at the usual desktop resolution, as a window of the picture's size would have them.
-constexpr double picture_dpi = 96;
 
 bool parse_size(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
@@ -39,11 +27,6 @@ bool parse_size(const std::string& text, int& width, int& height) {
     const char* s = text.data();
     return number(s, s + x, width) && number(s + x + 1, s + text.size(), height) && width >= min_width &&
            height >= min_height && width <= max_width && height <= max_height;
-}
-
-bool ends_with_png(const std::string& path) {
-    if (path == standard_output_name) return true;
-    return QFileInfo(QString::fromStdString(path)).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -69,10 +52,12 @@ std::optional<PlotPicture> plot_picture_of(const Job& job, std::string& error) {
         error = "--size takes WIDTHxHEIGHT, from 160x88 to 6400x3500 pixels, not '" + job.size + "'";
         return std::nullopt;
     }
-    if (!ends_with_png(job.output)) {
-        error = "the picture is written as PNG: name the output *.png, or - for standard output";
+    const std::optional<PictureFormat> format = picture_format_of(job.output);
+    if (!format) {
+        error = "the picture is written as PNG or SVG: name the output *.png or *.svg, or - for a PNG on standard output";
         return std::nullopt;
     }
+    picture.format = *format;
     return picture;
 }
 
@@ -108,39 +93,22 @@ int run_plot_export(const Job& job, PlotScreenKind screen) {
     }
 
     // The figures, and the plot state they place, as the screen's command would have them.
-    PlotState state;
-    std::optional<PeriodStats> stats;
-    MonthStats months;
+    PlotScene scene = screen == PlotScreenKind::summary ? summary_scene(year, compare)
+                                                        : PlotScene{screen, year, compare, {}, {}, {}};
     if (screen == PlotScreenKind::weather) {
-        stats = place_weather_plots(year, compare, picture->display_period, picture->cursor, state, wrong);
+        const auto stats = place_weather_plots(year, compare, picture->display_period, picture->cursor, scene.state, wrong);
         if (!stats) {
             std::cerr << "climora: " << wrong << '\n';
             return 2;
         }
-    } else {
-        months = month_stats(year, compare);
-        state = summary_plot_state(months, year.file_year, today());
+        scene.period = *stats;
     }
-
-    ImageCanvas canvas(QSizeF(picture->width, picture->height), 1.0, picture_dpi);
-    const double base_font_size = base_font_points(picture->width, picture->height, picture_dpi);
-    canvas.set_font(Font{"Arial", base_font_size, true});
-    canvas.set_background(plot_background);
-    const PlotColours colours;
-    draw_plot_frame(canvas, screen, {year.file_name, compare.cmp_name, compare.has_compare == 1, colours},
-                    base_font_size, state);
-    if (stats) draw_weather_plots(canvas, state, {year, compare, *stats, colours});
-    else draw_summary_plots(canvas, state, {months, colours});
-
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    // The canvas keeps a pixel to spare beyond its far edges; the picture is exactly the size asked for.
-    if (!canvas.image().copy(0, 0, picture->width, picture->height).save(&buffer, "PNG")) {
+    const std::string title = (screen == PlotScreenKind::weather ? "Weather plots of " : "Summary plots of ") + year.file_name;
+    const std::string bytes = plot_picture(scene, {picture->width, picture->height}, picture->format, title);
+    if (bytes.empty()) {
         std::cerr << "climora: the picture could not be made\n";
         return 1;
     }
-    const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
     if (std::string error = write_output(job.output, bytes, inputs); !error.empty()) {
         std::cerr << "climora: " << error << '\n';
         return 1;

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures without a window: climora --export weather-plots FILE.ftw [--compare CMP.ftw]
-// [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png, and
-// climora --export summary-plots FILE.ftw [--compare CMP.ftw] [--size WxH] --output OUT.png, draw the
+// [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png|OUT.svg, and
+// climora --export summary-plots FILE.ftw [--compare CMP.ftw] [--size WxH] --output OUT.png|OUT.svg, draw the
 // plot screen's canvas, scaled to the size, with the same routines the window uses.
 #include <optional>
 #include <string>
@@ -9,6 +9,7 @@
 #include "data/calendar.h"
 #include "plots/period_stats.h"
 #include "shell/job.h"
+#include "shell/plot_picture.h"
 
 namespace climora {
 
@@ -17,6 +18,7 @@ struct PlotPicture {
     int display_period = display_period_code::month;
     std::optional<Date> cursor;  // the period ends here, with the cursor on it; else it ends today
     int width = 1280, height = 700;
+    PictureFormat format = PictureFormat::png;  // as the output's name asks
 };
 
 // The picture the job asks for, or what is wrong with its options in error.

@@ -2,7 +2,6 @@
 // its refusals.
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -11,14 +10,12 @@
 #include "data/year_file.h"
 #include "platform/palette.h"
 #include "tests/summary/year_fixture.h"
+#include "tests/support/run_program.h"
 
 namespace climora {
 namespace {
 
-struct ProgramRun {
-    int status;
-    std::string err;
-};
+using test::ProgramRun;
 
 class ExportCommand : public ::testing::Test {
 protected:
@@ -37,17 +34,7 @@ protected:
     }
     std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
 
-    ProgramRun climora(QStringList arguments, const char* today = "2013-01-04") {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("CLIMORA_TODAY"), QString::fromLatin1(today));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(CLIMORA_EXE), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardError().toStdString()};
-    }
+    ProgramRun climora(const QStringList& arguments) { return test::run_climora(arguments); }
     QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
 };
 
@@ -132,8 +119,8 @@ TEST_F(ExportCommand, BadRequestsFailWithAMessageAndLeaveNoFile) {
         {"a cursor in another year", {"--export", "weather-plots", y, "--cursor", "2014-01-01", "--output", out}, 2,
          "not in 2013"},
         {"no output", {"--export", "weather-plots", y}, 2, "needs --output"},
-        {"not a PNG name", {"--export", "weather-plots", y, "--output", QString::fromStdString(path("out.jpg"))}, 2,
-         "PNG"},
+        {"neither a PNG nor an SVG name",
+         {"--export", "weather-plots", y, "--output", QString::fromStdString(path("out.jpg"))}, 2, "PNG or SVG"},
         {"a damaged year", {"--export", "weather-plots", QString::fromStdString(path("broken.ftw")), "--output", out}, 1,
          "broken.ftw"},
         {"a missing compare year",
