@@ -1,11 +1,34 @@
 #include "qt/image_canvas.h"
 
+#include <sys/mman.h>
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace climora {
 namespace {
+
+struct MappedPixels {
+    void* address;
+    std::size_t bytes;
+};
+
+// An RGB32 image whose pages the system provides all at once. A picture-sized image is touched first by
+// its fill, and on a virtual machine a fault per 4 KiB page cost as much as drawing the whole plot.
+QImage populated_image(QSize size) {
+    const qsizetype bytes_per_line = size.width() * qsizetype{4};
+    const auto bytes = static_cast<std::size_t>(bytes_per_line * size.height());
+    void* address = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (address == MAP_FAILED) return QImage(size, QImage::Format_RGB32);
+    const auto unmap = [](void* info) {
+        const auto* pixels = static_cast<MappedPixels*>(info);
+        ::munmap(pixels->address, pixels->bytes);
+        delete pixels;
+    };
+    return QImage(static_cast<uchar*>(address), size.width(), size.height(), bytes_per_line, QImage::Format_RGB32,
+                  unmap, new MappedPixels{address, bytes});
+}
 
 QSize image_size(QSizeF client_px, double dpr) {
     // A pixel to spare beyond either far edge, so x 639 and y 349 fall inside the image.
@@ -20,7 +43,7 @@ ImageCanvas::ImageCanvas(QSizeF client_px, double dpr, double dpi)
 
 QImage& ImageCanvas::pixels() const {
     if (image_.isNull()) {
-        image_ = QImage(size_px_, QImage::Format_RGB32);
+        image_ = populated_image(size_px_);
         image_.fill(to_qcolor(blank_colour_));
     }
     return image_;

@@ -11,7 +11,8 @@ namespace climora {
 namespace {
 
 // Small enough to read at a glance: pictures scale to the width, wide tables scroll in their own box on
-// a phone, and a printout keeps tables and pictures whole on a page.
+// a phone, the month tables of the log stand side by side where there is room, and a printout keeps
+// tables and pictures whole on a page.
 constexpr const char* stylesheet = R"(body{font-family:Arial,"Liberation Sans",Helvetica,sans-serif;color:#000;background:#fff;margin:0 auto;max-width:82em;padding:0 1em 2em;line-height:1.4}
 h1{font-size:1.6em;margin:.8em 0 .4em}
 h2{font-size:1.3em;margin:1.6em 0 .6em;border-bottom:2px solid #00f}
@@ -26,6 +27,7 @@ td.note{text-align:left;white-space:normal}
 .cmp{color:#a00000}
 tbody th,tfoot th{text-align:left;font-weight:normal;white-space:nowrap}
 tfoot th,tfoot td{font-weight:bold;border-top:2px solid #000}
+.months{display:grid;grid-template-columns:repeat(auto-fill,minmax(26em,1fr));gap:0 1.5em;align-items:start}
 figure{margin:0 0 1.5em}
 img{display:block;max-width:100%;height:auto;border:1px solid #aaa}
 figcaption{font-size:.95em;padding:.2em 0}
@@ -130,7 +132,7 @@ std::string log_row(const WeatherYear& year, int day, const Date& date) {
 }
 
 std::string log_section(const WeatherYear& year) {
-    std::string html = "<section id=\"log\">\n<h2>Daily log</h2>\n";
+    std::string html = "<section id=\"log\">\n<h2>Daily log</h2>\n<div class=\"months\">\n";
     Date date{1, 1, year.file_year};
     for (int day = 1; day <= year.day_count;) {
         const int month = date.month;
@@ -142,7 +144,7 @@ std::string log_section(const WeatherYear& year) {
         for (; day <= year.day_count && date.month == month; ++day, step_one_day(date)) html += log_row(year, day, date);
         html += "</tbody>\n</table>\n</div>\n";
     }
-    return html + "</section>\n";
+    return html + "</div>\n</section>\n";
 }
 
 std::string navigation() {

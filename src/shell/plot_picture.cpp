@@ -1,7 +1,5 @@
 #include "shell/plot_picture.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QFileInfo>
 
 #include "data/output_target.h"
@@ -9,6 +7,7 @@
 #include "plots/summary_plots.h"
 #include "plots/weather_plots.h"
 #include "qt/image_canvas.h"
+#include "qt/png_file.h"
 #include "qt/svg_canvas.h"
 #include "shell/layout.h"
 
@@ -36,12 +35,8 @@ void draw_scene(Canvas& canvas, PlotScene& scene, PictureSize size) {
 std::string png_picture(PlotScene& scene, PictureSize size) {
     ImageCanvas canvas(QSizeF(size.width, size.height), 1.0, picture_dpi);
     draw_scene(canvas, scene, size);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
     // The canvas keeps a pixel to spare beyond its far edges; the picture is exactly the size asked for.
-    if (!canvas.image().copy(0, 0, size.width, size.height).save(&buffer, "PNG")) return {};
-    return png.toStdString();
+    return png_file(canvas.image(), QRect(0, 0, size.width, size.height));
 }
 
 std::string svg_picture(PlotScene& scene, PictureSize size, const std::string& title) {

@@ -166,15 +166,14 @@ class Browser:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"]["value"]
 
-    def screenshot(self, path):
-        data = self.send("Page.captureScreenshot", {"format": "png", "captureBeyondViewport": True,
-                                                    "clip": self.page_clip()})["data"]
+    def screenshot(self, path, from_id=None):
+        """The page from its top (or from the element of that id) down, at most 4000 pixels of it."""
+        top = self.evaluate(f"document.getElementById('{from_id}').getBoundingClientRect().top + scrollY") if from_id else 0
+        size = self.evaluate("[document.documentElement.scrollWidth, document.documentElement.scrollHeight]")
+        clip = {"x": 0, "y": top, "width": size[0], "height": min(size[1] - top, 4000), "scale": 1}
+        data = self.send("Page.captureScreenshot", {"format": "png", "captureBeyondViewport": True, "clip": clip})["data"]
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
-
-    def page_clip(self):
-        size = self.evaluate("[document.documentElement.scrollWidth, Math.min(document.documentElement.scrollHeight, 4000)]")
-        return {"x": 0, "y": 0, "width": size[0], "height": size[1], "scale": 1}
 
     def close(self):
         try:
@@ -254,6 +253,7 @@ def check_in_browser(chromium, out, year, table, failures, screenshot):
             errors = console_errors(browser.events)
             if screenshot:
                 browser.screenshot(screenshot + "-desktop.png")
+                browser.screenshot(screenshot + "-log.png", "log")
             browser.open_page("file://" + os.path.join(out, "index.html"), 390)
             phone = json.loads(browser.evaluate(READ_PAGE))
             errors += console_errors(browser.events)

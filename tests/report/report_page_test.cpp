@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -61,12 +62,13 @@ std::string between(const std::string& html, const std::string& from, const std:
     return html.substr(start, html.find(to, start) - start);
 }
 
-// The words of a printed row after its label: values and separators.
+// The values of a printed row after its label; the separators between the years' values are dropped.
 std::vector<std::string> printed_values(const std::string& line, const std::string& label) {
-    std::istringstream words(line.substr(line.find(label) + label.size()));
+    std::string rest = line.substr(line.find(label) + label.size());
+    std::replace(rest.begin(), rest.end(), '|', ' ');
+    std::istringstream words(rest);
     std::vector<std::string> values;
-    for (std::string word; words >> word;)
-        if (word != "|") values.push_back(word);
+    for (std::string word; words >> word;) values.push_back(word);
     return values;
 }
 

@@ -40,11 +40,12 @@ QImage rendered_svg(PlotScene scene) {
     return image;
 }
 
-// How far two pictures stand apart as a reader sees them: both are cut into 8 x 8 blocks, each block's
-// mean colour is taken (smoothing and text rendering differ along edges, not in what a block shows), and
-// the share of blocks whose mean differs by more than 12 levels in any channel is returned.
+// How far two pictures stand apart as a reader sees them: both are cut into 16 x 16 blocks, each block's
+// mean colour is taken (smoothing, dot patterns and glyph hinting differ along edges, not in what a block
+// shows), and the share of blocks whose mean differs by more than 24 levels in any channel is returned.
+// A missing figure of the statistics column alone changes several blocks of the 3,500.
 double block_difference(const QImage& a, const QImage& b) {
-    const int block = 8;
+    const int block = 16;
     int differing = 0, blocks = 0;
     for (int by = 0; by + block <= a.height(); by += block)
         for (int bx = 0; bx + block <= a.width(); bx += block) {
@@ -56,7 +57,7 @@ double block_difference(const QImage& a, const QImage& b) {
                     sum[1][0] += qRed(pb), sum[1][1] += qGreen(pb), sum[1][2] += qBlue(pb);
                 }
             bool far = false;
-            for (int c = 0; c < 3; ++c) far |= std::abs(sum[0][c] - sum[1][c]) / (block * block) > 12;
+            for (int c = 0; c < 3; ++c) far |= std::abs(sum[0][c] - sum[1][c]) / (block * block) > 24;
             differing += far, ++blocks;
         }
     return static_cast<double>(differing) / blocks;
@@ -74,10 +75,10 @@ TEST_F(PlotPicture, SvgRenderedBackLooksLikeThePngOfTheSamePlots) {
     for (const PlotScene& scene : scenes) {
         const QImage png = png_image(scene), svg = rendered_svg(scene);
         ASSERT_EQ(png.size(), svg.size());
-        EXPECT_LT(block_difference(png, svg), 0.01) << "period " << scene.state.period_first;
+        EXPECT_LT(block_difference(png, svg), 0.002) << "period " << scene.state.period_first;
     }
     // The measure tells different plots apart: February is not the year.
-    EXPECT_GT(block_difference(png_image(scenes[1]), rendered_svg(scenes[2])), 0.05);
+    EXPECT_GT(block_difference(png_image(scenes[1]), rendered_svg(scenes[2])), 0.1);
 }
 
 TEST_F(PlotPicture, SvgKeepsTextsAsTextInTheScreensFontAndColours) {
