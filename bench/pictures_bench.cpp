@@ -2,10 +2,13 @@
 // installed): a year of weather plots with its compare year as PNG and as SVG, at 1280 x 700; the whole
 // report of a year with its compare year (the page and its 14 SVG pictures); and gnuplot's one PNG of the
 // same days (two panels: the four temperature curves, the two sets of precipitation bars). Compare the
-// times of the climora runs with BM_GnuplotYearPicture.
+// times of the climora runs with BM_GnuplotYearPicture. In between, the steps of the PNG export that the
+// program's own work can change: encoding, and making the image.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,6 +17,8 @@
 #include <variant>
 
 #include "data/year_file.h"
+#include "qt/image_canvas.h"
+#include "qt/png_file.h"
 
 namespace {
 
@@ -45,6 +50,64 @@ BENCHMARK(BM_ExportYearPng)->Unit(benchmark::kMillisecond);
 
 void BM_ExportYearSvg(benchmark::State& state) { export_year(state, "year.svg"); }
 BENCHMARK(BM_ExportYearSvg)->Unit(benchmark::kMillisecond);
+
+// What the PNG export's own steps cost in the process, on the picture the export makes: the image made and
+// filled, drawn, and encoded, Qt's way and ours.
+QImage year_picture() {
+    static QImage picture;
+    if (picture.isNull()) {
+        const QByteArray bytes = [] {
+            QTemporaryDir dir;
+            const QString png = dir.filePath(QStringLiteral("year.png"));
+            run(QStringLiteral(CLIMORA_BENCH_EXE), {"--export", "weather-plots", year_file, "--compare", compare_file,
+                                                    "--period", "year", "--output", png});
+            QFile file(png);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        picture = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+    return picture;
+}
+
+// Qt's encoder as the export used it: a copy of the picture's area, every row filter tried, zlib's default level.
+void BM_EncodePngQt(benchmark::State& state) {
+    const QImage picture = year_picture();
+    for (auto _ : state) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.copy(0, 0, 1280, 700).save(&buffer, "PNG");
+        benchmark::DoNotOptimize(png.data());
+    }
+}
+BENCHMARK(BM_EncodePngQt)->Unit(benchmark::kMillisecond);
+
+// Ours: the area read in place, the up filter, zlib's fastest level.
+void BM_EncodePngFile(benchmark::State& state) {
+    const QImage picture = year_picture();
+    for (auto _ : state) benchmark::DoNotOptimize(png_file(picture, QRect(0, 0, 1280, 700)));
+}
+BENCHMARK(BM_EncodePngFile)->Unit(benchmark::kMillisecond);
+
+// A picture-sized image made and filled as Qt allocates it, page by page on first touch ...
+void BM_NewImageQt(benchmark::State& state) {
+    for (auto _ : state) {
+        QImage image(1281, 701, QImage::Format_RGB32);
+        image.fill(QColor(255, 255, 224));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_NewImageQt)->Unit(benchmark::kMillisecond);
+
+// ... and as the image canvas makes it, its pages mapped at once.
+void BM_NewImageCanvas(benchmark::State& state) {
+    for (auto _ : state) {
+        ImageCanvas canvas(QSizeF(1280, 700));
+        canvas.box(10, 10, 20, 20, palette(colour::blue), true);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_NewImageCanvas)->Unit(benchmark::kMillisecond);
 
 // The whole report of 2012 with 2013: index.html and 14 SVG pictures, written into a fresh folder.
 void BM_ReportWithCompare(benchmark::State& state) {
@@ -93,7 +156,8 @@ void BM_GnuplotYearPicture(benchmark::State& state, const QString& gnuplot) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     // The peer is measured only where it is installed; nothing else needs it.
     const QString gnuplot = QStandardPaths::findExecutable(QStringLiteral("gnuplot"));
