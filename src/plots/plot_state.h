@@ -28,8 +28,6 @@ struct PlotState {
     // The scales chosen by the last drawing; the cursor and the printed plots use them as they stand.
     AxisScale temp_axis;
     AxisScale prec_axis;
-    // Set while the drawing sets the cursor scroll bar's range and value, so its change is ignored.
-    bool pscroll_frozen = false;
     // Where the statistics column's value areas begin (weather plots), recorded by the frame.
     double temp_values_x = 0;
     double prec_values_x = 0;

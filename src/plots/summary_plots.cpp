@@ -214,6 +214,36 @@ CursorScreen summary_cursor(const SummaryPlotInputs& in) {
             }};
 }
 
+PlotState summary_plot_state(const MonthStats& stats, int file_year, Date today) {
+    PlotState plot;
+    const YearFigures& one = stats.sets[1].year;
+    const YearFigures& two = stats.sets[2].year;
+    plot.plot_temp_max = std::max(one.highest_high, two.highest_high);
+    plot.plot_temp_min = std::min(one.lowest_low, two.lowest_low);
+    plot.plot_prec_max = 0;
+    for (int set = 1; set <= (stats.with_compare ? 2 : 1); ++set)
+        for (int m = 1; m <= 12; ++m)
+            plot.plot_prec_max = std::max(plot.plot_prec_max, stats.sets[static_cast<std::size_t>(set)]
+                                                                  .months[static_cast<std::size_t>(m)][figure::precip_total]);
+
+    // The cursor runs from period_first - 1 to period_last + 1: the twelve months.
+    plot.period_first = 2;
+    plot.period_last = 11;
+    plot.cursor_pos = file_year == today.year ? today.month : 12;
+
+    // Plot ranges for sets without temperatures: a 50-degree band where one end is known.
+    if (plot.plot_temp_max == no_highest && plot.plot_temp_min == no_lowest) {
+        plot.plot_temp_max = 90;
+        plot.plot_temp_min = 30;
+    } else if (plot.plot_temp_max == no_highest) {
+        plot.plot_temp_max = plot.plot_temp_min + 50;
+    } else if (plot.plot_temp_min == no_lowest) {
+        plot.plot_temp_min = plot.plot_temp_max - 50;
+    }
+    if (plot.plot_prec_max == 0) plot.plot_prec_max = 0.25;
+    return plot;
+}
+
 PlotsDrawn draw_summary_plots(Canvas& canvas, PlotState& state, const SummaryPlotInputs& in) {
     PlotsDrawn drawn;
     drawn.scroll = draw_plots_common(canvas, state, PlotScreenKind::summary);

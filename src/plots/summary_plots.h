@@ -51,6 +51,12 @@ void draw_summary_branch(Canvas& canvas, const PlotState& state, const SummaryPl
 // cursor on state.cursor_pos, and the statistics values of both sets' year figures.
 PlotsDrawn draw_summary_plots(Canvas& canvas, PlotState& state, const SummaryPlotInputs& in);
 
+// Where the summary plots stand: the value ranges of both sets' figures (with defaults where they hold
+// no temperature or no precipitation), the months as the period 2-11 (so the cursor's range of one
+// before to one after covers the twelve), and the cursor on today's month in a year that is this year,
+// else on December. The scales keep their start values: the drawing chooses them.
+PlotState summary_plot_state(const MonthStats& stats, int file_year, Date today);
+
 // One glyph of the summary plots.
 struct GlyphAt {
     int set;

@@ -11,16 +11,13 @@
 #include "data/year_check.h"
 #include "shell/exchange_job.h"
 #include "shell/export_job.h"
+#include "shell/job_files.h"
 #include "shell/print_job.h"
 #include "shell/report_job.h"
 #include "shell/year_tools_job.h"
 
 namespace climora {
 namespace {
-
-int print_kind(const Job& job) {
-    return run_print_job({job.kind, job.files.front(), job.compare, job.output, job.period, job.cursor});
-}
 
 int normals_kind(const Job& job) {
     return run_normals_job(job.files, job.year.value_or(0), job.output, job.force, std::cerr);
@@ -33,16 +30,16 @@ int check_kind(const Job& job) {
 // Every job the command line runs. The usage lines and the help text are made from this table.
 constexpr JobKind kinds[] = {
     {"print", "log", "FILE.ftw --output OUT.pdf|OUT.txt", "print the weather log of FILE.ftw, 46 days a page",
-     opt_output, opt_output, 1, 1, JobGui::for_pdf_output, print_kind},
+     opt_output, opt_output, 1, 1, JobGui::for_pdf_output, run_print_job},
     {"print", "table", "FILE.ftw [--compare CMP.ftw] --output OUT.pdf|OUT.txt",
      "print the monthly summary table of FILE.ftw", opt_output | opt_compare, opt_output, 1, 1,
-     JobGui::for_pdf_output, print_kind},
+     JobGui::for_pdf_output, run_print_job},
     {"print", "plots", "FILE.ftw [--compare CMP.ftw] [--period P] [--cursor YYYY-MM-DD] --output OUT.pdf",
      "print the weather plots of a period of FILE.ftw: temperature and precipitation, a page each",
-     opt_output | opt_compare | opt_period | opt_cursor, opt_output, 1, 1, JobGui::for_pdf_output, print_kind},
+     opt_output | opt_compare | opt_period | opt_cursor, opt_output, 1, 1, JobGui::for_pdf_output, run_print_job},
     {"print", "summary-plots", "FILE.ftw [--compare CMP.ftw] --output OUT.pdf",
      "print the monthly summary plots of FILE.ftw: temperature and precipitation, a page each",
-     opt_output | opt_compare, opt_output, 1, 1, JobGui::for_pdf_output, print_kind},
+     opt_output | opt_compare, opt_output, 1, 1, JobGui::for_pdf_output, run_print_job},
     {"export", "csv", "FILE.ftw --output OUT.csv",
      "write the days of FILE.ftw as CSV rows: date,high,low,precipitation,note", opt_output, opt_output, 1, 1,
      JobGui::none, run_export_csv},
@@ -312,9 +309,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) { retu
 
 int run_command_line_job(const CommandLine& line, int& argc, char** argv) {
     const JobKind& kind = *line.kind;
-    PrintJob output_only;
-    output_only.output = line.job.output;
-    const bool gui = kind.gui == JobGui::always || (kind.gui == JobGui::for_pdf_output && wants_pdf(output_only));
+    const bool gui = kind.gui == JobGui::always || (kind.gui == JobGui::for_pdf_output && wants_pdf(line.job.output));
     if (!gui) {
         QCoreApplication app(argc, argv);
         return kind.run(line.job);

@@ -24,7 +24,7 @@ const FileRequest open_weather_request{"Load Weather File", "Weather Files (*.ft
 }  // namespace
 
 void frmWeather::do_command(int n) {
-    shell_.plot_kind = plot::none;
+    plots_.close();
     shell_.last_command = n;
     shell_.screen_mode = n;
     lblTip->hide();
@@ -213,9 +213,12 @@ void frmWeather::show_plot_controls(bool display_applies, int page_step) {
 
 void frmWeather::command_weather_plots() {
     canvas().set_background(plot_background);
-    compute_period(Placement::initial);
+    {
+        BusyPointer busy;
+        // Without a cursor day the opening cannot be refused.
+        (void)plots_.open_weather(year_, compare_, startup_.today);
+    }
     show_plot_controls(true, 5);
-    shell_.plot_kind = plot::weather;
 }
 
 void frmWeather::command_summary_table() {
@@ -235,10 +238,12 @@ void frmWeather::command_exit() {
 
 void frmWeather::command_summary_plots() {
     canvas().set_background(plot_background);
-    prepare_summary_plots();
+    {
+        BusyPointer busy;
+        plots_.open_summary(year_, compare_, startup_.today);
+    }
     // The display period does not apply to the monthly plots, and the bar steps a month at a time.
     show_plot_controls(false, 1);
-    shell_.plot_kind = plot::summary;
 }
 
 void frmWeather::mnuFileSave_Click() {

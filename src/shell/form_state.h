@@ -23,17 +23,11 @@ inline constexpr int new_file = 1, open = 2, save_as = 3, edit = 4, weather_plot
                      exit = 7, summary_plots = 8;
 }  // namespace command
 
-// plot_kind: which plot figures are ready to draw.
-namespace plot {
-inline constexpr int none = 0, weather = 1, summary = 2;
-}  // namespace plot
-
 enum class SaveAnswer { not_asked, yes, no, cancel };
 
 struct ShellState {
     int screen_mode = screen::idle;
     int last_command = command::save_as;
-    int plot_kind = plot::none;
     bool paint_armed = true;
     SaveAnswer save_answer = SaveAnswer::not_asked;
     bool open_preset = false;
@@ -49,11 +43,8 @@ inline constexpr int week = 0, month = 1, quarter = 2, year = 3;
 struct StartupValues {
     std::string app_dir;
     double base_font_size = 10;
-    int display_period = period::month;
     Date today;
     long today_jd = 0;
-    int data_colour = 9;   // the current year in plots
-    int cmp_colour = 12;   // the compare year
 };
 
 }  // namespace climora

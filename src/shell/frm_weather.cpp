@@ -59,9 +59,6 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     }
 
     // Start-up, in the order the later steps depend on.
-    startup_.data_colour = colour::light_blue;
-    startup_.cmp_colour = colour::light_red;
-    shell_.plot_kind = plot::none;
     startup_.app_dir = options_.folders.program_dir + "/";
 
     setObjectName(QStringLiteral("frmWeather"));
@@ -103,9 +100,9 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
         // read is dropped without a message, as any failure at start-up.
         shell_.preset_path = options_.command_line;
         shell_.open_preset = true;
-        shell_.plot_kind = plot::none;
+        plots_.close();
         shell_.last_command = command::open;
-        if (!read_weather_file(shell_.preset_path, false)) startup_.display_period = period::month;
+        if (!read_weather_file(shell_.preset_path, false)) plots_.set_display_period(period::month);
         shell_.open_preset = false;
         shell_.screen_mode = screen::idle;
     }
@@ -405,13 +402,13 @@ void frmWeather::read_settings() {
         settings.display_period = period::month;
     }
     recent_ = RecentFiles::from_settings(settings.recent_files);
-    startup_.display_period = settings.display_period;
+    plots_.set_display_period(settings.display_period);
     rebuild_recent_menu();
 }
 
 void frmWeather::write_settings() {
     const std::string error =
-        write_file_atomically(options_.folders.settings_file, settings_text(recent_.entries, startup_.display_period));
+        write_file_atomically(options_.folders.settings_file, settings_text(recent_.entries, plots_.display_period()));
     if (!error.empty())
         dialogs_->message("The list of recent files and the plot period could not be saved.\n\n" + error,
                           "Settings Not Saved", Icon::exclamation, Buttons::ok);
@@ -456,8 +453,8 @@ void frmWeather::Form_Paint() {
         return;
     }
     // The plot screens draw only once their command has computed the figures.
-    if (shell_.screen_mode == screen::weather_plots && shell_.plot_kind != plot::weather) return;
-    if (shell_.screen_mode == screen::summary_plots && shell_.plot_kind != plot::summary) return;
+    if (shell_.screen_mode == screen::weather_plots && plots_.kind() != PlotKind::weather) return;
+    if (shell_.screen_mode == screen::summary_plots && plots_.kind() != PlotKind::summary) return;
     Canvas& c = canvas();
     switch (shell_.screen_mode) {
         case screen::idle: c.box(-2, -2, 658, 380, c.background(), true); break;
@@ -495,6 +492,7 @@ void frmWeather::closeEvent(QCloseEvent* event) {
     // Closing runs Exit. A cancelled Exit keeps the window, and a working screen that was up stays
     // usable: its mode comes back, so its OK button still leads home and its paints still draw it.
     const ShellState before = shell_;
+    const PlotSession plots_before = plots_;
     store_typing_before_exit();
     do_command(command::exit);
     if (shell_.save_answer == SaveAnswer::cancel || !ended_) {
@@ -502,7 +500,7 @@ void frmWeather::closeEvent(QCloseEvent* event) {
         if (before.screen_mode != screen::idle) {
             shell_.screen_mode = before.screen_mode;
             shell_.last_command = before.last_command;
-            shell_.plot_kind = before.plot_kind;
+            plots_ = plots_before;
             request_paint();
         }
         return;

@@ -15,10 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/printer_source.h"
-#include "plots/period_stats.h"
-#include "plots/plot_state.h"
-#include "plots/summary_plots.h"
-#include "plots/weather_plots.h"
+#include "plots/plot_session.h"
 #include "shell/compare_window.h"
 #include "shell/form_state.h"
 #include "shell/frm_about.h"
@@ -104,16 +101,13 @@ public:
     void remove_compare();
     // The compare window, modally; Remove is offered while a compare year is loaded.
     CompareChoice show_compare_window();
-    // The monthly figures of the summary plots, and where they put the plots.
-    void prepare_summary_plots();
-    const MonthStats& summary_stats() const { return month_stats_; }
-    // The shown period, the cursor, the value ranges and the scales of whichever plot screen is up.
-    const PlotState& plot() const { return plot_; }
 
-    // The plot screens (frm_weather_plots.cpp).
-    const PeriodStats& period_figures() const { return period_stats_; }
-    // Places the weather plots' period and computes its figures.
-    void compute_period(Placement placement);
+    // The plot screens (frm_weather_plots.cpp): which plots are up, where they stand and their figures.
+    const PlotSession& plots() const { return plots_; }
+    const MonthStats& summary_stats() const { return plots_.month_figures(); }
+    // The shown period, the cursor, the value ranges and the scales of whichever plot screen is up.
+    const PlotState& plot() const { return plots_.state(); }
+    const PeriodStats& period_figures() const { return plots_.period_figures(); }
     // The whole plot screen: the frame, then the plots.
     void draw_plot_screen();
 
@@ -210,22 +204,22 @@ private:
     void summ_comp_Click();
     void summ_print_Click();
     CompareWindow* compare_window_ = nullptr;
-    MonthStats month_stats_;
-    PlotState plot_;
 
     // The plot screens (frm_weather_plots.cpp).
     void connect_plot_controls();
     bool on_summary_plots() const;
-    WeatherPlotData weather_plot_data() const;
-    SummaryPlotInputs summary_plot_inputs() const;
     // Both bands and the statistics values, under the frame that stands.
     void draw_plots();
+    // Sets the cursor bar and the readout after a drawing, and shows the canvas.
+    void show_plots(const PlotsDrawn& drawn);
     void set_cursor_range(const CursorRange& range);
     void show_readout(const Readout& readout);
     void pscroll_Change(int value);
     void bdisplay_Click();
     void boverlay_Click();
-    PeriodStats period_stats_;
+    PlotSession plots_;
+    // Set while a drawing sets the cursor bar's range and value, so that its change is ignored.
+    bool pscroll_frozen_ = false;
     DisplayWindow* display_window_ = nullptr;
 
     StartOptions options_;

@@ -1,14 +1,10 @@
-// The plot screens' window side (screen modes 5 and 8): the weather plots' period figures, the frame and
-// plots painted, the cursor's scroll bar with its period shifts, the Display button and its window, and
-// the Compare button. What is drawn is decided by the routines of the plots folder; this file wires them
-// to the controls.
+// The plot screens' window side (screen modes 5 and 8): the frame and plots painted, the cursor's scroll
+// bar with its period shifts, the Display button and its window, and the Compare button. What is drawn
+// and where the plots stand is the plot session's; this file wires it to the controls.
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "plots/plot_screen.h"
-#include "plots/summary_plots.h"
-#include "plots/weather_plots.h"
 #include "shell/busy_pointer.h"
 #include "shell/canvas_widget.h"
 #include "shell/display_window.h"
@@ -24,20 +20,7 @@ void frmWeather::connect_plot_controls() {
     connect(boverlay, &QPushButton::clicked, this, [this] { boverlay_Click(); });
 }
 
-bool frmWeather::on_summary_plots() const { return shell_.last_command == command::summary_plots; }
-
-void frmWeather::compute_period(Placement placement) {
-    BusyPointer busy;
-    period_stats_ = period_stats(year_, compare_, startup_.display_period, startup_.today, placement, plot_);
-}
-
-WeatherPlotData frmWeather::weather_plot_data() const {
-    return {year_, compare_, period_stats_, {startup_.data_colour, startup_.cmp_colour}};
-}
-
-SummaryPlotInputs frmWeather::summary_plot_inputs() const {
-    return {month_stats_, {startup_.data_colour, startup_.cmp_colour}};
-}
+bool frmWeather::on_summary_plots() const { return plots_.kind() == PlotKind::summary; }
 
 void frmWeather::draw_plot_screen() {
     // The readout labels of the other screen stay hidden; the compare labels show with a compare year.
@@ -46,16 +29,12 @@ void frmWeather::draw_plot_screen() {
         plabel[i]->setVisible(!on_summary_plots() && static_cast<int>(i) < shown);
         slabel[i]->setVisible(on_summary_plots() && static_cast<int>(i) < shown);
     }
-    const PlotLegends legends{year_.file_name, compare_.cmp_name, compare_.has_compare == 1,
-                              {startup_.data_colour, startup_.cmp_colour}};
-    draw_plot_frame(canvas(), on_summary_plots() ? PlotScreenKind::summary : PlotScreenKind::weather, legends,
-                    startup_.base_font_size, plot_);
-    draw_plots();
+    show_plots(plots_.draw(canvas(), startup_.base_font_size));
 }
 
-void frmWeather::draw_plots() {
-    const PlotsDrawn drawn = on_summary_plots() ? draw_summary_plots(canvas(), plot_, summary_plot_inputs())
-                                                : draw_weather_plots(canvas(), plot_, weather_plot_data());
+void frmWeather::draw_plots() { show_plots(plots_.draw_plots(canvas())); }
+
+void frmWeather::show_plots(const PlotsDrawn& drawn) {
     set_cursor_range(drawn.scroll);
     show_readout(drawn.readout);
     canvas_widget_->update();
@@ -63,10 +42,10 @@ void frmWeather::draw_plots() {
 
 void frmWeather::set_cursor_range(const CursorRange& range) {
     // Setting the bar from here raises its change, which must not move the cursor or the period.
-    plot_.pscroll_frozen = true;
+    pscroll_frozen_ = true;
     pscroll->setRange(range.minimum, range.maximum);
     pscroll->setValue(range.value);
-    plot_.pscroll_frozen = false;
+    pscroll_frozen_ = false;
 }
 
 void frmWeather::show_readout(const Readout& readout) {
@@ -76,37 +55,27 @@ void frmWeather::show_readout(const Readout& readout) {
 }
 
 void frmWeather::pscroll_Change(int value) {
-    if (plot_.pscroll_frozen) return;
-    plot_.cursor_pos = value;
-    // The summary plots' cursor walks the months without moving any period.
-    if (on_summary_plots()) {
-        show_readout(draw_plot_cursor(canvas(), plot_, plot_.cursor_pos, summary_cursor(summary_plot_inputs())));
-        canvas_widget_->update();
+    if (pscroll_frozen_) return;
+    BusyPointer busy;
+    if (plots_.move_cursor(value) == CursorMove::period) {
+        draw_plots();
         return;
     }
-    if (value == pscroll->minimum()) {
-        // One step before the first day: the period now ends at that day.
-        plot_.cursor_pos += 1;
-        compute_period(Placement::end_at_cursor);
-        draw_plots();
-    } else if (value == pscroll->maximum()) {
-        plot_.cursor_pos -= 1;
-        compute_period(Placement::start_at_cursor);
-        draw_plots();
-    } else {
-        show_readout(draw_plot_cursor(canvas(), plot_, plot_.cursor_pos, weather_cursor(weather_plot_data())));
-        canvas_widget_->update();
-    }
+    show_readout(plots_.draw_cursor(canvas()));
+    canvas_widget_->update();
 }
 
 void frmWeather::bdisplay_Click() {
     // Made on first use; it opens with the period now in force selected.
     if (!display_window_)
-        display_window_ = new DisplayWindow(this, startup_.display_period,
-                                            [this](int period) { startup_.display_period = period; });
+        display_window_ = new DisplayWindow(this, plots_.display_period(),
+                                            [this](int period) { plots_.set_display_period(period); });
     display_window_->ask();
     // Even an unchanged choice places the period anew, ending at the cursor day.
-    compute_period(Placement::end_at_cursor);
+    {
+        BusyPointer busy;
+        plots_.place_at_cursor();
+    }
     draw_plot_screen();
 }
 
@@ -124,8 +93,10 @@ void frmWeather::boverlay_Click() {
         }
     }
     // Whatever the choice, the figures are taken again and the screen drawn anew.
-    if (on_summary_plots()) prepare_summary_plots();
-    else compute_period(Placement::unchanged);
+    {
+        BusyPointer busy;
+        plots_.refresh();
+    }
     draw_plot_screen();
 }
 

@@ -1,9 +1,7 @@
-// The monthly summary table screen of the main window (screen mode 6) and the monthly statistics of
-// the summary plots.
+// The monthly summary table screen of the main window (screen mode 6).
 #include <QPushButton>
 #include <QShortcut>
 
-#include "shell/busy_pointer.h"
 #include "shell/frm_weather.h"
 #include "summary/summary_table.h"
 #include "summary/table_printout.h"
@@ -39,12 +37,6 @@ void frmWeather::summ_comp_Click() {
 void frmWeather::summ_print_Click() {
     print_document("Climora table", lines_printout(summary_table_lines(year_, compare_)),
                    "The monthly summary table could not be printed.");
-}
-
-void frmWeather::prepare_summary_plots() {
-    BusyPointer busy;
-    month_stats_ = month_stats(year_, compare_);
-    plot_ = summary_plot_state(month_stats_, year_.file_year, startup_.today);
 }
 
 }  // namespace climora

@@ -1,10 +1,13 @@
 #include "shell/plot_job.h"
 
 #include <array>
+#include <charconv>
+#include <string>
 
 #include "platform/clock.h"
 
 namespace climora {
+namespace {
 
 std::optional<int> period_code(const std::string& name) {
     static const std::array<const char*, 4> names{"week", "month", "quarter", "year"};
@@ -13,19 +16,47 @@ std::optional<int> period_code(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<PeriodStats> place_weather_plots(const WeatherYear& year, const CompareYear& compare, int display_period,
-                                               const std::optional<Date>& cursor, PlotState& state, std::string& error) {
-    Placement placement = Placement::initial;
-    if (cursor) {
-        const long index = julian_day(cursor->month, cursor->day, cursor->year) - year.first_day + 1;
-        if (index < 1 || index > year.day_count) {
-            error = "--cursor: the day is not in " + std::to_string(year.file_year);
-            return std::nullopt;
-        }
-        state.cursor_pos = static_cast<int>(index);
-        placement = Placement::end_at_cursor;
+bool parse_size(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](const char* first, const char* last, int& out) {
+        auto [end, ec] = std::from_chars(first, last, out);
+        return ec == std::errc{} && end == last && first != last;
+    };
+    const char* s = text.data();
+    return number(s, s + x, width) && number(s + x + 1, s + text.size(), height) && width >= min_picture_width &&
+           height >= min_picture_height && width <= max_picture_width && height <= max_picture_height;
+}
+
+}  // namespace
+
+Result<PlotOptions> plot_options(const Job& job) {
+    PlotOptions options;
+    if (!job.period.empty()) {
+        const std::optional<int> code = period_code(job.period);
+        if (!code) return Failure{"--period takes week, month, quarter or year, not '" + job.period + "'"};
+        options.display_period = *code;
     }
-    return period_stats(year, compare, display_period, today(), placement, state);
+    if (!job.cursor.empty()) {
+        options.cursor = parse_iso_date(job.cursor);
+        if (!options.cursor) return Failure{"--cursor takes a date as YYYY-MM-DD, not '" + job.cursor + "'"};
+    }
+    if (!job.size.empty() && !parse_size(job.size, options.width, options.height))
+        return Failure{"--size takes WIDTHxHEIGHT, from " + std::to_string(min_picture_width) + "x" +
+                       std::to_string(min_picture_height) + " to " + std::to_string(max_picture_width) + "x" +
+                       std::to_string(max_picture_height) + " pixels, not '" + job.size + "'"};
+    return options;
+}
+
+Status open_job_plots(PlotSession& session, PlotKind kind, const JobYears& years, const PlotOptions& options) {
+    if (kind == PlotKind::summary) {
+        session.open_summary(years.year, years.compare, today());
+        return Done{};
+    }
+    session.set_display_period(options.display_period);
+    Status opened = session.open_weather(years.year, years.compare, today(), options.cursor);
+    if (!opened) return Failure{"--cursor: " + opened.reason()};
+    return opened;
 }
 
 }  // namespace climora

@@ -1,24 +1,33 @@
 #pragma once
-// What the plot jobs of the command line share (the pictures and the printouts of the plots): the period
-// a --period name stands for, and the weather plots placed as the window would place them.
+// What the plot jobs of the command line share (the pictures and the printouts of the plots): one reader
+// of their --period, --cursor and --size, and the plot session opened as the screen's command opens it.
 #include <optional>
-#include <string>
 
 #include "data/calendar.h"
-#include "data/compare_year.h"
-#include "data/weather_year.h"
+#include "data/result.h"
 #include "plots/period_stats.h"
-#include "plots/plot_state.h"
+#include "plots/plot_session.h"
+#include "shell/job.h"
+#include "shell/job_files.h"
 
 namespace climora {
 
-// The display period of a --period name: week, month, quarter or year.
-std::optional<int> period_code(const std::string& name);
+// The picture sizes a job accepts: from a quarter of the logical canvas to ten times it.
+inline constexpr int min_picture_width = 160, min_picture_height = 88;
+inline constexpr int max_picture_width = 6400, max_picture_height = 3500;
 
-// Places the weather plots' period in state and takes its figures: without a cursor as the Weather Plots
-// command does (ending today, from the one clock), with one as the Display button does (ending at the
-// cursor day, the cursor on it). Nothing, with the reason in error, when the cursor day is not in the year.
-std::optional<PeriodStats> place_weather_plots(const WeatherYear& year, const CompareYear& compare, int display_period,
-                                               const std::optional<Date>& cursor, PlotState& state, std::string& error);
+struct PlotOptions {
+    int display_period = display_period_code::month;
+    std::optional<Date> cursor;  // the period ends here, with the cursor on it; else it ends today
+    int width = 1280, height = 700;
+};
+
+// The job's --period, --cursor and --size (each optional), or what is wrong with one of them.
+Result<PlotOptions> plot_options(const Job& job);
+
+// Opens the plots of kind for the job's years: the weather plots of the options' period, ending today
+// (from the one clock) or at the cursor day; the summary plots as their command opens them. Fails when
+// the cursor day is not in the year. The session reads years until it is opened again.
+Status open_job_plots(PlotSession& session, PlotKind kind, const JobYears& years, const PlotOptions& options);
 
 }  // namespace climora

@@ -1,46 +1,25 @@
 #include "shell/print_job.h"
 
-#include <iostream>
-#include <variant>
-
-#include "data/compare_year.h"
-#include "data/file_names.h"
 #include "data/output_target.h"
-#include "data/year_file.h"
-#include "qt/dialog_printer_source.h"
-#include "platform/text_printer.h"
 #include "entry/log_printout.h"
-#include "shell/plot_print_job.h"
+#include "platform/text_printer.h"
+#include "qt/dialog_printer_source.h"
+#include "shell/plot_job.h"
 #include "summary/table_printout.h"
 
 namespace climora {
 namespace {
 
-bool ends_with(const std::string& text, std::string_view tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+// The plots' printout kinds.
+std::optional<PlotKind> plot_kind_of(const std::string& kind) {
+    if (kind == "plots") return PlotKind::weather;
+    if (kind == "summary-plots") return PlotKind::summary;
+    return std::nullopt;
 }
-
-}  // namespace
-
-std::optional<YearData> read_job_year(const std::string& chosen, std::string& name) {
-    const NamedPath named = name_for_reading(chosen);
-    ReadResult result = read_year_file(named.path);
-    if (auto* error = std::get_if<ReadError>(&result)) {
-        std::cerr << "climora: " << named.path << ": " << error->message << '\n';
-        return std::nullopt;
-    }
-    name = named.name;
-    return std::get<YearData>(std::move(result));
-}
-
-bool wants_pdf(const PrintJob& job) { return ends_with(job.output, ".pdf") || ends_with(job.output, ".PDF"); }
-
-namespace {
 
 // The printout as the bytes of its output file: a PDF, or plain text.
-std::string printout_bytes(const PrintJob& job, const PrintRoutine& draw, std::string& error) {
-    std::string bytes;
-    if (!wants_pdf(job)) {
+Result<std::string> printout_bytes(const Job& job, const PrintRoutine& draw) {
+    if (!wants_pdf(job.output)) {
         TextPrinter printer;
         draw(printer);
         printer.end_doc();
@@ -53,66 +32,44 @@ std::string printout_bytes(const PrintJob& job, const PrintRoutine& draw, std::s
         auto printer = pdf_printer(scratch.path(), "Climora " + job.kind);
         draw(*printer);
         printer->end_doc();
+        std::string bytes;
         if (printer->ok() && scratch.contents(bytes).empty() && !bytes.empty()) return bytes;
     }
-    error = job.output + ": the PDF file could not be written";
-    return {};
+    return Failure{job.output + ": the PDF file could not be written"};
 }
 
 }  // namespace
 
-int run_print_job(const PrintJob& job) {
-    if (job.kind != "log" && job.kind != "table" && !is_plot_print_kind(job.kind)) {
-        std::cerr << "climora: cannot print '" << job.kind << "': choose log, table, plots or summary-plots\n";
-        return 2;
-    }
+int run_print_job(const Job& job) {
+    const std::optional<PlotKind> plots_kind = plot_kind_of(job.kind);
+    if (job.kind != "log" && job.kind != "table" && !plots_kind)
+        return job_failure("cannot print '" + job.kind + "': choose log, table, plots or summary-plots", 2);
     // Line drawings have no plain-text form.
-    if (is_plot_print_kind(job.kind) && !wants_pdf(job)) {
-        std::cerr << "climora: the plots print only to PDF: name the output OUT.pdf, not '" << job.output << "'\n";
-        return 2;
-    }
-    std::vector<std::string> inputs{name_for_reading(job.file).path};
-    if (!job.compare.empty()) inputs.push_back(name_for_reading(job.compare).path);
+    if (plots_kind && !wants_pdf(job.output))
+        return job_failure("the plots print only to PDF: name the output OUT.pdf, not '" + job.output + "'", 2);
+    const std::vector<std::string> inputs = job_inputs(job);
     // Checked before any work, so a printout over its own input is refused at once.
-    if (std::string refused = check_output_target(job.output, inputs); !refused.empty()) {
-        std::cerr << "climora: " << refused << '\n';
-        return 1;
-    }
-
-    WeatherYear year;
-    std::string name;
-    auto data = read_job_year(job.file, name);
-    if (!data) return 1;
-    year.take_data(*data);
-    year.file_name = name;
-    year.file_path = job.file;
-
-    CompareYear compare;
-    if (!job.compare.empty()) {
-        std::string cmp_name;
-        auto cmp = read_job_year(job.compare, cmp_name);
-        if (!cmp) return 1;
-        compare = compare_from_year(*cmp, cmp_name);
-    }
+    if (std::string refused = check_output_target(job.output, inputs); !refused.empty()) return job_failure(refused);
+    const std::optional<JobYears> years = read_job_years(job);
+    if (!years) return 1;
 
     PrintRoutine draw;
-    if (is_plot_print_kind(job.kind)) {
-        PlotDrawing plots = plot_print_drawing({job.kind, job.period, job.cursor}, year, compare);
-        if (!plots.refusal.empty()) {
-            std::cerr << "climora: " << plots.refusal << '\n';
-            return 2;
-        }
-        draw = std::move(plots.draw);
+    PlotSession plots;
+    if (plots_kind) {
+        const Result<PlotOptions> options = plot_options(job);
+        if (!options) return job_failure(options.reason(), 2);
+        if (Status opened = open_job_plots(plots, *plots_kind, *years, *options); !opened)
+            return job_failure(opened.reason(), 2);
+        // Printed as the screen would draw them.
+        plots.choose_scales();
+        draw = plots.printout();
     } else {
-        draw = lines_printout(job.kind == "log" ? weather_log_lines(year) : summary_table_lines(year, compare));
+        draw = lines_printout(job.kind == "log" ? weather_log_lines(years->year)
+                                                : summary_table_lines(years->year, years->compare));
     }
-    std::string error;
-    const std::string bytes = printout_bytes(job, draw, error);
-    if (error.empty()) error = write_output(job.output, bytes, inputs);
-    if (!error.empty()) {
-        std::cerr << "climora: " << error << '\n';
-        return 1;
-    }
+    const Result<std::string> bytes = printout_bytes(job, draw);
+    if (!bytes) return job_failure(bytes.reason());
+    if (std::string error = write_output(job.output, *bytes, inputs); !error.empty()) return job_failure(error);
     return 0;
 }
 

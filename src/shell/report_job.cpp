@@ -1,16 +1,14 @@
 #include "shell/report_job.h"
 
 #include <filesystem>
-#include <iostream>
 #include <system_error>
 
 #include "data/calendar.h"
-#include "data/compare_year.h"
-#include "data/file_names.h"
 #include "data/output_target.h"
+#include "platform/clock.h"
 #include "report/report_page.h"
+#include "shell/job_files.h"
 #include "shell/plot_picture.h"
-#include "shell/print_job.h"
 
 namespace climora {
 namespace {
@@ -47,14 +45,14 @@ int first_of_month(const WeatherYear& year, int month) {
 std::vector<ReportFile> report_files(const WeatherYear& year, const CompareYear& compare,
                                      const std::vector<ReportPicture>& pictures) {
     std::vector<ReportFile> files;
+    PlotSession plots;
     for (const ReportPicture& picture : pictures) {
         const int first_day = picture.month == 0 ? 1 : first_of_month(year, picture.month);
         const int last_day = picture.month == 0 ? year.day_count
                                                 : first_day + month_length(picture.month, year.file_year) - 1;
-        PlotScene scene = picture.kind == ReportPictureKind::summary_plots
-                              ? summary_scene(year, compare)
-                              : weather_scene(year, compare, first_day, last_day);
-        files.push_back({picture.file, plot_picture(scene, {report_picture_width, report_picture_height},
+        if (picture.kind == ReportPictureKind::summary_plots) plots.open_summary(year, compare, today());
+        else plots.open_weather_days(year, compare, today(), first_day, last_day);
+        files.push_back({picture.file, plot_picture(plots, {report_picture_width, report_picture_height},
                                                     PictureFormat::svg, picture.alt)});
         if (files.back().bytes.empty()) return {};
     }
@@ -84,44 +82,22 @@ std::string write_report(const std::string& folder, const std::vector<ReportFile
 
 int run_export_report(const Job& job) {
     const std::string& folder = job.output;
-    if (std::string refused = check_folder(folder, job.force); !refused.empty()) {
-        std::cerr << "climora: " << refused << '\n';
-        return 1;
-    }
-    std::vector<std::string> inputs{name_for_reading(job.files.front()).path};
-    if (!job.compare.empty()) inputs.push_back(name_for_reading(job.compare).path);
-    WeatherYear year;
-    const auto data = read_job_year(job.files.front(), year.file_name);
-    if (!data) return 1;
-    year.take_data(*data);
-    CompareYear compare;
-    if (!job.compare.empty()) {
-        std::string cmp_name;
-        const auto cmp = read_job_year(job.compare, cmp_name);
-        if (!cmp) return 1;
-        compare = compare_from_year(*cmp, cmp_name);
-    }
+    if (std::string refused = check_folder(folder, job.force); !refused.empty()) return job_failure(refused);
+    const std::vector<std::string> inputs = job_inputs(job);
+    const std::optional<JobYears> years = read_job_years(job);
+    if (!years) return 1;
 
     // Every file is checked before the pictures are drawn, so a report over one of its inputs is refused at once.
-    const std::vector<ReportPicture> pictures = report_pictures(year, compare);
+    const std::vector<ReportPicture> pictures = report_pictures(years->year, years->compare);
     std::vector<std::string> names{report_index_name};
     for (const ReportPicture& picture : pictures) names.push_back(picture.file);
-    for (const std::string& name : names) {
-        if (std::string refused = check_output_target(path_in(folder, name), inputs); !refused.empty()) {
-            std::cerr << "climora: " << refused << '\n';
-            return 1;
-        }
-    }
+    for (const std::string& name : names)
+        if (std::string refused = check_output_target(path_in(folder, name), inputs); !refused.empty())
+            return job_failure(refused);
 
-    const std::vector<ReportFile> files = report_files(year, compare, pictures);
-    if (files.empty()) {
-        std::cerr << "climora: the pictures of the report could not be made\n";
-        return 1;
-    }
-    if (std::string error = write_report(folder, files, inputs); !error.empty()) {
-        std::cerr << "climora: " << error << '\n';
-        return 1;
-    }
+    const std::vector<ReportFile> files = report_files(years->year, years->compare, pictures);
+    if (files.empty()) return job_failure("the pictures of the report could not be made");
+    if (std::string error = write_report(folder, files, inputs); !error.empty()) return job_failure(error);
     return 0;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
-// Monthly and year figures of the current year (set 1) and the compare year (set 2), and where they put
-// the monthly summary plots. Missing figures carry marks: -200 for no highest value, 200 for no lowest
-// value, 999 for no average. Precipitation figures are never missing.
+// Monthly and year figures of the current year (set 1) and the compare year (set 2), which the summary
+// table and the monthly summary plots show. Missing figures carry marks: -200 for no highest value, 200
+// for no lowest value, 999 for no average. Precipitation figures are never missing.
 #include <array>
 #include <optional>
 
 #include "data/calendar.h"
 #include "data/compare_year.h"
 #include "data/weather_year.h"
-#include "plots/plot_state.h"
 
 namespace climora {
 
@@ -78,11 +77,5 @@ struct MonthStats {
 
 // The figures of both sets; set 2 keeps its start values when no compare year is loaded.
 MonthStats month_stats(const YearData& year, const CompareYear& compare);
-
-// Where the summary plots stand: the value ranges of both sets' figures (with defaults where they hold
-// no temperature or no precipitation), the months as the period 2-11 (so the cursor's range of one
-// before to one after covers the twelve), and the cursor on today's month in a year that is this year,
-// else on December. The scales keep their start values: the drawing chooses them.
-PlotState summary_plot_state(const MonthStats& stats, int file_year, Date today);
 
 }  // namespace climora

@@ -24,14 +24,14 @@ WeatherYear fixture_year(const std::string& name) {
 
 const PictureSize size{1280, 700};
 
-QImage png_image(PlotScene scene) {
-    const std::string png = plot_picture(scene, size, PictureFormat::png, "");
+QImage png_image(PlotSession& plots) {
+    const std::string png = plot_picture(plots, size, PictureFormat::png, "");
     return QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage rendered_svg(PlotScene scene) {
-    const std::string svg = plot_picture(scene, size, PictureFormat::svg, "plots");
+QImage rendered_svg(PlotSession& plots) {
+    const std::string svg = plot_picture(plots, size, PictureFormat::svg, "plots");
     QSvgRenderer renderer(QByteArray::fromStdString(svg));
     QImage image(size.width, size.height, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -67,24 +67,29 @@ class PlotPicture : public ::testing::Test {
 protected:
     WeatherYear year = fixture_year("seattle-2012");
     CompareYear compare = compare_from_year(fixture_year("seattle-2013"), "seattle-2013");
+    CompareYear none;
+    const Date today{6, 15, 2013};
 };
 
 TEST_F(PlotPicture, SvgRenderedBackLooksLikeThePngOfTheSamePlots) {
-    const PlotScene scenes[] = {summary_scene(year, compare), weather_scene(year, compare, 1, year.day_count),
-                                weather_scene(year, {}, 32, 60)};
-    for (const PlotScene& scene : scenes) {
-        const QImage png = png_image(scene), svg = rendered_svg(scene);
+    PlotSession summary, whole_year, february;
+    summary.open_summary(year, compare, today);
+    whole_year.open_weather_days(year, compare, today, 1, year.day_count);
+    february.open_weather_days(year, none, today, 32, 60);
+    for (PlotSession* plots : {&summary, &whole_year, &february}) {
+        const QImage png = png_image(*plots), svg = rendered_svg(*plots);
         ASSERT_EQ(png.size(), svg.size());
-        EXPECT_LT(block_difference(png, svg), 0.002) << "period " << scene.state.period_first;
+        EXPECT_LT(block_difference(png, svg), 0.002) << "period from " << plots->state().period_first;
     }
     // The measure tells different plots apart: February is not the year.
-    EXPECT_GT(block_difference(png_image(scenes[1]), rendered_svg(scenes[2])), 0.1);
+    EXPECT_GT(block_difference(png_image(whole_year), rendered_svg(february)), 0.1);
 }
 
 TEST_F(PlotPicture, SvgKeepsTextsAsTextInTheScreensFontAndColours) {
     year.file_name = "a<b>&c";
-    PlotScene scene = summary_scene(year, compare);
-    const std::string svg = plot_picture(scene, size, PictureFormat::svg, "Summary plots of a<b>&c");
+    PlotSession plots;
+    plots.open_summary(year, compare, today);
+    const std::string svg = plot_picture(plots, size, PictureFormat::svg, "Summary plots of a<b>&c");
     for (const char* part : {"<title>Summary plots of a&lt;b&gt;&amp;c</title>", ">SUMMARY PLOTS</text>",
                              ">a&lt;b&gt;&amp;c</text>", ">Jan</text>", "font-family=\"Arial\"", "fill=\"#ffffe0\"",
                              "fill=\"#ffff00\"", "viewBox=\"0 0 1280 700\""})

@@ -115,7 +115,7 @@ TEST_F(WeatherPlotsWindow, DisplayChoiceTakesEffectAtOnceAndOkPlacesThePeriodAtT
         EXPECT_EQ(w.windowTitle().toStdString(), "Display Period");
         EXPECT_TRUE(w.findChild<QRadioButton*>("pnew1")->isChecked());
         w.findChild<QRadioButton*>("pnew0")->click();
-        EXPECT_EQ(window->startup().display_period, 0) << "before OK";
+        EXPECT_EQ(window->plots().display_period(), 0) << "before OK";
         w.reject();  // Escape does not leave it
         EXPECT_TRUE(w.isVisible());
         checked = true;

@@ -56,7 +56,7 @@ TEST_F(Window, FirstStartWithoutSettings) {
     EXPECT_EQ(window->year().file_year, 2014);
     EXPECT_EQ(window->year().day_count, 365);
     EXPECT_TRUE(window->year().is_saved);
-    EXPECT_EQ(window->startup().display_period, 1);
+    EXPECT_EQ(window->plots().display_period(), 1);
     EXPECT_EQ(window->recent().count, 0);
     EXPECT_FALSE(action("mnuFileBar3")->isVisible());
     for (int i = 0; i < 4; ++i)
@@ -68,7 +68,7 @@ TEST_F(Window, FirstStartWithoutSettings) {
 TEST_F(Window, StartWithSettingsFullAndShort) {
     write_settings("\"/x/a.ftw\"\r\n\"/x/b.ftw\"\r\n\"\"\r\n\"\"\r\n3\r\n");
     start();
-    EXPECT_EQ(window->startup().display_period, 3);
+    EXPECT_EQ(window->plots().display_period(), 3);
     EXPECT_EQ(window->recent().count, 2);
     EXPECT_TRUE(action("mnuFileBar3")->isVisible());
     EXPECT_EQ(action("mnuFileRecent0")->text().toStdString(), "&1 /x/a.ftw");
@@ -78,7 +78,7 @@ TEST_F(Window, StartWithSettingsFullAndShort) {
     window.reset();
     write_settings("\"/x/a.ftw\"\r\n");
     start();
-    EXPECT_EQ(window->startup().display_period, 1);
+    EXPECT_EQ(window->plots().display_period(), 1);
     EXPECT_EQ(window->recent().count, 1);
 }
 
@@ -140,7 +140,7 @@ TEST_F(Window, CommandLineFileThatCannotBeReadIsDroppedSilently) {
     start(path("bad.ftw"));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
-    EXPECT_EQ(window->startup().display_period, 1);
+    EXPECT_EQ(window->plots().display_period(), 1);
     EXPECT_EQ(window->recent().count, 0);
 }
 
@@ -353,12 +353,12 @@ TEST_F(Window, SummaryPlotsDisableDisplayAndWeatherPlotsEnableIt) {
     window->do_command(command::summary_plots);
     settle();
     EXPECT_FALSE(control<QPushButton>("bdisplay")->isEnabled());
-    EXPECT_EQ(window->shell().plot_kind, plot::summary);
+    EXPECT_EQ(window->plots().kind(), PlotKind::summary);
     control<QPushButton>("plot_done1")->click();
     window->do_command(command::weather_plots);
     settle();
     EXPECT_TRUE(control<QPushButton>("bdisplay")->isEnabled());
-    EXPECT_EQ(window->shell().plot_kind, plot::weather);
+    EXPECT_EQ(window->plots().kind(), PlotKind::weather);
     EXPECT_EQ(window->canvas().background(), plot_background);
     control<QPushButton>("plot_done1")->click();
     EXPECT_EQ(window->canvas().background(), palette(colour::white));
