@@ -5,6 +5,7 @@
 // times of the climora runs with BM_GnuplotYearPicture. In between, the steps of the PNG export that the
 // program's own work can change: encoding, and making the image.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -91,6 +92,9 @@ BENCHMARK(BM_EncodePngFile)->Unit(benchmark::kMillisecond);
 
 // A picture-sized image made and filled as Qt allocates it, page by page on first touch ...
 void BM_NewImageQt(benchmark::State& state) {
+    // Every image gets fresh pages, as the one image of an export process does: without this the
+    // allocator would keep the freed pages of the last round and hand them out again.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     for (auto _ : state) {
         QImage image(1281, 701, QImage::Format_RGB32);
         image.fill(QColor(255, 255, 224));

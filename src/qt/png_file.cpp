@@ -27,12 +27,49 @@ void put_chunk(std::string& out, std::string_view type, std::string_view data) {
     put_u32(out, static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(out.size() - start))));
 }
 
-// The rows as PNG scanlines: each a filter byte, then R, G, B per pixel as differences from the row above.
-std::vector<unsigned char> up_filtered_rows(const QImage& image, QRect area) {
+// Deflates what it is given, a row at a time, into the compressed stream; no copy of the whole picture is
+// ever made, in either form.
+class RowDeflater {
+public:
+    RowDeflater() { ok_ = deflateInit(&stream_, Z_BEST_SPEED) == Z_OK; }
+    ~RowDeflater() { deflateEnd(&stream_); }
+    RowDeflater(const RowDeflater&) = delete;
+    RowDeflater& operator=(const RowDeflater&) = delete;
+
+    void add(const std::vector<unsigned char>& row) { run(row.data(), row.size(), Z_NO_FLUSH); }
+    // The whole stream; empty when zlib failed.
+    std::string finish() {
+        run(nullptr, 0, Z_FINISH);
+        return ok_ ? std::move(out_) : std::string();
+    }
+
+private:
+    void run(const unsigned char* data, std::size_t size, int flush) {
+        stream_.next_in = const_cast<Bytef*>(data);
+        stream_.avail_in = static_cast<uInt>(size);
+        std::array<char, 1 << 16> buffer;
+        int status = Z_OK;
+        while (ok_ && (stream_.avail_in > 0 || (flush == Z_FINISH && status != Z_STREAM_END))) {
+            stream_.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            stream_.avail_out = static_cast<uInt>(buffer.size());
+            status = deflate(&stream_, flush);
+            ok_ = status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR;
+            out_.append(buffer.data(), buffer.size() - stream_.avail_out);
+        }
+    }
+
+    z_stream stream_{};
+    bool ok_ = false;
+    std::string out_;
+};
+
+// The area as deflated PNG scanlines: each row a filter byte, then R, G, B per pixel as differences from
+// the row above.
+std::string deflated_rows(const QImage& image, QRect area) {
     const auto width = static_cast<std::size_t>(area.width());
-    std::vector<unsigned char> rows(static_cast<std::size_t>(area.height()) * (1 + 3 * width));
-    std::vector<unsigned char> above(3 * width, 0), here(3 * width);
-    unsigned char* out = rows.data();
+    std::vector<unsigned char> above(3 * width, 0), here(3 * width), row(1 + 3 * width);
+    row[0] = filter_up;
+    RowDeflater deflater;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left();
         for (std::size_t x = 0; x < width; ++x) {
@@ -40,32 +77,18 @@ std::vector<unsigned char> up_filtered_rows(const QImage& image, QRect area) {
             here[3 * x + 1] = static_cast<unsigned char>(qGreen(pixels[x]));
             here[3 * x + 2] = static_cast<unsigned char>(qBlue(pixels[x]));
         }
-        *out++ = filter_up;
-        for (std::size_t i = 0; i < here.size(); ++i) *out++ = static_cast<unsigned char>(here[i] - above[i]);
+        for (std::size_t i = 0; i < here.size(); ++i) row[1 + i] = static_cast<unsigned char>(here[i] - above[i]);
+        deflater.add(row);
         above.swap(here);
     }
-    return rows;
-}
-
-std::string deflated(const std::vector<unsigned char>& data) {
-    z_stream stream{};
-    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) return {};
-    std::string out(deflateBound(&stream, static_cast<uLong>(data.size())), '\0');
-    stream.next_in = const_cast<Bytef*>(data.data());
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return done ? out : std::string();
+    return deflater.finish();
 }
 
 }  // namespace
 
 std::string png_file(const QImage& image, QRect area) {
     if (image.format() != QImage::Format_RGB32 || area.isEmpty() || !image.rect().contains(area)) return {};
-    const std::string pixels = deflated(up_filtered_rows(image, area));
+    const std::string pixels = deflated_rows(image, area);
     if (pixels.empty()) return {};
     std::string header;
     put_u32(header, static_cast<std::uint32_t>(area.width()));
