@@ -126,7 +126,7 @@ void BM_PrintWeatherPlotsPdf(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("weather.pdf")).toStdString();
     PlotState plot;
-    const PeriodStats stats = period_stats(current, compare, static_cast<int>(state.range(0)), {6, 15, 2013},
+    const PeriodStats stats = period_stats(current, compare, static_cast<DisplayPeriod>(state.range(0)), {6, 15, 2013},
                                            Placement::initial, plot);
     choose_scales(plot);
     for (auto _ : state) {
@@ -137,8 +137,8 @@ void BM_PrintWeatherPlotsPdf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrintWeatherPlotsPdf)
-    ->Arg(display_period_code::month)
-    ->Arg(display_period_code::year)
+    ->Arg(static_cast<int>(DisplayPeriod::month))
+    ->Arg(static_cast<int>(DisplayPeriod::year))
     ->ArgName("period")
     ->Unit(benchmark::kMillisecond);
 

@@ -40,7 +40,7 @@ struct Screen {
     PlotState state;
     PeriodStats stats;
 
-    Screen(int display_period, int cursor) {
+    Screen(DisplayPeriod display_period, int cursor) {
         canvas.set_font(Font{"Arial", base_font, true});
         canvas.set_background(plot_background);
         state.cursor_pos = cursor;
@@ -56,7 +56,7 @@ struct Screen {
 // The frame and both bands of a whole year with its compare year: 4 curves over 366 days, up to 732
 // bars, labels and the statistics column.
 void BM_WeatherPlotsFullPaint(benchmark::State& state) {
-    Screen<ImageCanvas> screen(display_period_code::year, 200);
+    Screen<ImageCanvas> screen(DisplayPeriod::year, 200);
     for (auto _ : state) {
         screen.draw();
         benchmark::DoNotOptimize(screen.canvas.image().constBits());
@@ -66,7 +66,7 @@ BENCHMARK(BM_WeatherPlotsFullPaint)->Unit(benchmark::kMillisecond);
 
 // The floor of the full paint: the same segments, bars and labels by one bare QPainter.
 void BM_WeatherPlotsBareQPainterFloor(benchmark::State& state) {
-    Screen<bench::FloorRecorder> screen(display_period_code::year, 200);
+    Screen<bench::FloorRecorder> screen(DisplayPeriod::year, 200);
     screen.draw();
     bench::replay_benchmark(state, screen.canvas, [&screen] { screen.draw(); });
 }
@@ -74,7 +74,7 @@ BENCHMARK(BM_WeatherPlotsBareQPainterFloor)->Unit(benchmark::kMillisecond);
 
 // One step of the cursor through a month, as one press of an arrow key on the scroll bar draws it.
 void BM_CursorStep(benchmark::State& state) {
-    Screen<ImageCanvas> screen(display_period_code::month, 170);
+    Screen<ImageCanvas> screen(DisplayPeriod::month, 170);
     screen.draw();
     const CursorScreen cursor = weather_cursor(screen.data());
     int day = 170;
@@ -88,12 +88,12 @@ BENCHMARK(BM_CursorStep)->Unit(benchmark::kMicrosecond);
 // The scroll bar pushed past an end of a month: the period placed anew, its figures, and the plots drawn
 // again under the frame that stands. Pushed past the right end, then back past the left end, in turns.
 void BM_PeriodShift(benchmark::State& state) {
-    Screen<ImageCanvas> screen(display_period_code::month, 170);
+    Screen<ImageCanvas> screen(DisplayPeriod::month, 170);
     screen.draw();
     bool forward = true;
     for (auto _ : state) {
         screen.state.cursor_pos = forward ? screen.state.period_last : screen.state.period_first;
-        screen.stats = period_stats(seattle_2012, seattle_2013, display_period_code::month, {6, 15, 2012},
+        screen.stats = period_stats(seattle_2012, seattle_2013, DisplayPeriod::month, {6, 15, 2012},
                                     forward ? Placement::start_at_cursor : Placement::end_at_cursor, screen.state);
         benchmark::DoNotOptimize(draw_weather_plots(screen.canvas, screen.state, screen.data()));
         forward = !forward;

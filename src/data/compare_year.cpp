@@ -6,7 +6,7 @@ namespace climora {
 
 CompareYear compare_from_year(const YearData& data, std::string name) {
     CompareYear compare;
-    compare.has_compare = 1;
+    compare.has_compare = true;
     compare.cmp_name = std::move(name);
     compare.cmp_year = data.file_year;
     compare.cmp_day_count = year_span(data.file_year).day_count;

@@ -7,7 +7,7 @@
 namespace climora {
 
 struct CompareYear {
-    int has_compare = 0;  // 1 while a compare year is loaded
+    bool has_compare = false;  // while a compare year is loaded
     std::string cmp_name;
     int cmp_year = 0;
     int cmp_day_count = 365;

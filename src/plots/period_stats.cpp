@@ -80,8 +80,8 @@ void add_period_days(const DaySource& days, int first, int last, PeriodFigures& 
 
 // A range end that no data set reached is taken from the other kind of temperature.
 void fill_missing_temperatures(PlotState& state, const PeriodStats& stats) {
-    const bool no_high = state.plot_temp_max == no_highest_mark;
-    const bool no_low = state.plot_temp_min == no_lowest_mark;
+    const bool no_high = state.plot_temp_max == no_highest;
+    const bool no_low = state.plot_temp_min == no_lowest;
     if (no_high && no_low) {
         state.plot_temp_max = empty_temp_max;
         state.plot_temp_min = empty_temp_min;
@@ -94,20 +94,21 @@ void fill_missing_temperatures(PlotState& state, const PeriodStats& stats) {
 
 }  // namespace
 
-int period_span(int display_period, int day_count) {
+int period_span(DisplayPeriod display_period, int day_count) {
     switch (display_period) {
-    case display_period_code::week: return 6;
-    case display_period_code::quarter: return 91;
-    case display_period_code::year: return day_count - 1;
-    default: return 30;
+    case DisplayPeriod::week: return 6;
+    case DisplayPeriod::quarter: return 91;
+    case DisplayPeriod::year: return day_count - 1;
+    case DisplayPeriod::month: break;
     }
+    return 30;
 }
 
-void place_period(PlotState& state, Placement placement, int display_period, int day_count, int today_index,
+void place_period(PlotState& state, Placement placement, DisplayPeriod display_period, int day_count, int today_index,
                   bool is_today_year) {
     // The cursor only ever stands on a day of the year; keeping it there keeps the period inside too.
     state.cursor_pos = std::clamp(state.cursor_pos, 1, day_count);
-    if (display_period == display_period_code::year) {
+    if (display_period == DisplayPeriod::year) {
         if (placement != Placement::unchanged) {
             state.period_first = 1;
             state.period_last = day_count;
@@ -121,7 +122,7 @@ void place_period(PlotState& state, Placement placement, int display_period, int
     }
 }
 
-PeriodStats period_stats(const WeatherYear& year, const CompareYear& compare, int display_period, Date today,
+PeriodStats period_stats(const WeatherYear& year, const CompareYear& compare, DisplayPeriod display_period, Date today,
                          Placement placement, PlotState& state) {
     // Today's day index, kept just outside the year when today lies beyond it either way.
     const long today_jd = julian_day(today.month, today.day, today.year);
@@ -137,7 +138,7 @@ PeriodStats period_stats(const WeatherYear& year, const CompareYear& compare, in
     state.plot_temp_max = stats.current.highest_high;
     state.plot_temp_min = stats.current.lowest_low;
     state.plot_prec_max = stats.current.wettest_day > 0 ? stats.current.wettest_day : dry_prec_max;
-    if (compare.has_compare == 1) {
+    if (compare.has_compare) {
         add_period_days({compare.cmp_high, compare.cmp_low, compare.cmp_prec}, state.period_first,
                         state.period_last, stats.compare, stats);
         state.plot_temp_max = std::max(state.plot_temp_max, stats.compare.highest_high);

@@ -5,15 +5,13 @@
 #include "data/calendar.h"
 #include "data/compare_year.h"
 #include "data/weather_year.h"
-#include "plots/figure_marks.h"
+#include "data/figure_marks.h"
 #include "plots/plot_state.h"
 
 namespace climora {
 
-// The lengths the Display Period dialog offers, by the number the settings file keeps.
-namespace display_period_code {
-inline constexpr int week = 0, month = 1, quarter = 2, year = 3;
-}  // namespace display_period_code
+// The lengths the Display Period dialog offers, numbered as the settings file keeps them.
+enum class DisplayPeriod { week = 0, month = 1, quarter = 2, year = 3 };
 
 // Where period_stats puts the period; the numbers are the codes the callers pass.
 enum class Placement {
@@ -24,19 +22,18 @@ enum class Placement {
 };
 
 // Last day index minus first day index of a period: 6, 30 or 91, or the whole year (day_count - 1).
-// A code outside 0-3 is taken as a month.
-int period_span(int display_period, int day_count);
+int period_span(DisplayPeriod display_period, int day_count);
 
 // Sets period_first and period_last (and, for the initial placement, cursor_pos) in state. today_index is
 // today's day index in the year (below 1 or above day_count for another year); is_today_year tells
 // whether the file is of today's year.
-void place_period(PlotState& state, Placement placement, int display_period, int day_count, int today_index,
+void place_period(PlotState& state, Placement placement, DisplayPeriod display_period, int day_count, int today_index,
                   bool is_today_year);
 
 // The figures of one data set over the period. Day fields are day indexes, 0 when no day has data.
 struct PeriodFigures {
-    double highest_high = no_highest_mark;
-    double lowest_low = no_lowest_mark;
+    double highest_high = no_highest;
+    double lowest_low = no_lowest;
     double wettest_day = 0;  // the largest amount above 0
     double high_sum = 0;
     double high_count = 0;
@@ -56,13 +53,13 @@ struct PeriodStats {
     Date period_first_date;
     Date period_last_date;
     // Shared by both data sets: they stand in for a missing end of the temperature range.
-    double lowest_high = no_lowest_mark;
-    double highest_low = no_highest_mark;
+    double lowest_high = no_lowest;
+    double highest_low = no_highest;
 };
 
 // Places the period, then computes both sets' figures and sets the three plot ranges in state. The
-// compare year counts while has_compare is 1 and is read at the same day indexes as the current year.
-PeriodStats period_stats(const WeatherYear& year, const CompareYear& compare, int display_period, Date today,
+// compare year counts while has_compare is set and is read at the same day indexes as the current year.
+PeriodStats period_stats(const WeatherYear& year, const CompareYear& compare, DisplayPeriod display_period, Date today,
                          Placement placement, PlotState& state);
 
 }  // namespace climora

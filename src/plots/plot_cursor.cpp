@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "data/day_texts.h"
-#include "plots/figure_marks.h"
+#include "data/figure_marks.h"
 #include "plots/plot_axes.h"
 #include "plots/plot_layout.h"
 #include "plots/plot_scale.h"
@@ -83,7 +83,7 @@ Readout weather_half(Canvas& canvas, const PlotState& state, const WeatherPlotDa
     readout.texts[0] = date_text(calendar_date(data.year.first_day + p - 1));
     draw_date_box(canvas, state, p, readout.texts[0]);
     read_out_day(readout, 1, data.year.day_high, data.year.day_low, data.year.day_prec, p);
-    if (data.compare.has_compare == 1) {
+    if (data.compare.has_compare) {
         read_out_day(readout, 4, data.compare.cmp_high, data.compare.cmp_low, data.compare.cmp_prec, p);
         readout.count = 7;
     }

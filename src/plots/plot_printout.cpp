@@ -152,7 +152,7 @@ void page_furniture(Page& page, const std::vector<TimeLabel>& labels, const Weat
     page.pen(thin_pen);
     time_labels(page, labels);
     header(page, year, compare);
-    title_line(page, title, compare.has_compare != 0);
+    title_line(page, title, compare.has_compare);
     scale_labels(page, scale);
 }
 

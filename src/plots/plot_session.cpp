@@ -78,7 +78,7 @@ void PlotSession::refresh() {
 WeatherPlotData PlotSession::weather_data() const { return {*year_, *compare_, period_stats_, colours_}; }
 
 PlotsDrawn PlotSession::draw(Canvas& canvas, double base_font_size) {
-    const PlotLegends legends{year_->file_name, compare_->cmp_name, compare_->has_compare == 1, colours_};
+    const PlotLegends legends{year_->file_name, compare_->cmp_name, compare_->has_compare, colours_};
     draw_plot_frame(canvas, kind_ == PlotKind::summary ? PlotScreenKind::summary : PlotScreenKind::weather, legends,
                     base_font_size, state_);
     return draw_plots(canvas);

@@ -34,8 +34,8 @@ public:
     void close() { kind_ = PlotKind::none; }
 
     // The length of the weather plots' period, as the settings file keeps it.
-    int display_period() const { return display_period_; }
-    void set_display_period(int period) { display_period_ = period; }
+    DisplayPeriod display_period() const { return display_period_; }
+    void set_display_period(DisplayPeriod period) { display_period_ = period; }
     void set_colours(PlotColours colours) { colours_ = colours; }
 
     // Opens the weather plots of year, with compare while it holds a compare year. Without a cursor day
@@ -84,7 +84,7 @@ private:
     const WeatherYear* year_ = nullptr;
     const CompareYear* compare_ = nullptr;
     Date today_;
-    int display_period_ = display_period_code::month;
+    DisplayPeriod display_period_ = DisplayPeriod::month;
     PlotColours colours_;
     PlotState state_;
     PeriodStats period_stats_;

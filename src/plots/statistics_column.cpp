@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "data/number_text.h"
-#include "plots/figure_marks.h"
+#include "data/figure_marks.h"
 
 namespace climora {
 namespace {
@@ -31,11 +31,11 @@ std::array<std::string, stat_row_count> statistics_texts(const ColumnFigures& f)
     if (ave_high && ave_low) average = 0.5 * (*ave_low + *ave_high);
 
     std::array<std::string, stat_row_count> texts;
-    texts[stat_row::highest] = temperature_text(present_unless(f.highest_high, no_highest_mark));
+    texts[stat_row::highest] = temperature_text(present_unless(f.highest_high, no_highest));
     texts[stat_row::ave_high] = temperature_text(ave_high);
     texts[stat_row::average] = temperature_text(average);
     texts[stat_row::ave_low] = temperature_text(ave_low);
-    texts[stat_row::lowest] = temperature_text(present_unless(f.lowest_low, no_lowest_mark));
+    texts[stat_row::lowest] = temperature_text(present_unless(f.lowest_low, no_lowest));
     texts[stat_row::high] = format_pattern(f.wettest_day, "#0.#0");
     texts[stat_row::total] = format_pattern(f.precip_total, "##0.0");
     return texts;

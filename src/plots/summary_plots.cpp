@@ -7,7 +7,7 @@
 
 #include "data/calendar.h"
 #include "data/number_text.h"
-#include "plots/figure_marks.h"
+#include "data/figure_marks.h"
 #include "plots/plot_axes.h"
 #include "plots/plot_layout.h"
 #include "plots/plot_scale.h"

@@ -87,12 +87,12 @@ void draw_all_bars(Canvas& canvas, const PlotState& state, const WeatherPlotData
         const double amount = amount_at(data.year.day_prec, i);
         if (amount != 0) draw_bar(canvas, state, i, amount, data.colours.data);
     }
-    if (data.compare.has_compare != 1) return;
+    if (!data.compare.has_compare) return;
     for (int i = state.period_first; i <= state.period_last; ++i) draw_compare_bar(canvas, state, data, i);
 }
 
 std::optional<ColumnFigures> compare_column(const WeatherPlotData& data) {
-    if (data.compare.has_compare != 1) return std::nullopt;
+    if (!data.compare.has_compare) return std::nullopt;
     return column_figures(data.stats.compare);
 }
 
@@ -116,7 +116,7 @@ std::vector<Curve> weather_curves(const WeatherPlotData& data) {
         {&data.year.day_high, cur.first_high_day, cur.last_high_day, data.colours.data},
         {&data.year.day_low, cur.first_low_day, cur.last_low_day, data.colours.data},
     };
-    if (data.compare.has_compare == 1) {
+    if (data.compare.has_compare) {
         const PeriodFigures& cmp = data.stats.compare;
         curves.push_back({&data.compare.cmp_high, cmp.first_high_day, cmp.last_high_day, data.colours.compare});
         curves.push_back({&data.compare.cmp_low, cmp.first_low_day, cmp.last_low_day, data.colours.compare});
@@ -128,7 +128,7 @@ void draw_day_bars(Canvas& canvas, const PlotState& state, const WeatherPlotData
     canvas.set_line_width(1);
     const double current = amount_at(data.year.day_prec, day);
     if (current != 0) draw_bar(canvas, state, day, current, data.colours.data);
-    if (data.compare.has_compare == 1) draw_compare_bar(canvas, state, data, day);
+    if (data.compare.has_compare) draw_compare_bar(canvas, state, data, day);
 }
 
 PlotsDrawn draw_weather_plots(Canvas& canvas, PlotState& state, const WeatherPlotData& data) {

@@ -47,7 +47,7 @@ std::string year_text(int year) { return std::to_string(year); }
 // "seattle-2012: the weather of 2012", with ", beside seattle-2013 (2013)" when a compare year is given.
 std::string page_heading(const WeatherYear& year, const CompareYear& compare) {
     std::string heading = html_escaped(year.file_name) + ": the weather of " + year_text(year.file_year);
-    if (compare.has_compare == 1)
+    if (compare.has_compare)
         heading += ", beside " + html_escaped(compare.cmp_name) + " (" + year_text(compare.cmp_year) + ")";
     return heading;
 }
@@ -154,7 +154,7 @@ std::string navigation() {
 
 // The compare year's part of an alt text.
 std::string compare_clause(const CompareYear& compare, const char* where) {
-    if (compare.has_compare != 1) return "";
+    if (!compare.has_compare) return "";
     return ", with " + compare.cmp_name + " (" + year_text(compare.cmp_year) + ") in red " + where;
 }
 

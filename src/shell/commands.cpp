@@ -23,14 +23,14 @@ const FileRequest open_weather_request{"Load Weather File", "Weather Files (*.ft
 
 }  // namespace
 
-void frmWeather::do_command(int n) {
+void frmWeather::do_command(Command n) {
     plots_.close();
     shell_.last_command = n;
-    shell_.screen_mode = n;
+    shell_.screen_mode = screen_of(n);
     lblTip->hide();
 
-    const bool opens_screen = n == command::new_file || n == command::edit || n == command::weather_plots ||
-                              n == command::summary_table || n == command::summary_plots;
+    const bool opens_screen = n == Command::new_file || n == Command::edit || n == Command::weather_plots ||
+                              n == Command::summary_table || n == Command::summary_plots;
     if (opens_screen) {
         give_controls_their_fonts();
         shell_.redraw_mode = false;
@@ -39,18 +39,17 @@ void frmWeather::do_command(int n) {
     }
 
     switch (n) {
-        case command::new_file: command_new(); break;
-        case command::open: command_open(); break;
-        case command::save_as: save_file(true); break;
-        case command::edit: command_edit(); break;
-        case command::weather_plots: command_weather_plots(); break;
-        case command::summary_table: command_summary_table(); break;
-        case command::exit: command_exit(); break;
-        case command::summary_plots: command_summary_plots(); break;
-        default: break;
+        case Command::new_file: command_new(); break;
+        case Command::open: command_open(); break;
+        case Command::save_as: save_file(true); break;
+        case Command::edit: command_edit(); break;
+        case Command::weather_plots: command_weather_plots(); break;
+        case Command::summary_table: command_summary_table(); break;
+        case Command::exit: command_exit(); break;
+        case Command::summary_plots: command_summary_plots(); break;
     }
     // Hiding the menus changed the client area: the window is repainted and the new screen drawn.
-    if (opens_screen && shell_.screen_mode != screen::idle) request_paint();
+    if (opens_screen && shell_.screen_mode != ScreenMode::idle) request_paint();
 }
 
 void frmWeather::hide_menus_and_toolbar() {
@@ -69,7 +68,7 @@ void frmWeather::set_menus_enabled(bool on) {
 }
 
 void frmWeather::restore_menus() {
-    shell_.screen_mode = screen::idle;
+    shell_.screen_mode = ScreenMode::idle;
     Timer1->stop();
     Toolbar->show();
     set_menus_enabled(true);
@@ -102,7 +101,7 @@ void frmWeather::print_document(const std::string& document_name, const PrintRou
 }
 
 SaveOutcome frmWeather::save_file(bool ask_name) {
-    shell_.screen_mode = screen::idle;
+    shell_.screen_mode = ScreenMode::idle;
     if (ask_name || year_.file_name == new_file_name) {
         const FileRequest request{"Save Weather File", "Weather Files (*.ftw)", year_.file_name + ".ftw", "ftw", true,
                                   true};
@@ -142,7 +141,7 @@ bool frmWeather::read_weather_file(const std::string& chosen, bool report_errors
             edit_history_.clear();
             year_.file_name = named.name;
             year_.file_path = named.path;
-            compare_.has_compare = 0;
+            compare_.has_compare = false;
             update_caption();
             add_recent(year_.file_path);
             year_.is_saved = true;
@@ -175,7 +174,7 @@ void frmWeather::command_new() {
     year_.is_saved = false;
     year_.file_name = new_file_name;
     edit_history_.clear();
-    shell_.screen_mode = screen::new_file;
+    shell_.screen_mode = ScreenMode::new_file;
     update_caption();
     // The year bar holds 1800-2200; a year read from a file may lie outside, and moves to the nearer end.
     year_.file_year = std::clamp(year_.file_year, nscroll->minimum(), nscroll->maximum());
@@ -183,14 +182,14 @@ void frmWeather::command_new() {
         const QSignalBlocker quiet(nscroll);
         nscroll->setValue(year_.file_year);
     }
-    nscroll_Change(year_.file_year);
+    step_new_file_year(year_.file_year);
     nlabel->show();
     nscroll->show();
     new_done->show();
 }
 
 void frmWeather::command_open() {
-    shell_.screen_mode = screen::idle;
+    shell_.screen_mode = ScreenMode::idle;
     if (!settle_unsaved("open another file?", "Open Weather File")) {
         shell_.open_preset = false;
         return;
@@ -228,7 +227,7 @@ void frmWeather::command_summary_table() {
 }
 
 void frmWeather::command_exit() {
-    shell_.screen_mode = screen::idle;
+    shell_.screen_mode = ScreenMode::idle;
     if (!settle_unsaved("exit?", "Exit Climora")) return;
     hide();
     write_settings();
@@ -246,12 +245,12 @@ void frmWeather::command_summary_plots() {
     show_plot_controls(false, 1);
 }
 
-void frmWeather::mnuFileSave_Click() {
+void frmWeather::save_from_menu() {
     lblTip->hide();
     save_file(year_.file_name == new_file_name);
 }
 
-void frmWeather::mnuFileRecent_Click(int index) {
+void frmWeather::open_recent_file(int index) {
     shell_.preset_path = recent_.entries[static_cast<std::size_t>(index)];
     shell_.open_preset = true;
     mnuFileOpen->trigger();

@@ -34,7 +34,7 @@ QFont font_of(const char* name, double points) {
 
 }  // namespace
 
-DisplayWindow::DisplayWindow(QWidget* owner, int period, std::function<void(int)> on_choice)
+DisplayWindow::DisplayWindow(QWidget* owner, DisplayPeriod period, std::function<void(DisplayPeriod)> on_choice)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), on_choice_(std::move(on_choice)) {
     setObjectName(QStringLiteral("display"));
     setWindowTitle(QStringLiteral("Display Period"));
@@ -54,8 +54,8 @@ DisplayWindow::DisplayWindow(QWidget* owner, int period, std::function<void(int)
         const TwipRect& r = option_twips[static_cast<std::size_t>(i)];
         option->setGeometry(twips.rect(r.left, r.top, r.width, r.height));
         // A stored period outside 0-3 selects no option.
-        option->setChecked(i == period);
-        connect(option, &QRadioButton::clicked, this, [this, i] { on_choice_(i); });
+        option->setChecked(i == static_cast<int>(period));
+        connect(option, &QRadioButton::clicked, this, [this, i] { on_choice_(static_cast<DisplayPeriod>(i)); });
         pnew[static_cast<std::size_t>(i)] = option;
     }
     dok = new QPushButton(QStringLiteral("&OK"), this);

@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "plots/period_stats.h"
+
 class QPushButton;
 class QRadioButton;
 
@@ -16,7 +18,7 @@ class DisplayWindow final : public QDialog {
 public:
     // period: the display period whose option is selected when the window opens; on_choice is called with
     // the number of every option the user clicks.
-    DisplayWindow(QWidget* owner, int period, std::function<void(int)> on_choice);
+    DisplayWindow(QWidget* owner, DisplayPeriod period, std::function<void(DisplayPeriod)> on_choice);
 
     // Shows the window modally, centred on the screen, until OK.
     void ask();
@@ -29,7 +31,7 @@ protected:
 private:
     std::array<QRadioButton*, 4> pnew{};
     QPushButton* dok = nullptr;
-    std::function<void(int)> on_choice_;
+    std::function<void(DisplayPeriod)> on_choice_;
 };
 
 }  // namespace climora

@@ -94,21 +94,21 @@ frmAbout::frmAbout(QWidget* owner, Dialogs& dialogs, UrlOpener open_url)
     ok->setFont(button_font());
     ok->setDefault(true);
     place(ok, ok_twips);
-    connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { close_about(); });
 
     auto* visit = new QPushButton(QStringLiteral("&Visit Orvanta's Web Site"), this);
     visit->setObjectName(QStringLiteral("Command2"));
     visit->setFont(button_font());
     place(visit, visit_twips);
-    connect(visit, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(visit, &QPushButton::clicked, this, [this] { open_web_site(); });
 
     // Centred on the screen, not on the main window.
     if (const QScreen* on = owner ? owner->screen() : screen()) move(on->geometry().center() - rect().center());
 }
 
-void frmAbout::Command1_Click() { accept(); }
+void frmAbout::close_about() { accept(); }
 
-void frmAbout::Command2_Click() {
+void frmAbout::open_web_site() {
     if (open_url_ && open_url_(maker_web_address)) return;
     dialogs_.message(online_error_text(maker_web_address), "On-Line Access Error", Icon::critical, Buttons::ok);
 }

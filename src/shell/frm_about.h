@@ -25,9 +25,9 @@ public:
     frmAbout(QWidget* owner, Dialogs& dialogs, UrlOpener open_url);
 
     // OK: the window goes and the main window is back.
-    void Command1_Click();
+    void close_about();
     // Visit the maker's web site; a failure is reported and the window stays.
-    void Command2_Click();
+    void open_web_site();
 
 private:
     Dialogs& dialogs_;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QToolButton>
+#include <optional>
 
 #include "data/file_io.h"
 #include "data/file_names.h"
@@ -73,9 +74,9 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     startup_.today_jd = julian_day(startup_.today.month, startup_.today.day, startup_.today.year);
     year_.set_year(startup_.today.year);
     year_.clear_days(max_day_index);
-    shell_.last_command = command::save_as;
+    shell_.last_command = Command::save_as;
     year_.file_name = new_file_name;
-    compare_.has_compare = 0;
+    compare_.has_compare = false;
 
     canvas_widget_ = new CanvasWidget(this);
     canvas_widget_->setObjectName(QStringLiteral("canvas"));
@@ -89,7 +90,7 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     wire_tool_tips();
     wire_edit_screen();
 
-    shell_.screen_mode = screen::idle;
+    shell_.screen_mode = ScreenMode::idle;
     year_.is_saved = true;
     update_caption();
     restore_menus();
@@ -101,10 +102,10 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
         shell_.preset_path = options_.command_line;
         shell_.open_preset = true;
         plots_.close();
-        shell_.last_command = command::open;
-        if (!read_weather_file(shell_.preset_path, false)) plots_.set_display_period(period::month);
+        shell_.last_command = Command::open;
+        if (!read_weather_file(shell_.preset_path, false)) plots_.set_display_period(DisplayPeriod::month);
         shell_.open_preset = false;
-        shell_.screen_mode = screen::idle;
+        shell_.screen_mode = ScreenMode::idle;
     }
 }
 
@@ -171,7 +172,7 @@ void frmWeather::build_menus() {
         mnuFileRecent[i] = mnuFile->addAction(QString());
         mnuFileRecent[i]->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i));
         mnuFileRecent[i]->setVisible(false);
-        connect(mnuFileRecent[i], &QAction::triggered, this, [this, i] { mnuFileRecent_Click(i); });
+        connect(mnuFileRecent[i], &QAction::triggered, this, [this, i] { open_recent_file(i); });
     }
     mnuFileBar3 = separator(mnuFile, "mnuFileBar3");
     mnuFileBar3->setVisible(false);
@@ -191,17 +192,17 @@ void frmWeather::build_menus() {
     separator(mnuHelp, "mnuHelpBar");
     mnuHelpAbout = add(mnuHelp, "mnuHelpAbout", "&About Climora");
 
-    connect(mnuFileNew, &QAction::triggered, this, [this] { do_command(command::new_file); });
-    connect(mnuFileOpen, &QAction::triggered, this, [this] { do_command(command::open); });
-    connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
-    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { do_command(command::save_as); });
-    connect(mnuFileExit, &QAction::triggered, this, [this] { do_command(command::exit); });
-    connect(mnuViewEdit, &QAction::triggered, this, [this] { do_command(command::edit); });
-    connect(mnuViewPlots, &QAction::triggered, this, [this] { do_command(command::weather_plots); });
-    connect(mnuViewSPlots, &QAction::triggered, this, [this] { do_command(command::summary_plots); });
-    connect(mnuViewSummary, &QAction::triggered, this, [this] { do_command(command::summary_table); });
-    connect(mnuHelpContents, &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
+    connect(mnuFileNew, &QAction::triggered, this, [this] { do_command(Command::new_file); });
+    connect(mnuFileOpen, &QAction::triggered, this, [this] { do_command(Command::open); });
+    connect(mnuFileSave, &QAction::triggered, this, [this] { save_from_menu(); });
+    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { do_command(Command::save_as); });
+    connect(mnuFileExit, &QAction::triggered, this, [this] { do_command(Command::exit); });
+    connect(mnuViewEdit, &QAction::triggered, this, [this] { do_command(Command::edit); });
+    connect(mnuViewPlots, &QAction::triggered, this, [this] { do_command(Command::weather_plots); });
+    connect(mnuViewSPlots, &QAction::triggered, this, [this] { do_command(Command::summary_plots); });
+    connect(mnuViewSummary, &QAction::triggered, this, [this] { do_command(Command::summary_table); });
+    connect(mnuHelpContents, &QAction::triggered, this, [this] { show_help(); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { show_about(); });
 }
 
 void frmWeather::build_toolbar() {
@@ -223,14 +224,14 @@ void frmWeather::build_toolbar() {
         cmdTool[i] = button;
     }
     // Button 2 is Save and button 7 Help, which do not pass through the dispatcher.
-    static constexpr std::array<int, 8> commands{command::new_file, command::open, 0, command::edit,
-                                                 command::weather_plots, command::summary_plots,
-                                                 command::summary_table, 0};
+    static constexpr std::array<std::optional<Command>, 8> commands{
+        Command::new_file,      Command::open,          std::nullopt,           Command::edit,
+        Command::weather_plots, Command::summary_plots, Command::summary_table, std::nullopt};
     for (int i = 0; i < 8; ++i) {
         connect(cmdTool[i], &QToolButton::clicked, this, [this, i] {
-            if (i == 2) mnuFileSave_Click();
-            else if (i == 7) mnuHelpContents_Click();
-            else do_command(commands[i]);
+            if (commands[i]) do_command(*commands[i]);
+            else if (i == 2) save_from_menu();
+            else show_help();
         });
     }
 
@@ -314,13 +315,13 @@ void frmWeather::build_controls() {
     summ_print = button("summ_print", "&Print");
     summ_done = button("summ_done", "&OK");
 
-    connect(nscroll, &QScrollBar::valueChanged, this, [this](int value) { nscroll_Change(value); });
-    connect(new_done, &QPushButton::clicked, this, [this] { new_done_Click(); });
+    connect(nscroll, &QScrollBar::valueChanged, this, [this](int value) { step_new_file_year(value); });
+    connect(new_done, &QPushButton::clicked, this, [this] { accept_new_file_year(); });
     for (int i = 0; i < 2; ++i) {
-        connect(edit_done[i], &QPushButton::clicked, this, [this, i] { edit_done_Click(i); });
-        connect(plot_done[i], &QPushButton::clicked, this, [this, i] { plot_done_Click(i); });
+        connect(edit_done[i], &QPushButton::clicked, this, [this, i] { print_or_leave_edit(i); });
+        connect(plot_done[i], &QPushButton::clicked, this, [this, i] { print_or_leave_plots(i); });
     }
-    connect(summ_done, &QPushButton::clicked, this, [this] { summ_done_Click(); });
+    connect(summ_done, &QPushButton::clicked, this, [this] { leave_summary_table(); });
 }
 
 void frmWeather::place_controls() {
@@ -399,7 +400,7 @@ void frmWeather::read_settings() {
     if (std::string error = read_whole_file(options_.folders.settings_file, text); error.empty()) {
         settings = parse_settings(text);
     } else {
-        settings.display_period = period::month;
+        settings.display_period = DisplayPeriod::month;
     }
     recent_ = RecentFiles::from_settings(settings.recent_files);
     plots_.set_display_period(settings.display_period);
@@ -429,7 +430,7 @@ void frmWeather::add_recent(const std::string& path) {
 }
 
 void frmWeather::update_caption() {
-    setWindowTitle(qs(window_caption(year_.file_name, compare_.has_compare == 1, compare_.cmp_name)));
+    setWindowTitle(qs(window_caption(year_.file_name, compare_.has_compare, compare_.cmp_name)));
 }
 
 // Painting ------------------------------------------------------------------------------------------
@@ -443,26 +444,26 @@ void frmWeather::request_paint() {
 void frmWeather::flush_paint() {
     if (!paint_pending_) return;
     paint_pending_ = false;
-    Form_Paint();
+    paint_screen();
     canvas_widget_->update();
 }
 
-void frmWeather::Form_Paint() {
+void frmWeather::paint_screen() {
     if (!shell_.paint_armed) {
         shell_.paint_armed = true;
         return;
     }
     // The plot screens draw only once their command has computed the figures.
-    if (shell_.screen_mode == screen::weather_plots && plots_.kind() != PlotKind::weather) return;
-    if (shell_.screen_mode == screen::summary_plots && plots_.kind() != PlotKind::summary) return;
+    if (shell_.screen_mode == ScreenMode::weather_plots && plots_.kind() != PlotKind::weather) return;
+    if (shell_.screen_mode == ScreenMode::summary_plots && plots_.kind() != PlotKind::summary) return;
     Canvas& c = canvas();
     switch (shell_.screen_mode) {
-        case screen::idle: c.box(-2, -2, 658, 380, c.background(), true); break;
-        case screen::new_file: draw_new_file_screen(c, startup_.base_font_size); break;
-        case screen::edit: paint_edit_screen_now(); break;
-        case screen::summary_table: paint_summary_table(); break;
-        case screen::weather_plots:
-        case screen::summary_plots: draw_plot_screen(); break;
+        case ScreenMode::idle: c.box(-2, -2, 658, 380, c.background(), true); break;
+        case ScreenMode::new_file: draw_new_file_screen(c, startup_.base_font_size); break;
+        case ScreenMode::edit: paint_edit_screen_now(); break;
+        case ScreenMode::summary_table: paint_summary_table(); break;
+        case ScreenMode::weather_plots:
+        case ScreenMode::summary_plots: draw_plot_screen(); break;
         default: break;
     }
 }
@@ -494,10 +495,10 @@ void frmWeather::closeEvent(QCloseEvent* event) {
     const ShellState before = shell_;
     const PlotSession plots_before = plots_;
     store_typing_before_exit();
-    do_command(command::exit);
+    do_command(Command::exit);
     if (shell_.save_answer == SaveAnswer::cancel || !ended_) {
         event->ignore();
-        if (before.screen_mode != screen::idle) {
+        if (before.screen_mode != ScreenMode::idle) {
             shell_.screen_mode = before.screen_mode;
             shell_.last_command = before.last_command;
             plots_ = plots_before;
@@ -510,12 +511,12 @@ void frmWeather::closeEvent(QCloseEvent* event) {
 
 // The new-file year screen and the OK buttons --------------------------------------------------------
 
-void frmWeather::nscroll_Change(int value) {
+void frmWeather::step_new_file_year(int value) {
     year_.file_year = value;
     nlabel->setText(qs(number_text(value)));
 }
 
-void frmWeather::new_done_Click() {
+void frmWeather::accept_new_file_year() {
     year_.set_year(year_.file_year);
     year_.clear_days(year_.day_count);
     hide_control(nlabel);
@@ -525,7 +526,7 @@ void frmWeather::new_done_Click() {
     restore_menus();
 }
 
-void frmWeather::plot_done_Click(int index) {
+void frmWeather::print_or_leave_plots(int index) {
     if (index == 0) {
         print_plots();
         return;
@@ -542,7 +543,7 @@ void frmWeather::plot_done_Click(int index) {
     restore_menus();
 }
 
-void frmWeather::summ_done_Click() {
+void frmWeather::leave_summary_table() {
     hide_control(summ_done);
     hide_control(summ_print);
     hide_control(summ_comp);

@@ -58,7 +58,7 @@ public:
     explicit frmWeather(StartOptions options, Dialogs* dialogs = nullptr, PrinterSource* printers = nullptr);
     ~frmWeather() override;
 
-    void do_command(int n);
+    void do_command(Command n);
     void restore_menus();
     Answer ask_save(const std::string& tail, const std::string& title);
     bool ask_printer();
@@ -67,12 +67,12 @@ public:
     void print_document(const std::string& document_name, const PrintRoutine& printout, const std::string& failure);
     SaveOutcome save_file(bool ask_name);
     // The Click events of the menu entries that do not pass through do_command.
-    void mnuFileSave_Click();
-    void mnuFileRecent_Click(int index);
-    void mnuHelpContents_Click();
-    void mnuHelpAbout_Click();
+    void save_from_menu();
+    void open_recent_file(int index);
+    void show_help();
+    void show_about();
 
-    // Runs Form_Paint now if one is pending (tests and benchmarks call this instead of waiting for the
+    // Runs paint_screen now if one is pending (tests and benchmarks call this instead of waiting for the
     // event loop).
     void flush_paint();
 
@@ -87,7 +87,8 @@ public:
     CanvasWidget* canvas_widget() const { return canvas_widget_; }
 
     // Toolbar tips, help and About (frm_weather_tips.cpp, help_about.cpp).
-    void Timer1_Timer();
+    // The tip timer (Timer1) fired.
+    void step_tool_tips();
     const ToolTipState& tips() const { return tips_; }
     void set_url_opener(UrlOpener opener) { open_url_ = std::move(opener); }
 
@@ -155,17 +156,20 @@ private:
     void set_menus_enabled(bool on);
 
     // Painting.
-    void Form_Paint();
+    // Draws the screen that is up (the window's paint event).
+    void paint_screen();
     void request_paint();
     void hide_control(QWidget* control);
     void clear_canvas();
 
     // The working screens' OK buttons and the new-file year bar.
-    void nscroll_Change(int value);
-    void new_done_Click();
-    void edit_done_Click(int index);
-    void plot_done_Click(int index);
-    void summ_done_Click();
+    // nscroll changed, new_done clicked; the edit and plot screens' button pairs (index 0 Print, 1 OK);
+    // summ_done clicked.
+    void step_new_file_year(int value);
+    void accept_new_file_year();
+    void print_or_leave_edit(int index);
+    void print_or_leave_plots(int index);
+    void leave_summary_table();
 
     // Toolbar tips, help and About.
     void wire_tool_tips();
@@ -183,13 +187,13 @@ private:
     // edit screen's routines.
     void redraw_edit_rows();
     void store_edit_box();
-    bool edit_text_KeyDown(QKeyEvent* event);
-    bool edit_text_KeyPress(QLineEdit* box, QKeyEvent* event);
+    bool edit_box_key_down(QKeyEvent* event);
+    bool edit_box_typed_key(QLineEdit* box, QKeyEvent* event);
     // Undo and redo of stored cells (frm_weather_undo.cpp).
-    bool edit_text_UndoKeys(QKeyEvent* event);
+    bool edit_box_undo_keys(QKeyEvent* event);
     void go_to_cell(int day, int field);
-    void edit_scroll_Change(int value);
-    void Form_MouseDown(int button, bool shift, double x, double y);
+    void scroll_edit_rows(int value);
+    void click_edit_canvas(int button, bool shift, double x, double y);
     void print_weather_log();
     EditState edit_;
     std::unique_ptr<EditBoxes> edit_boxes_;
@@ -201,8 +205,9 @@ private:
     void close_compare_window();
     void connect_summary_controls();
     void paint_summary_table();
-    void summ_comp_Click();
-    void summ_print_Click();
+    // summ_comp (Compare) and summ_print (Print) clicked.
+    void change_table_compare();
+    void print_summary_table();
     CompareWindow* compare_window_ = nullptr;
 
     // The plot screens (frm_weather_plots.cpp).
@@ -214,9 +219,10 @@ private:
     void show_plots(const PlotsDrawn& drawn);
     void set_cursor_range(const CursorRange& range);
     void show_readout(const Readout& readout);
-    void pscroll_Change(int value);
-    void bdisplay_Click();
-    void boverlay_Click();
+    // pscroll changed; bdisplay (Display) and boverlay (Compare) clicked.
+    void move_plot_cursor(int value);
+    void choose_display_period();
+    void change_plot_compare();
     PlotSession plots_;
     // Set while a drawing sets the cursor bar's range and value, so that its change is ignored.
     bool pscroll_frozen_ = false;

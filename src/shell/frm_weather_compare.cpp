@@ -42,7 +42,7 @@ bool frmWeather::load_compare() {
 }
 
 void frmWeather::remove_compare() {
-    compare_.has_compare = 0;
+    compare_.has_compare = false;
     close_compare_window();
     // Rebuilt from the names rather than cut at the first comma, which a file name may itself hold.
     update_caption();
@@ -50,7 +50,7 @@ void frmWeather::remove_compare() {
 
 CompareChoice frmWeather::show_compare_window() {
     // Remove is offered exactly while a compare year is loaded.
-    compare_window().set_remove_enabled(compare_.has_compare == 1);
+    compare_window().set_remove_enabled(compare_.has_compare);
     return compare_window().ask();
 }
 

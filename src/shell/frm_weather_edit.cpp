@@ -111,7 +111,7 @@ void frmWeather::wire_edit_screen() {
     edit_boxes_ = std::make_unique<WindowEditBoxes>(edit_text, *canvas_widget_, [this](QWidget* w) { hide_control(w); });
     auto* filter = new KeyFilter(
         [this](QObject* watched, QKeyEvent* event) {
-            return edit_text_UndoKeys(event) || edit_text_KeyDown(event) || edit_text_KeyPress(static_cast<QLineEdit*>(watched), event);
+            return edit_box_undo_keys(event) || edit_box_key_down(event) || edit_box_typed_key(static_cast<QLineEdit*>(watched), event);
         },
         this);
     for (QLineEdit* box : edit_text) {
@@ -120,9 +120,9 @@ void frmWeather::wire_edit_screen() {
         box->setAcceptDrops(false);
         box->setContextMenuPolicy(Qt::NoContextMenu);
     }
-    connect(edit_scroll, &QScrollBar::valueChanged, this, [this](int value) { edit_scroll_Change(value); });
+    connect(edit_scroll, &QScrollBar::valueChanged, this, [this](int value) { scroll_edit_rows(value); });
     canvas_widget_->on_mouse_press = [this](int button, bool shift, double x, double y) {
-        Form_MouseDown(button, shift, x, y);
+        click_edit_canvas(button, shift, x, y);
     };
 }
 
@@ -158,7 +158,7 @@ void frmWeather::paint_edit_screen_now() {
 }
 
 void frmWeather::store_typing_before_exit() {
-    if (shell_.screen_mode != screen::edit) return;
+    if (shell_.screen_mode != ScreenMode::edit) return;
     edit_.commit_pending = false;
     store_edit_box();
     edit_.commit_pending = true;
@@ -177,7 +177,7 @@ void frmWeather::store_edit_box() {
     canvas_widget_->update();
 }
 
-bool frmWeather::edit_text_KeyDown(QKeyEvent* event) {
+bool frmWeather::edit_box_key_down(QKeyEvent* event) {
     const std::optional<EditKey> key = navigation_key(*event);
     if (!key) {
         // Tab with Ctrl or Alt does nothing: the focus stays in the box.
@@ -192,13 +192,13 @@ bool frmWeather::edit_text_KeyDown(QKeyEvent* event) {
         edit_scroll->setValue(wanted);
     } else if (edit_.edit_field != field_before) {
         // Another field of the same day: redrawn as a scroll to the same day would be.
-        edit_scroll_Change(value);
+        scroll_edit_rows(value);
     }
     edit_.commit_pending = true;
     return true;
 }
 
-bool frmWeather::edit_text_KeyPress(QLineEdit* box, QKeyEvent* event) {
+bool frmWeather::edit_box_typed_key(QLineEdit* box, QKeyEvent* event) {
     const int field = edit_.edit_field;
     if (event->matches(QKeySequence::Paste)) {
         box->insert(filtered_for_field(QGuiApplication::clipboard()->text(), field, typing_room(*box, field)));
@@ -214,7 +214,7 @@ bool frmWeather::edit_text_KeyPress(QLineEdit* box, QKeyEvent* event) {
     return false;
 }
 
-void frmWeather::edit_scroll_Change(int value) {
+void frmWeather::scroll_edit_rows(int value) {
     shell_.paint_armed = false;
     if (edit_.commit_pending && !edit_.rows_frozen) store_edit_box();
     edit_.commit_pending = true;
@@ -222,8 +222,8 @@ void frmWeather::edit_scroll_Change(int value) {
     redraw_edit_rows();
 }
 
-void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
-    if (shell_.screen_mode != screen::edit) return;
+void frmWeather::click_edit_canvas(int button, bool, double x, double y) {
+    if (shell_.screen_mode != ScreenMode::edit) return;
     shell_.paint_armed = false;
     if (button != 1) return;
     edit_.commit_pending = false;
@@ -231,7 +231,7 @@ void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
     if (const std::optional<EditPick> pick = pick_edit_cell(edit_, x, y)) {
         edit_.edit_field = pick->field;
         if (pick->row == edit_.edit_row) {
-            edit_scroll_Change(edit_scroll->value());
+            scroll_edit_rows(edit_scroll->value());
         } else {
             // The window stays: the day in the picked row becomes the current one.
             edit_.edit_row = pick->row;
@@ -241,7 +241,7 @@ void frmWeather::Form_MouseDown(int button, bool, double x, double y) {
     edit_.commit_pending = true;
 }
 
-void frmWeather::edit_done_Click(int index) {
+void frmWeather::print_or_leave_edit(int index) {
     // Both buttons store what is being typed before anything else. Like every handler that stores the
     // box itself, they set the flag again afterwards, so no later path finds it clear with a box open.
     edit_.commit_pending = false;

@@ -15,16 +15,16 @@ namespace climora {
 
 void frmWeather::connect_plot_controls() {
     use_stepping_keys(pscroll);
-    connect(pscroll, &QScrollBar::valueChanged, this, [this](int value) { pscroll_Change(value); });
-    connect(bdisplay, &QPushButton::clicked, this, [this] { bdisplay_Click(); });
-    connect(boverlay, &QPushButton::clicked, this, [this] { boverlay_Click(); });
+    connect(pscroll, &QScrollBar::valueChanged, this, [this](int value) { move_plot_cursor(value); });
+    connect(bdisplay, &QPushButton::clicked, this, [this] { choose_display_period(); });
+    connect(boverlay, &QPushButton::clicked, this, [this] { change_plot_compare(); });
 }
 
 bool frmWeather::on_summary_plots() const { return plots_.kind() == PlotKind::summary; }
 
 void frmWeather::draw_plot_screen() {
     // The readout labels of the other screen stay hidden; the compare labels show with a compare year.
-    const int shown = compare_.has_compare == 1 ? 7 : 4;
+    const int shown = compare_.has_compare ? 7 : 4;
     for (std::size_t i = 0; i < plabel.size(); ++i) {
         plabel[i]->setVisible(!on_summary_plots() && static_cast<int>(i) < shown);
         slabel[i]->setVisible(on_summary_plots() && static_cast<int>(i) < shown);
@@ -54,7 +54,7 @@ void frmWeather::show_readout(const Readout& readout) {
         labels[static_cast<std::size_t>(i)]->setText(QString::fromStdString(readout.texts[static_cast<std::size_t>(i)]));
 }
 
-void frmWeather::pscroll_Change(int value) {
+void frmWeather::move_plot_cursor(int value) {
     if (pscroll_frozen_) return;
     BusyPointer busy;
     if (plots_.move_cursor(value) == CursorMove::period) {
@@ -65,11 +65,11 @@ void frmWeather::pscroll_Change(int value) {
     canvas_widget_->update();
 }
 
-void frmWeather::bdisplay_Click() {
+void frmWeather::choose_display_period() {
     // Made on first use; it opens with the period now in force selected.
     if (!display_window_)
         display_window_ = new DisplayWindow(this, plots_.display_period(),
-                                            [this](int period) { plots_.set_display_period(period); });
+                                            [this](DisplayPeriod period) { plots_.set_display_period(period); });
     display_window_->ask();
     // Even an unchanged choice places the period anew, ending at the cursor day.
     {
@@ -79,8 +79,8 @@ void frmWeather::bdisplay_Click() {
     draw_plot_screen();
 }
 
-void frmWeather::boverlay_Click() {
-    if (compare_.has_compare != 1) {
+void frmWeather::change_plot_compare() {
+    if (!compare_.has_compare) {
         load_compare();
     } else {
         switch (show_compare_window()) {

@@ -10,8 +10,8 @@
 namespace climora {
 
 void frmWeather::connect_summary_controls() {
-    connect(summ_comp, &QPushButton::clicked, this, [this] { summ_comp_Click(); });
-    connect(summ_print, &QPushButton::clicked, this, [this] { summ_print_Click(); });
+    connect(summ_comp, &QPushButton::clicked, this, [this] { change_table_compare(); });
+    connect(summ_print, &QPushButton::clicked, this, [this] { print_summary_table(); });
     // Esc answers OK; the shortcut lives only while its button is shown.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), summ_done);
     connect(escape, &QShortcut::activated, summ_done, &QPushButton::click);
@@ -21,8 +21,8 @@ void frmWeather::paint_summary_table() {
     draw_summary_table(canvas(), summary_table(year_, compare_), startup_.base_font_size);
 }
 
-void frmWeather::summ_comp_Click() {
-    if (compare_.has_compare != 1) {
+void frmWeather::change_table_compare() {
+    if (!compare_.has_compare) {
         load_compare();
     } else {
         switch (show_compare_window()) {
@@ -34,7 +34,7 @@ void frmWeather::summ_comp_Click() {
     request_paint();
 }
 
-void frmWeather::summ_print_Click() {
+void frmWeather::print_summary_table() {
     print_document("Climora table", lines_printout(summary_table_lines(year_, compare_)),
                    "The monthly summary table could not be printed.");
 }

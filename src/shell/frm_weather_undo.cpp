@@ -21,7 +21,7 @@ std::optional<HistoryKey> history_key(const QKeyEvent& event) {
 
 }  // namespace
 
-bool frmWeather::edit_text_UndoKeys(QKeyEvent* event) {
+bool frmWeather::edit_box_undo_keys(QKeyEvent* event) {
     const std::optional<HistoryKey> key = history_key(*event);
     if (!key) return false;
     // What is being typed is stored first, as a move would store it; it is then the last step, so
@@ -46,7 +46,7 @@ void frmWeather::go_to_cell(int day, int field) {
         edit_scroll->setValue(day);
     } else {
         // The same day: redrawn as a scroll to it would be, which loads the box with the value that came back.
-        edit_scroll_Change(day);
+        scroll_edit_rows(day);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace climora {
 
-void frmWeather::mnuHelpContents_Click() {
+void frmWeather::show_help() {
     const std::string& path = options_.folders.help_file;
     const QFileInfo page(QString::fromStdString(path));
     if (path.empty() || !page.isFile() || !page.isReadable()) {
@@ -20,7 +20,7 @@ void frmWeather::mnuHelpContents_Click() {
     help_window_->show_contents(QString::fromStdString(path));
 }
 
-void frmWeather::mnuHelpAbout_Click() {
+void frmWeather::show_about() {
     frmAbout about(this, *dialogs_, open_url_);
     about.exec();
 }

@@ -9,10 +9,10 @@
 namespace climora {
 namespace {
 
-std::optional<int> period_code(const std::string& name) {
+std::optional<DisplayPeriod> period_named(const std::string& name) {
     static const std::array<const char*, 4> names{"week", "month", "quarter", "year"};
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (name == names[i]) return static_cast<int>(i);
+        if (name == names[i]) return static_cast<DisplayPeriod>(i);
     return std::nullopt;
 }
 
@@ -33,7 +33,7 @@ bool parse_size(const std::string& text, int& width, int& height) {
 Result<PlotOptions> plot_options(const Job& job) {
     PlotOptions options;
     if (!job.period.empty()) {
-        const std::optional<int> code = period_code(job.period);
+        const std::optional<DisplayPeriod> code = period_named(job.period);
         if (!code) return Failure{"--period takes week, month, quarter or year, not '" + job.period + "'"};
         options.display_period = *code;
     }

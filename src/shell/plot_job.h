@@ -17,7 +17,7 @@ inline constexpr int min_picture_width = 160, min_picture_height = 88;
 inline constexpr int max_picture_width = 6400, max_picture_height = 3500;
 
 struct PlotOptions {
-    int display_period = display_period_code::month;
+    DisplayPeriod display_period = DisplayPeriod::month;
     std::optional<Date> cursor;  // the period ends here, with the cursor on it; else it ends today
     int width = 1280, height = 700;
 };

@@ -13,7 +13,7 @@ Settings parse_settings(std::string_view text) {
         if (!reader.text_field(entry)) {
             entry.clear();
             settings.complete = false;
-            settings.display_period = 1;
+            settings.display_period = DisplayPeriod::month;
             return settings;
         }
     }
@@ -21,20 +21,20 @@ Settings parse_settings(std::string_view text) {
     if (reader.number_field(period) != FieldReader::Number::ok || period != std::floor(period) || period < 0 ||
         period > 3) {
         settings.complete = false;
-        settings.display_period = 1;
+        settings.display_period = DisplayPeriod::month;
         return settings;
     }
-    settings.display_period = static_cast<int>(period);
+    settings.display_period = static_cast<DisplayPeriod>(static_cast<int>(period));
     return settings;
 }
 
-std::string settings_text(const std::array<std::string, 4>& recent_files, int display_period) {
+std::string settings_text(const std::array<std::string, 4>& recent_files, DisplayPeriod display_period) {
     std::string text;
     // A quoted entry has no way to hold a double quote, and one inside would break every entry after it.
     // Such a path (rare in practice) is left out; the list closes up over the gap when it is read.
     for (const std::string& entry : recent_files)
         text += "\"" + (entry.find('"') == std::string::npos ? entry : std::string()) + "\"\r\n";
-    text += std::to_string(display_period) + "\r\n";
+    text += std::to_string(static_cast<int>(display_period)) + "\r\n";
     return text;
 }
 

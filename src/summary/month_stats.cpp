@@ -112,7 +112,7 @@ std::optional<double> average_temperature(const YearFigures& year) {
 MonthStats month_stats(const YearData& year, const CompareYear& compare) {
     MonthStats stats;
     stats.sets[1] = set_figures(current_series(year));
-    stats.with_compare = compare.has_compare == 1;
+    stats.with_compare = compare.has_compare;
     if (stats.with_compare) stats.sets[2] = set_figures(compare_series(compare));
     return stats;
 }

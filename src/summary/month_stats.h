@@ -7,12 +7,11 @@
 
 #include "data/calendar.h"
 #include "data/compare_year.h"
+#include "data/figure_marks.h"
 #include "data/weather_year.h"
 
 namespace climora {
 
-inline constexpr double no_highest = -200;  // temperatures lie strictly between -200 and 200
-inline constexpr double no_lowest = 200;
 inline constexpr double no_average = 999;
 
 // The figure indexes 1-8: index = 3 x group + k, group 0 highs, 1 lows, 2 precipitation; k = 1 the

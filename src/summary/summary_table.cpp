@@ -32,7 +32,7 @@ SummaryTexts summary_texts(const YearFigures& year) {
 SummaryTable summary_table(const WeatherYear& year, const CompareYear& compare) {
     SummaryTable table;
     table.file_name = year.file_name;
-    table.has_compare = compare.has_compare == 1;
+    table.has_compare = compare.has_compare;
     table.cmp_name = compare.cmp_name;
     const SetFigures current = set_figures(current_series(year));
     SetFigures other;

@@ -1,9 +1,10 @@
 // `climora --print log` run as a user runs it: the built program, its output files, its exit status.
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "tests/support/program_run.h"
 
 #include <fstream>
 
@@ -16,16 +17,10 @@ struct ProgramRun {
 };
 
 ProgramRun climora(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(CLIMORA_EXE), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    test::RunSetting no_display;
+    no_display.unset_env = {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")};
+    const test::ProgramRun run = test::run_program(arguments, no_display);
+    return {run.status, run.out, run.err};
 }
 
 QString fixture(const char* name) { return QStringLiteral(CLIMORA_TEST_DATA "/") + QLatin1String(name); }

@@ -11,7 +11,7 @@ namespace {
 
 using test::compare_of;
 using test::year_of;
-namespace code = display_period_code;
+using code = DisplayPeriod;
 
 constexpr Date june_20_2013{6, 20, 2013};  // day 171 of a common year
 
@@ -19,7 +19,7 @@ struct PlacementCase {
     const char* rule;
     int file_year;
     Date today;
-    int display_period;
+    DisplayPeriod display_period;
     Placement placement;
     int cursor_before;
     int first, last, cursor;
@@ -108,7 +108,7 @@ struct RangeCase {
 };
 
 CompareYear ignored(CompareYear compare) {
-    compare.has_compare = 0;
+    compare.has_compare = false;
     return compare;
 }
 

@@ -174,7 +174,7 @@ TEST(PlotCursorReadout, TheDaysTextsAsStoredAndItsPrecipitation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         WeekScene scene = gappy_week(7);
-        if (!c.with_compare) scene.compare.has_compare = 0;
+        if (!c.with_compare) scene.compare.has_compare = false;
         PlotState state = scene.state;
         RecordingCanvas canvas;
         draw_weather_plots(canvas, state, scene.data());

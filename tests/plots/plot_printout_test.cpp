@@ -137,7 +137,7 @@ struct WeatherFixture {
     explicit WeatherFixture(bool with_compare) {
         if (!with_compare) compare = {};
         state.cursor_pos = 171;
-        stats = period_stats(year, compare, display_period_code::month, {6, 20, 2013}, Placement::end_at_cursor, state);
+        stats = period_stats(year, compare, DisplayPeriod::month, {6, 20, 2013}, Placement::end_at_cursor, state);
         state.temp_axis = {-10, 40, 10, 5};
         state.prec_axis = nice_scale(prec_steps, 0, state.plot_prec_max);
     }

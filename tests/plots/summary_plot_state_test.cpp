@@ -75,7 +75,7 @@ TEST(SummaryPlotState, CompareYearWithLargerExtremesWidensTheRangesAndKeepsItsOw
 
 TEST(SummaryPlotState, UnloadedCompareArraysAreIgnored) {
     CompareYear stale = compare_of(2012, {{8, 1, "99", "-50", 9}});
-    stale.has_compare = 0;
+    stale.has_compare = false;
     const auto stats = month_stats(year_of(2013, {{1, 1, "20", "5", 1}}), stale);
     const PlotState plot = summary_plot_state(stats, 2013, mid_2013);
     EXPECT_EQ(plot.plot_temp_max, 20);

@@ -24,7 +24,7 @@ struct WeekScene {
         : year(year_of(2013, days)) {
         if (with_compare) compare = compare_of(2012, compare_days);
         state.cursor_pos = cursor;
-        stats = period_stats(year, compare, display_period_code::week, {6, 15, 2013}, Placement::end_at_cursor, state);
+        stats = period_stats(year, compare, DisplayPeriod::week, {6, 15, 2013}, Placement::end_at_cursor, state);
     }
     WeatherPlotData data() const { return {year, compare, stats, {}}; }
 };

@@ -1,8 +1,9 @@
 // The command line as the program reads it: the window's path, the jobs of the table, and what it refuses.
 #include "shell/command_line.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
+
+#include "tests/support/program_run.h"
 
 namespace climora {
 namespace {
@@ -115,13 +116,10 @@ TEST(CommandLine, TheProgramAnswersWithItsStatus) {
     };
     for (const Case& c : cases) {
         const std::string shown = c.arguments.join(' ').toStdString();
-        QProcess process;
-        process.start(QStringLiteral(CLIMORA_EXE), c.arguments);
-        ASSERT_TRUE(process.waitForFinished(60000)) << shown;
-        EXPECT_EQ(process.exitCode(), c.status) << shown;
-        const QByteArray out = process.readAllStandardOutput(), err = process.readAllStandardError();
-        EXPECT_TRUE((c.on_standard_output ? out : err).contains("climora")) << shown;
-        EXPECT_TRUE((c.on_standard_output ? err : out).isEmpty()) << shown;
+        const test::ProgramRun run = test::run_program(c.arguments);
+        EXPECT_EQ(run.status, c.status) << shown;
+        EXPECT_NE((c.on_standard_output ? run.out : run.err).find("climora"), std::string::npos) << shown;
+        EXPECT_TRUE((c.on_standard_output ? run.err : run.out).empty()) << shown;
     }
 }
 

@@ -47,7 +47,7 @@ class CompareYearWindow : public WindowTest {
 protected:
     void SetUp() override {
         start();
-        window->do_command(6);
+        window->do_command(Command::summary_table);
         settle();
     }
 
@@ -79,7 +79,7 @@ protected:
             offered = w.findChild<QPushButton*>(QStringLiteral("r_compare"))->isEnabled();
             w.reject();
         });
-        if (window->compare().has_compare == 0) dialogs.paths.push_back(std::nullopt);
+        if (!window->compare().has_compare) dialogs.paths.push_back(std::nullopt);
         click("summ_comp");
         return shown_ && offered;
     }
@@ -182,11 +182,11 @@ TEST_F(CompareYearWindow, ReadingAWeatherFileDropsTheCompareYear) {
     load_first(seattle_2012);
     click("summ_done");
     dialogs.paths.push_back(seattle_2013);
-    window->do_command(2);
+    window->do_command(Command::open);
     settle();
     EXPECT_EQ(window->compare().has_compare, 0);
     EXPECT_EQ(caption(), "Climora, Current File: SEATTLE-2013");
-    window->do_command(6);
+    window->do_command(Command::summary_table);
     settle();
     EXPECT_FALSE(remove_offered());
 }
@@ -195,9 +195,9 @@ TEST_F(CompareYearWindow, SaveAsAndNewKeepTheCompareYearAndItsCaptionPart) {
     load_first(seattle_2012);
     click("summ_done");
     dialogs.paths.push_back(path("mine.ftw"));
-    window->do_command(3);
+    window->do_command(Command::save_as);
     EXPECT_EQ(caption(), "Climora, Current File: MINE, Compare File: seattle-2012");
-    window->do_command(1);
+    window->do_command(Command::new_file);
     settle();
     EXPECT_EQ(caption(), "Climora, Current File: NEW, Compare File: seattle-2012");
     EXPECT_EQ(window->compare().has_compare, 1);

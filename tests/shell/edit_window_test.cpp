@@ -34,7 +34,7 @@ protected:
     // Opens a year file at start and enters the edit screen.
     void edit(const std::string& file, Date today = {6, 15, 2013}) {
         start(fixture(file), today);
-        window->do_command(command::edit);
+        window->do_command(Command::edit);
         settle();
     }
     // Copies the 2013 fixture into the temporary folder, opens the copy at start on 10 January and
@@ -43,7 +43,7 @@ protected:
         const std::string mine = path("mine.ftw");
         EXPECT_TRUE(QFile::copy(QString::fromStdString(fixture("seattle-2013.ftw")), QString::fromStdString(mine)));
         start(mine, {1, 10, 2013});
-        window->do_command(command::edit);
+        window->do_command(Command::edit);
         settle();
         return mine;
     }
@@ -276,7 +276,7 @@ TEST_F(EditWindow, TypingIsStoredByAScrollBarArrowOnEveryVisit) {
             control<QPushButton>("edit_done0")->click();
         }
         control<QPushButton>("edit_done1")->click();
-        window->do_command(command::edit);
+        window->do_command(Command::edit);
         settle();
     }
 }
@@ -305,8 +305,8 @@ TEST_F(EditWindow, EditOpensOnTodayAfterALeapYearWasLeftOnItsLastDay) {
     settle();
     dialogs.answers = {Answer::no};
     dialogs.paths = {fixture("seattle-2013.ftw")};
-    window->do_command(command::open);
-    window->do_command(command::edit);
+    window->do_command(Command::open);
+    window->do_command(Command::edit);
     settle();
     EXPECT_EQ(window->edit().edit_day, 166) << "15 June 2013";
     EXPECT_EQ(scroll()->value(), 166);
@@ -349,7 +349,7 @@ TEST_F(EditWindow, EnteringAndLeaving) {
     type("9");
     control<QPushButton>("edit_done1")->click();
     settle();
-    EXPECT_EQ(window->shell().screen_mode, screen::idle);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
     EXPECT_TRUE(window->shell().paint_armed);
     EXPECT_EQ(window->year().day_high[10], "3.39");
     for (int f = 1; f <= 4; ++f) EXPECT_FALSE(box(f)->isVisible());
@@ -382,7 +382,7 @@ TEST_F(EditWindow, PrintStoresTheBoxPrintsAndKeepsTyping) {
     settle();
     EXPECT_EQ(printers.documents.size(), 1u);
     EXPECT_EQ(printers.document_names.size(), 2u);
-    EXPECT_EQ(window->shell().screen_mode, screen::edit);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::edit);
     EXPECT_EQ(current(), (Cell{5, 5, field::high}));
     EXPECT_EQ(window->year().day_high[5], "315");
 }
@@ -427,7 +427,7 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
     // The history outlives a visit of the screen.
     control<QPushButton>("edit_done1")->click();
     settle();
-    window->do_command(command::edit);
+    window->do_command(Command::edit);
     settle();
     key(Qt::Key_Z, ctrl);
     EXPECT_EQ(window->year().day_high[100], original.day_high[100]);
@@ -439,7 +439,7 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
 
     control<QPushButton>("edit_done1")->click();
     settle();
-    window->mnuFileSave_Click();
+    window->save_from_menu();
     const ReadResult saved = read_year_file(mine);
     ASSERT_TRUE(std::holds_alternative<YearData>(saved));
     const YearData& file = std::get<YearData>(saved);
@@ -449,8 +449,8 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
 
     // Open starts a new history: Ctrl+Z then takes nothing back.
     dialogs.paths = {mine};
-    window->do_command(command::open);
-    window->do_command(command::edit);
+    window->do_command(Command::open);
+    window->do_command(Command::edit);
     settle();
     key(Qt::Key_Z, ctrl);
     EXPECT_EQ(window->year().day_high[100], "77");

@@ -1,8 +1,9 @@
 // climora --export csv and --import csv run as a user runs them: the built program, its files, its status.
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "tests/support/program_run.h"
 
 #include <fstream>
 #include <sstream>
@@ -26,11 +27,8 @@ protected:
     static ProgramRun climora(const std::vector<std::string>& arguments) {
         QStringList words;
         for (const std::string& argument : arguments) words << QString::fromStdString(argument);
-        QProcess process;
-        process.start(QStringLiteral(CLIMORA_EXE), words);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardError().toStdString()};
+        const test::ProgramRun run = test::run_program(words);
+        return {run.status, run.err};
     }
     void write(const std::string& file, const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
     static std::string contents(const std::string& file) {

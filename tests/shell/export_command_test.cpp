@@ -5,17 +5,21 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/support/program_run.h"
+
 #include <cmath>
 
 #include "data/year_file.h"
 #include "platform/palette.h"
 #include "tests/summary/year_fixture.h"
-#include "tests/support/run_program.h"
 
 namespace climora {
 namespace {
 
-using test::ProgramRun;
+struct ProgramRun {
+    int status;
+    std::string err;
+};
 
 class ExportCommand : public ::testing::Test {
 protected:
@@ -34,7 +38,10 @@ protected:
     }
     std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
 
-    ProgramRun climora(const QStringList& arguments) { return test::run_climora(arguments); }
+    ProgramRun climora(QStringList arguments, const char* today = "2013-01-04") {
+        const test::ProgramRun run = test::run_program(arguments, test::offscreen(today));
+        return {run.status, run.err};
+    }
     QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
 };
 

@@ -15,7 +15,7 @@ class NewFileWindow : public test::WindowTest {
 protected:
     void start_new(const std::string& file = "") {
         start(file);
-        window->do_command(command::new_file);
+        window->do_command(Command::new_file);
         settle();
     }
     bool day_is_empty(int day) const {
@@ -73,7 +73,7 @@ TEST_F(NewFileWindow, OkEmptiesTheDaysOfTheChosenYear) {
         EXPECT_EQ(window->year().day_count, c.emptied);
         for (int day = 1; day <= c.emptied; ++day) ASSERT_TRUE(day_is_empty(day)) << day;
         EXPECT_EQ(day_is_empty(366), c.emptied == 366);  // day 366 of a common year is not touched
-        EXPECT_EQ(window->shell().screen_mode, screen::idle);
+        EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
         EXPECT_EQ(window->year().file_name, "NEW");
         EXPECT_FALSE(control<QScrollBar>("nscroll")->isVisible());
         EXPECT_EQ(window->canvas_widget()->canvas().pixel_at(230, 160), palette(colour::white));

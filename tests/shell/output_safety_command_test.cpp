@@ -8,9 +8,10 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "tests/support/program_run.h"
 
 #include <cstdio>
 #include <fstream>
@@ -30,15 +31,10 @@ struct ProgramRun {
 };
 
 ProgramRun climora(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    process.setChildProcessModifier(test::become_ordinary_user);
-    process.start(QStringLiteral(CLIMORA_EXE), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    test::RunSetting setting = test::offscreen();
+    setting.in_child = test::become_ordinary_user;
+    const test::ProgramRun run = test::run_program(arguments, setting);
+    return {run.status, run.out, run.err};
 }
 
 std::string contents(const std::string& path) {

@@ -1,8 +1,9 @@
 // climora --print plots|summary-plots FILE [--compare CMP] [--period P] [--cursor D] --output OUT.pdf: the
 // printed plots without a window; and --export summary-plots, the summary plots as a picture.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "tests/support/program_run.h"
 
 #include <fstream>
 #include <sstream>
@@ -37,17 +38,11 @@ protected:
     ProgramRun climora(const char* kind, const QStringList& options, const char* out, const char* job = "--print") {
         QStringList arguments{job, kind, data_dir + "/seattle-2013.ftw"};
         arguments << options << "--output" << path(out);
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("CLIMORA_TODAY"), QStringLiteral("2013-06-20"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(CLIMORA_EXE), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
+        const climora::test::ProgramRun run = climora::test::run_program(arguments, climora::test::offscreen("2013-06-20"));
         std::ifstream in(path(out).toStdString(), std::ios::binary);
         std::ostringstream pdf;
         pdf << in.rdbuf();
-        return {process.exitCode(), pdf.str(), process.readAllStandardError().toStdString()};
+        return {run.status, pdf.str(), run.err};
     }
 };
 

@@ -1,8 +1,9 @@
 // climora --print table FILE [--compare CMP] --output OUT: the printed table without a window.
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "tests/support/program_run.h"
 #include <fstream>
 #include <sstream>
 
@@ -30,13 +31,10 @@ protected:
 
     ProgramRun climora(const QStringList& arguments, const std::string& output_file,
                        const QString& program = QStringLiteral(CLIMORA_EXE)) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        ProgramRun run{process.exitCode(), "", process.readAllStandardError().toStdString()};
+        climora::test::RunSetting setting = climora::test::offscreen();
+        setting.program = program;
+        const climora::test::ProgramRun ran = climora::test::run_program(arguments, setting);
+        ProgramRun run{ran.status, "", ran.err};
         std::ifstream in(output_file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();

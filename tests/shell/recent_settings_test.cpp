@@ -39,15 +39,15 @@ TEST(RecentFiles, MenuCaptionHasTheDigitAsAccessKey) {
 }
 
 TEST(SettingsFile, ExactBytes) {
-    EXPECT_EQ(settings_text({"/a.ftw", "/b.ftw", "", ""}, 2), "\"/a.ftw\"\r\n\"/b.ftw\"\r\n\"\"\r\n\"\"\r\n2\r\n");
+    EXPECT_EQ(settings_text({"/a.ftw", "/b.ftw", "", ""}, DisplayPeriod::quarter), "\"/a.ftw\"\r\n\"/b.ftw\"\r\n\"\"\r\n\"\"\r\n2\r\n");
 }
 
 TEST(SettingsFile, PathWithADoubleQuoteIsLeftOutAndTheListClosesUp) {
-    const std::string text = settings_text({"/a.ftw", "/2\" rain.ftw", "/c.ftw", ""}, 0);
+    const std::string text = settings_text({"/a.ftw", "/2\" rain.ftw", "/c.ftw", ""}, DisplayPeriod::week);
     EXPECT_EQ(text, "\"/a.ftw\"\r\n\"\"\r\n\"/c.ftw\"\r\n\"\"\r\n0\r\n");
     const Settings read = parse_settings(text);
     EXPECT_TRUE(read.complete);
-    EXPECT_EQ(read.display_period, 0);
+    EXPECT_EQ(read.display_period, DisplayPeriod::week);
     const RecentFiles recent = RecentFiles::from_settings(read.recent_files);
     EXPECT_EQ(recent.entries, (List{"/a.ftw", "/c.ftw", "", ""}));
     EXPECT_EQ(recent.count, 2);
@@ -73,7 +73,7 @@ TEST(SettingsFile, ReadingKeepsWhatWasReadAndFallsBackToMonth) {
     for (const Case& c : cases) {
         const Settings s = parse_settings(c.text);
         EXPECT_EQ(s.recent_files, c.recent) << c.rule;
-        EXPECT_EQ(s.display_period, c.period) << c.rule;
+        EXPECT_EQ(static_cast<int>(s.display_period), c.period) << c.rule;
         EXPECT_EQ(s.complete, c.complete) << c.rule;
     }
 }

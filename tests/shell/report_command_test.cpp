@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "tests/support/run_program.h"
+#include "tests/support/program_run.h"
 
 namespace climora {
 namespace {
@@ -35,7 +35,8 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
     }
     ProgramRun report(const QString& out, QStringList more = {}) {
-        return test::run_climora(QStringList{"--export", "report", year, "--compare", other, "--output", out} + more);
+        return test::run_program(QStringList{"--export", "report", year, "--compare", other, "--output", out} + more,
+                                 test::offscreen("2013-01-04"));
     }
 };
 

@@ -17,7 +17,7 @@ const std::string data_dir = CLIMORA_TEST_DATA;
 class SummaryPlotsWindow : public WindowTest {
 protected:
     // Starts on the 2013 file on 15 June 2013 and runs the given plots command.
-    void open_plots(int command = 8) {
+    void open_plots(Command command = Command::summary_plots) {
         start(data_dir + "/seattle-2013.ftw");
         window->do_command(command);
         settle();
@@ -91,12 +91,12 @@ TEST_F(SummaryPlotsWindow, CompareYearStandsBesideTheCurrentOneAndReadsOut) {
 TEST_F(SummaryPlotsWindow, PrintDrawsTwoPagesOfThePlotsThatAreUp) {
     struct Case {
         const char* what;
-        int command;
+        Command command;
         const char* document;
         std::string time_label;
     };
-    for (const Case& c : {Case{"summary plots", 8, "Climora summary plots seattle-2013", "January"},
-                          Case{"weather plots", 5, "Climora weather plots seattle-2013", "Jun 15, 2013"}}) {
+    for (const Case& c : {Case{"summary plots", Command::summary_plots, "Climora summary plots seattle-2013", "January"},
+                          Case{"weather plots", Command::weather_plots, "Climora weather plots seattle-2013", "Jun 15, 2013"}}) {
         SCOPED_TRACE(c.what);
         open_plots(c.command);
         load_compare();
@@ -109,7 +109,7 @@ TEST_F(SummaryPlotsWindow, PrintDrawsTwoPagesOfThePlotsThatAreUp) {
         EXPECT_TRUE(has(texts, c.time_label));
         EXPECT_TRUE(has(texts, "Temperature ("));
         EXPECT_TRUE(has(texts, "Precipitation ("));
-        EXPECT_EQ(window->shell().screen_mode, c.command) << "the screen stays up";
+        EXPECT_EQ(window->shell().screen_mode, screen_of(c.command)) << "the screen stays up";
         window.reset();
         printers.drawings.clear();
         printers.document_names.clear();
@@ -128,7 +128,7 @@ TEST_F(SummaryPlotsWindow, CancelPrintsNothingAndAFailingPrinterIsReported) {
     click("plot_done0");
     ASSERT_EQ(dialogs.messages.size(), 3u);
     EXPECT_EQ(dialogs.messages[2].text, "The summary plots could not be printed.");
-    EXPECT_EQ(window->shell().screen_mode, 8);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::summary_plots);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class SummaryTableScreen : public WindowTest {
 protected:
     void open_table(const std::string& file = data_dir + "/seattle-2013.ftw") {
         start(file);
-        window->do_command(6);
+        window->do_command(Command::summary_table);
         settle();
     }
     Rgb pixel(double x, double y) { return static_cast<ImageCanvas&>(window->canvas()).pixel_at(x, y); }
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(SummaryTableScreen, CommandShowsItsButtonsAndPaintDrawsThePanel) {
     open_table();
-    EXPECT_EQ(window->shell().screen_mode, 6);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::summary_table);
     for (const char* name : {"summ_comp", "summ_print", "summ_done"}) EXPECT_TRUE(control<QPushButton>(name)->isVisible());
     // The panel's face left of the labels, and its shadow right of it.
     EXPECT_EQ(pixel(44, 200), palette(colour::blue));
@@ -49,18 +49,18 @@ TEST_F(SummaryTableScreen, CommandShowsItsButtonsAndPaintDrawsThePanel) {
 TEST_F(SummaryTableScreen, OkAndEscapeReturnToTheIdleScreen) {
     open_table();
     click("summ_done");
-    EXPECT_EQ(window->shell().screen_mode, -1);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
     for (const char* name : {"summ_comp", "summ_print", "summ_done"}) EXPECT_FALSE(control<QPushButton>(name)->isVisible());
     EXPECT_EQ(pixel(44, 200), palette(colour::white));
 
-    window->do_command(6);
+    window->do_command(Command::summary_table);
     settle();
     QKeyEvent escape(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &escape);
     QApplication::sendEvent(window.get(), &press);
     settle();
-    EXPECT_EQ(window->shell().screen_mode, -1);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
 }
 
 TEST_F(SummaryTableScreen, PrintSendsTheTableLinesAfterThePrompt) {
@@ -77,7 +77,7 @@ TEST_F(SummaryTableScreen, PrintSendsTheTableLinesAfterThePrompt) {
     ASSERT_EQ(printers.documents.size(), 1u);
     EXPECT_EQ(printers.documents[0], printed_text(summary_table_lines(window->year(), window->compare())));
     EXPECT_NE(printers.documents[0].find("Compare File: seattle-2012"), std::string::npos);
-    EXPECT_EQ(window->shell().screen_mode, 6);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::summary_table);
 }
 
 TEST_F(SummaryTableScreen, CancelledPromptOrPrintDialogPrintsNothing) {
@@ -90,7 +90,7 @@ TEST_F(SummaryTableScreen, CancelledPromptOrPrintDialogPrintsNothing) {
     click("summ_print");
     EXPECT_EQ(printers.document_names.size(), 1u);
     EXPECT_TRUE(printers.documents.empty());
-    EXPECT_EQ(window->shell().screen_mode, 6);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::summary_table);
 }
 
 TEST_F(SummaryTableScreen, APrinterThatFailsIsReported) {
@@ -100,12 +100,12 @@ TEST_F(SummaryTableScreen, APrinterThatFailsIsReported) {
     click("summ_print");
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].text, "The monthly summary table could not be printed.");
-    EXPECT_EQ(window->shell().screen_mode, 6);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::summary_table);
 }
 
 TEST_F(SummaryTableScreen, SummaryPlotsCommandComputesTheMonthlyStatistics) {
     start(data_dir + "/seattle-2013.ftw");  // today is 15 June 2013
-    window->do_command(8);
+    window->do_command(Command::summary_plots);
     settle();
     const MonthStats& stats = window->summary_stats();
     EXPECT_EQ(window->plot().cursor_pos, 6);

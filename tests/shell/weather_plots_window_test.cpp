@@ -26,9 +26,9 @@ class WeatherPlotsWindow : public WindowTest {
 protected:
     // Starts on the 2013 file with the given display period and today, then runs Weather Plots.
     void open_plots(int display_period = 1, Date today = {6, 15, 2013}) {
-        std::ofstream(settings_path(), std::ios::binary) << settings_text({}, display_period);
+        std::ofstream(settings_path(), std::ios::binary) << settings_text({}, static_cast<DisplayPeriod>(display_period));
         start(seattle_2013, today);
-        window->do_command(5);
+        window->do_command(Command::weather_plots);
         settle();
     }
     QScrollBar* pscroll() const { return control<QScrollBar>("pscroll"); }
@@ -115,7 +115,7 @@ TEST_F(WeatherPlotsWindow, DisplayChoiceTakesEffectAtOnceAndOkPlacesThePeriodAtT
         EXPECT_EQ(w.windowTitle().toStdString(), "Display Period");
         EXPECT_TRUE(w.findChild<QRadioButton*>("pnew1")->isChecked());
         w.findChild<QRadioButton*>("pnew0")->click();
-        EXPECT_EQ(window->plots().display_period(), 0) << "before OK";
+        EXPECT_EQ(window->plots().display_period(), DisplayPeriod::week) << "before OK";
         w.reject();  // Escape does not leave it
         EXPECT_TRUE(w.isVisible());
         checked = true;
@@ -153,7 +153,7 @@ TEST_F(WeatherPlotsWindow, CompareButtonLoadsAndRemovesKeepingThePeriod) {
 TEST_F(WeatherPlotsWindow, OkLeavesForTheIdleScreen) {
     open_plots();
     click("plot_done1");
-    EXPECT_EQ(window->shell().screen_mode, -1);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
     for (const char* name : {"plot_done0", "plot_done1", "bdisplay", "boverlay"})
         EXPECT_FALSE(control<QPushButton>(name)->isVisible()) << name;
     EXPECT_FALSE(pscroll()->isVisible());

@@ -40,7 +40,7 @@ protected:
     void write_settings(const std::string& text) { ASSERT_EQ(write_file_atomically(settings_path(), text), ""); }
     // Entering the edit screen and leaving it counts as a change.
     void make_unsaved() {
-        window->do_command(command::edit);
+        window->do_command(Command::edit);
         settle();
         control<QPushButton>("edit_done1")->click();
         settle();
@@ -56,19 +56,19 @@ TEST_F(Window, FirstStartWithoutSettings) {
     EXPECT_EQ(window->year().file_year, 2014);
     EXPECT_EQ(window->year().day_count, 365);
     EXPECT_TRUE(window->year().is_saved);
-    EXPECT_EQ(window->plots().display_period(), 1);
+    EXPECT_EQ(window->plots().display_period(), DisplayPeriod::month);
     EXPECT_EQ(window->recent().count, 0);
     EXPECT_FALSE(action("mnuFileBar3")->isVisible());
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("mnuFileRecent%1").arg(i))->isVisible());
-    EXPECT_EQ(window->shell().screen_mode, screen::idle);
-    EXPECT_EQ(window->shell().last_command, command::save_as);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
+    EXPECT_EQ(window->shell().last_command, Command::save_as);
 }
 
 TEST_F(Window, StartWithSettingsFullAndShort) {
     write_settings("\"/x/a.ftw\"\r\n\"/x/b.ftw\"\r\n\"\"\r\n\"\"\r\n3\r\n");
     start();
-    EXPECT_EQ(window->plots().display_period(), 3);
+    EXPECT_EQ(window->plots().display_period(), DisplayPeriod::year);
     EXPECT_EQ(window->recent().count, 2);
     EXPECT_TRUE(action("mnuFileBar3")->isVisible());
     EXPECT_EQ(action("mnuFileRecent0")->text().toStdString(), "&1 /x/a.ftw");
@@ -78,7 +78,7 @@ TEST_F(Window, StartWithSettingsFullAndShort) {
     window.reset();
     write_settings("\"/x/a.ftw\"\r\n");
     start();
-    EXPECT_EQ(window->plots().display_period(), 1);
+    EXPECT_EQ(window->plots().display_period(), DisplayPeriod::month);
     EXPECT_EQ(window->recent().count, 1);
 }
 
@@ -115,8 +115,8 @@ TEST_F(Window, SettingsFileBytesAfterExit) {
     write_settings("\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n0\r\n");
     start(a);
     dialogs.paths = {b};
-    window->do_command(command::open);
-    window->do_command(command::exit);
+    window->do_command(Command::open);
+    window->do_command(Command::exit);
     EXPECT_TRUE(window->has_ended());
     EXPECT_EQ(file_text(settings_path()), "\"" + b + "\"\r\n\"" + a + "\"\r\n\"\"\r\n\"\"\r\n0\r\n");
 }
@@ -140,7 +140,7 @@ TEST_F(Window, CommandLineFileThatCannotBeReadIsDroppedSilently) {
     start(path("bad.ftw"));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
-    EXPECT_EQ(window->plots().display_period(), 1);
+    EXPECT_EQ(window->plots().display_period(), DisplayPeriod::month);
     EXPECT_EQ(window->recent().count, 0);
 }
 
@@ -151,7 +151,7 @@ TEST_F(Window, DamagedFileGivesRetryCancelAndLeavesTheYearAsItWas) {
     ASSERT_EQ(write_file_atomically(bad, " 2012 \r\n\"1\",\"2\",3,\"x\"\r\n"), "");
     dialogs.paths = {bad};
     dialogs.answers = {Answer::retry, Answer::cancel};
-    window->do_command(command::open);
+    window->do_command(Command::open);
     ASSERT_EQ(dialogs.messages.size(), 2u) << "Retry reads the file again";
     EXPECT_EQ(dialogs.messages[0].title, "File Open Error");
     EXPECT_EQ(dialogs.messages[0].buttons, Buttons::retry_cancel);
@@ -165,7 +165,7 @@ TEST_F(Window, DamagedFileGivesRetryCancelAndLeavesTheYearAsItWas) {
 TEST_F(Window, CancelledOpenDialogReadsNothing) {
     start();
     dialogs.paths = {std::nullopt};
-    window->do_command(command::open);
+    window->do_command(Command::open);
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
     EXPECT_TRUE(dialogs.messages.empty());
     ASSERT_EQ(dialogs.file_requests.size(), 1u);
@@ -176,21 +176,21 @@ TEST_F(Window, CancelledOpenDialogReadsNothing) {
 TEST_F(Window, UnsavedChangesPrompts) {
     struct Case {
         const char* rule;
-        int command;
+        Command command;
         Answer answer;
         bool saves;     // the year file is written
         bool goes_on;   // the command carries on past the prompt
     };
     const Case cases[]{
-        {"New, Yes", command::new_file, Answer::yes, true, true},
-        {"New, No", command::new_file, Answer::no, false, true},
-        {"New, Cancel", command::new_file, Answer::cancel, false, false},
-        {"Open, Yes", command::open, Answer::yes, true, true},
-        {"Open, No", command::open, Answer::no, false, true},
-        {"Open, Cancel", command::open, Answer::cancel, false, false},
-        {"Exit, Yes", command::exit, Answer::yes, true, true},
-        {"Exit, No", command::exit, Answer::no, false, true},
-        {"Exit, Cancel", command::exit, Answer::cancel, false, false},
+        {"New, Yes", Command::new_file, Answer::yes, true, true},
+        {"New, No", Command::new_file, Answer::no, false, true},
+        {"New, Cancel", Command::new_file, Answer::cancel, false, false},
+        {"Open, Yes", Command::open, Answer::yes, true, true},
+        {"Open, No", Command::open, Answer::no, false, true},
+        {"Open, Cancel", Command::open, Answer::cancel, false, false},
+        {"Exit, Yes", Command::exit, Answer::yes, true, true},
+        {"Exit, No", Command::exit, Answer::no, false, true},
+        {"Exit, Cancel", Command::exit, Answer::cancel, false, false},
     };
     const char* titles[]{"", "New Weather File", "Open Weather File", "", "", "", "", "Exit Climora"};
     const char* tails[]{"", "start a new file?", "open another file?", "", "", "", "", "exit?"};
@@ -202,28 +202,28 @@ TEST_F(Window, UnsavedChangesPrompts) {
         make_unsaved();
         dialogs.messages.clear();
         dialogs.answers = {c.answer};
-        if (c.command == command::open && c.answer != Answer::cancel) dialogs.paths = {other};
+        if (c.command == Command::open && c.answer != Answer::cancel) dialogs.paths = {other};
         // With the file gone, only a save can bring it back.
         QFile::remove(QString::fromStdString(mine));
         window->do_command(c.command);
         settle();
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].title, titles[c.command]);
+        EXPECT_EQ(dialogs.messages[0].title, titles[static_cast<int>(c.command)]);
         EXPECT_EQ(dialogs.messages[0].text,
-                  std::string("Do you want to save the current file before you ") + tails[c.command]);
+                  std::string("Do you want to save the current file before you ") + tails[static_cast<int>(c.command)]);
         EXPECT_EQ(dialogs.messages[0].buttons, Buttons::yes_no_cancel);
         EXPECT_EQ(dialogs.messages[0].icon, Icon::question);
         EXPECT_TRUE(dialogs.paths.empty() || !c.goes_on);
         EXPECT_EQ(QFile::exists(QString::fromStdString(mine)), c.saves);
         switch (c.command) {
-            case command::new_file:
-                EXPECT_EQ(window->shell().screen_mode, c.goes_on ? screen::new_file : screen::idle);
+            case Command::new_file:
+                EXPECT_EQ(window->shell().screen_mode, c.goes_on ? ScreenMode::new_file : ScreenMode::idle);
                 EXPECT_EQ(caption(), c.goes_on ? "Climora, Current File: NEW" : "Climora, Current File: MINE");
                 break;
-            case command::open:
+            case Command::open:
                 EXPECT_EQ(caption(), c.goes_on ? "Climora, Current File: OTHER" : "Climora, Current File: MINE");
                 break;
-            case command::exit: EXPECT_EQ(window->has_ended(), c.goes_on); break;
+            case Command::exit: EXPECT_EQ(window->has_ended(), c.goes_on); break;
         }
         window.reset();
     }
@@ -234,7 +234,7 @@ TEST_F(Window, YesSavesTheChangedYearBeforeExit) {
     start(mine);
     make_unsaved();
     dialogs.answers = {Answer::yes};
-    window->do_command(command::exit);
+    window->do_command(Command::exit);
     EXPECT_TRUE(window->has_ended());
     EXPECT_TRUE(dialogs.file_requests.empty()) << "a named year is saved without a dialog";
     EXPECT_EQ(file_text(mine), year_file_text(window->year()));
@@ -245,7 +245,7 @@ TEST_F(Window, YesOnAnUnnamedYearAsksForANameAndCancelStopsTheCommand) {
     make_unsaved();
     dialogs.answers = {Answer::yes};
     dialogs.paths = {std::nullopt};
-    window->do_command(command::exit);
+    window->do_command(Command::exit);
     EXPECT_FALSE(window->has_ended()) << "no unsaved data is thrown away";
     ASSERT_EQ(dialogs.file_requests.size(), 1u);
     EXPECT_EQ(dialogs.file_requests[0].title, "Save Weather File");
@@ -261,11 +261,11 @@ TEST_F(Window, FailedSaveShowsTheReasonAndStopsNew) {
     QFile::remove(QString::fromStdString(mine));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(mine)));  // a folder where the file was: writing fails
     dialogs.answers = {Answer::yes, Answer::ok};
-    window->do_command(command::new_file);
+    window->do_command(Command::new_file);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].title, "File Save Error");
     EXPECT_NE(dialogs.messages[1].text.find("Is a directory"), std::string::npos) << dialogs.messages[1].text;
-    EXPECT_EQ(window->shell().screen_mode, screen::idle) << "New stopped and the idle screen is back";
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle) << "New stopped and the idle screen is back";
     EXPECT_EQ(caption(), "Climora, Current File: MINE");
     EXPECT_FALSE(window->year().is_saved);
 }
@@ -273,22 +273,22 @@ TEST_F(Window, FailedSaveShowsTheReasonAndStopsNew) {
 TEST_F(Window, SaveAsNamesTheFileAndNewDotFtwStillSavesWithoutDialog) {
     start();
     dialogs.paths = {path("new.ftw")};
-    window->do_command(command::save_as);
+    window->do_command(Command::save_as);
     EXPECT_EQ(window->year().file_name, "new");
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(path("new.ftw"))));
     // Only the exact name NEW makes Save ask.
-    window->mnuFileSave_Click();
+    window->save_from_menu();
     EXPECT_EQ(dialogs.file_requests.size(), 1u);
 }
 
 TEST_F(Window, SavedYearIsReplacedWithoutAnyPrompt) {
     const std::string a = write_year("a.ftw", 2001);
     start(a);
-    window->do_command(command::new_file);
+    window->do_command(Command::new_file);
     settle();
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window->shell().screen_mode, screen::new_file);
+    EXPECT_EQ(window->shell().screen_mode, ScreenMode::new_file);
 }
 
 TEST_F(Window, RecentItemOpensThroughOpenWithItsPrompt) {
@@ -296,7 +296,7 @@ TEST_F(Window, RecentItemOpensThroughOpenWithItsPrompt) {
     const std::string b = write_year("b.ftw", 2002);
     start(a);
     dialogs.paths = {b};
-    window->do_command(command::open);
+    window->do_command(Command::open);
     ASSERT_EQ(action("mnuFileRecent1")->text().toStdString(), "&2 " + a);
     make_unsaved();
     dialogs.answers = {Answer::no};
@@ -322,17 +322,17 @@ TEST_F(Window, ClosingWithCancelKeepsTheWindowOpen) {
 
 TEST_F(Window, WorkingScreensHideMenusAndToolbarAndOkReturns) {
     struct Case {
-        int command;
+        Command command;
         const char* ok;
     };
     start();
-    for (const Case c : {Case{command::new_file, "new_done"}, Case{command::edit, "edit_done1"},
-                         Case{command::weather_plots, "plot_done1"}, Case{command::summary_table, "summ_done"},
-                         Case{command::summary_plots, "plot_done1"}}) {
-        SCOPED_TRACE(c.command);
+    for (const Case c : {Case{Command::new_file, "new_done"}, Case{Command::edit, "edit_done1"},
+                         Case{Command::weather_plots, "plot_done1"}, Case{Command::summary_table, "summ_done"},
+                         Case{Command::summary_plots, "plot_done1"}}) {
+        SCOPED_TRACE(c.ok);
         window->do_command(c.command);
         settle();
-        EXPECT_EQ(window->shell().screen_mode, c.command);
+        EXPECT_EQ(window->shell().screen_mode, screen_of(c.command));
         EXPECT_FALSE(window->menuBar()->isVisible());
         EXPECT_FALSE(control<QWidget>("Toolbar")->isVisible());
         EXPECT_TRUE(control<QPushButton>(c.ok)->isVisible());
@@ -341,7 +341,7 @@ TEST_F(Window, WorkingScreensHideMenusAndToolbarAndOkReturns) {
         EXPECT_TRUE(dialogs.file_requests.empty());
         control<QPushButton>(c.ok)->click();
         settle();
-        EXPECT_EQ(window->shell().screen_mode, screen::idle);
+        EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
         EXPECT_TRUE(window->menuBar()->isVisible());
         EXPECT_TRUE(control<QWidget>("Toolbar")->isVisible());
         EXPECT_FALSE(control<QPushButton>(c.ok)->isVisible());
@@ -350,12 +350,12 @@ TEST_F(Window, WorkingScreensHideMenusAndToolbarAndOkReturns) {
 
 TEST_F(Window, SummaryPlotsDisableDisplayAndWeatherPlotsEnableIt) {
     start();
-    window->do_command(command::summary_plots);
+    window->do_command(Command::summary_plots);
     settle();
     EXPECT_FALSE(control<QPushButton>("bdisplay")->isEnabled());
     EXPECT_EQ(window->plots().kind(), PlotKind::summary);
     control<QPushButton>("plot_done1")->click();
-    window->do_command(command::weather_plots);
+    window->do_command(Command::weather_plots);
     settle();
     EXPECT_TRUE(control<QPushButton>("bdisplay")->isEnabled());
     EXPECT_EQ(window->plots().kind(), PlotKind::weather);
@@ -367,7 +367,7 @@ TEST_F(Window, SummaryPlotsDisableDisplayAndWeatherPlotsEnableIt) {
 TEST_F(Window, NewScreenTakesTheYearAndEmptiesItsDays) {
     const std::string p = write_year("y.ftw", 1750, "5");
     start(p);
-    window->do_command(command::new_file);
+    window->do_command(Command::new_file);
     settle();
     auto* bar = control<QScrollBar>("nscroll");
     EXPECT_EQ(bar->value(), 1800) << "a year before the bar's range moves to its nearer end";

@@ -58,7 +58,7 @@ TEST(SummaryTable, CompareYearGetsItsOwnTextsOnItsOwnCalendar) {
     EXPECT_EQ(table.rows[3].compare[0], "---");
     EXPECT_EQ(table.rows[overall_row].compare, (SummaryTexts{"40", "35", "30", "1.50", "1.5"}));
 
-    leap.has_compare = 0;
+    leap.has_compare = false;
     const SummaryTable without = summary_table(year_of(2013, {}), leap);
     EXPECT_FALSE(without.has_compare);
     EXPECT_EQ(without.rows[2].compare, SummaryTexts{});

@@ -3,8 +3,8 @@
 // to lie strictly between the two marks.
 namespace climora {
 
-inline constexpr double no_highest_mark = -200;
-inline constexpr double no_lowest_mark = 200;
+inline constexpr double no_highest = -200;
+inline constexpr double no_lowest = 200;
 inline constexpr const char* missing_figure_text = "---";
 
 }  // namespace climora
