@@ -13,7 +13,7 @@ TEST(PlotSession, WeatherPlotsOfExactlyTheDaysOfAMonthWhateverTheDisplayPeriod) 
                                                   {3, 1, "40", "35", 7}});
     const CompareYear compare = test::compare_of(2013, {{2, 10, "15", "1", 2}});
     PlotSession plots;
-    plots.set_display_period(display_period_code::week);
+    plots.set_display_period(DisplayPeriod::week);
     plots.open_weather_days(year, compare, {6, 15, 2013}, 32, 60);
     EXPECT_EQ(plots.kind(), PlotKind::weather);
     EXPECT_EQ(plots.state().period_first, 32);

@@ -229,8 +229,8 @@ COMPARE_ENDS = [19, 28, 37, 52, 64]
 
 
 def printed_rows(table):
-    """The printed table's month rows and Overall row: the label and the texts of its fields, the
-    current year's and the compare year's in turn."""
+    """The printed table's month rows and Overall row: the label and, per field, the current year's and
+    the compare year's (text, width) in turn."""
     rows = {}
     for line in table.splitlines():
         words = line.split()
@@ -239,7 +239,7 @@ def printed_rows(table):
         row = line[10:]
         fields = []
         for width, current, compare in zip(FIELD_WIDTHS, CURRENT_ENDS, COMPARE_ENDS):
-            fields += [row[current - width:current].strip(), row[compare - width:compare].strip()]
+            fields += [(row[current - width:current].strip(), width), (row[compare - width:compare].strip(), width)]
         rows[words[0]] = fields
     return rows
 
@@ -275,7 +275,12 @@ def check_in_browser(chromium, out, year, table, failures, screenshot):
     printed = printed_rows(table)
     failures.equal(len(page["summary"]), 13, "summary rows")
     for cells in page["summary"]:
-        failures.equal(cells[1:], printed.get(cells[0]), f"summary row {cells[0]}")
+        fields = printed.get(cells[0], [])
+        failures.equal(len(cells[1:]), len(fields), f"summary row {cells[0]}")
+        for shown, (text, width) in zip(cells[1:], fields):
+            # A text wider than its printed field is checked against the table's own texts by report_tests.
+            if len(shown) <= width:
+                failures.equal(shown, text, f"summary row {cells[0]}")
 
     days = year_days(year)
     day = 0

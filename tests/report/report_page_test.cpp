@@ -12,6 +12,7 @@
 
 #include "data/year_file.h"
 #include "report/html_text.h"
+#include "summary/summary_table.h"
 #include "summary/table_printout.h"
 #include "tests/summary/year_fixture.h"
 
@@ -62,14 +63,16 @@ std::string between(const std::string& html, const std::string& from, const std:
     return html.substr(start, html.find(to, start) - start);
 }
 
-// The values of a printed row after its label; the separators between the years' values are dropped.
-std::vector<std::string> printed_values(const std::string& line, const std::string& label) {
-    std::string rest = line.substr(line.find(label) + label.size());
-    std::replace(rest.begin(), rest.end(), '|', ' ');
-    std::istringstream words(rest);
-    std::vector<std::string> values;
-    for (std::string word; words >> word;) values.push_back(word);
-    return values;
+// The printed table's fields in a row (after its 10-space indent): where each ends and how wide it is,
+// for the current and the compare year.
+constexpr std::array<int, 5> field_widths{3, 3, 3, 5, 5};
+constexpr std::array<int, 5> current_ends{15, 24, 33, 46, 58}, compare_ends{19, 28, 37, 52, 64};
+
+std::string printed_field(const std::string& line, int end, int width) {
+    std::istringstream word(line.substr(static_cast<std::size_t>(10 + end - width), static_cast<std::size_t>(width)));
+    std::string text;
+    word >> text;
+    return text;
 }
 
 class ReportPage : public ::testing::Test {
@@ -81,17 +84,29 @@ protected:
 TEST_F(ReportPage, SummaryTableCarriesThePrintedTablesTextsWithTheCompareYearBeside) {
     const std::string html = report_html(year, compare, report_pictures(year, compare));
     const auto rows = row_cells(between(html, "<table id=\"summary-table\">", "</table>"));
+    const SummaryTable table = summary_table(year, compare);
     const std::vector<std::string> printed = summary_table_lines(year, compare);
     ASSERT_EQ(rows.size(), 3u + 13u) << "three heading rows, twelve months and Overall";
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(rows[2][2 * i] + rows[2][2 * i + 1], "20122013") << "years head the pairs";
     for (int m = 1; m <= 13; ++m) {
         const auto& cells = rows[static_cast<std::size_t>(2 + m)];
-        const std::string label = m == 13 ? "Overall" : std::string(month_name[static_cast<std::size_t>(m)]);
+        const SummaryRow& row = table.rows[static_cast<std::size_t>(m)];
         const std::string& line = printed[m == 13 ? 25 : static_cast<std::size_t>(11 + m)];
-        ASSERT_EQ(cells.size(), 11u) << label;
-        EXPECT_EQ(cells[0], label);
-        EXPECT_EQ(std::vector<std::string>(cells.begin() + 1, cells.end()), printed_values(line, label)) << label;
+        ASSERT_EQ(cells.size(), 11u) << row.label;
+        EXPECT_EQ(cells[0], row.label);
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(cells[1 + 2 * i], row.current[i]) << row.label << " " << i;
+            EXPECT_EQ(cells[2 + 2 * i], row.compare[i]) << row.label << " " << i;
+            // The printout shows the same texts in its fields, where they fit them.
+            const int width = field_widths[i];
+            if (static_cast<int>(row.current[i].size()) <= width)
+                EXPECT_EQ(printed_field(line, current_ends[i], width), row.current[i]) << row.label << " " << i;
+            if (static_cast<int>(row.compare[i].size()) <= width)
+                EXPECT_EQ(printed_field(line, compare_ends[i], width), row.compare[i]) << row.label << " " << i;
+        }
     }
+    EXPECT_EQ(rows[15][1], "34") << "the year's highest high";
+    EXPECT_EQ(rows[3][7], "27.70") << "January's wettest day";
 }
 
 TEST_F(ReportPage, DailyLogIsOneTablePerMonthWithEmptyCellsWhereNothingWasEntered) {
