@@ -7,6 +7,10 @@
 namespace climora::fuzz {
 
 std::string check_csv_import(std::string_view bytes) {
+    // Taking one station's rows refuses with a reason too, or gives a year like any other import.
+    const auto of_station = year_from_csv(bytes, std::nullopt, "a");
+    if (const auto* error = std::get_if<CsvError>(&of_station); error && (error->message.empty() || error->line < 1))
+        return "refused a station without a reason and a line";
     const auto first = year_from_csv(bytes, std::nullopt);
     if (const auto* error = std::get_if<CsvError>(&first))
         return error->message.empty() || error->line < 1 ? "refused without a reason and a line" : std::string();

@@ -5,7 +5,8 @@ namespace climora::fuzz {
 
 std::string check_settings_file(std::string_view bytes) {
     const Settings first = parse_settings(bytes);
-    if (first.display_period < 0 || first.display_period > 3) return "a period outside 0-3 was taken";
+    const int period = static_cast<int>(first.display_period);
+    if (period < 0 || period > 3) return "a period outside 0-3 was taken";
     const std::string written = settings_text(first.recent_files, first.display_period);
     const Settings second = parse_settings(written);
     if (!second.complete) return "what was written does not read back whole";

@@ -46,9 +46,16 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
+// Lower case of ASCII letters and, in UTF-8, of the accented capitals of Latin-1 (U+00C0-U+00DE but the
+// multiplication sign), so "ZÜRICH" and "Zürich" are one station.
 std::string lower(std::string text) {
-    for (char& c : text)
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char& c = text[i];
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (static_cast<unsigned char>(c) == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97)
+            text[i + 1] = static_cast<char>(next + 0x20);
+    }
     return text;
 }
 
@@ -71,6 +78,52 @@ std::variant<ColumnPlaces, CsvError> find_columns(const CsvRecord& header) {
         places[c.column] = found;
     }
     return places;
+}
+
+// The columns that name the station of a row, in the order they are taken as its key: a file may have
+// both an identifier and a name (STATION and NAME), and a row is of a station when any of them names it.
+std::vector<int> station_columns(const CsvRecord& header) {
+    std::vector<int> found;
+    for (const char* name : {"station", "location", "name"})
+        for (int i = 0; i < static_cast<int>(header.fields.size()); ++i)
+            if (lower(trimmed(header.fields[static_cast<std::size_t>(i)])) == name) found.push_back(i);
+    return found;
+}
+
+std::string station_cell(const CsvRecord& row, int column) {
+    return to_utf8(trimmed(row.fields[static_cast<std::size_t>(column)]));
+}
+
+bool of_station(const CsvRecord& row, const std::vector<int>& station_at, const std::string& wanted) {
+    return std::any_of(station_at.begin(), station_at.end(),
+                       [&](int column) { return lower(station_cell(row, column)) == wanted; });
+}
+
+struct Stations {
+    std::vector<std::string> names;  // by the key column, in the order they first appear; blanks left out
+    int second_line = 0;             // where the second one first appears
+};
+
+Stations stations_in(const std::vector<CsvRecord>& records, const std::vector<int>& station_at) {
+    Stations found;
+    if (station_at.empty()) return found;
+    for (auto row = records.begin() + 1; row != records.end(); ++row) {
+        if (row->fields.size() != records.front().fields.size()) continue;  // the import reports it
+        std::string name = station_cell(*row, station_at.front());
+        if (name.empty() || std::find(found.names.begin(), found.names.end(), name) != found.names.end()) continue;
+        found.names.push_back(std::move(name));
+        if (found.names.size() == 2) found.second_line = row->line;
+    }
+    return found;
+}
+
+// The first few stations, for a message: 'A', 'B', 'C' and 4 more.
+std::string station_list(const std::vector<std::string>& names) {
+    constexpr std::size_t shown = 5;
+    std::string out;
+    for (std::size_t i = 0; i < names.size() && i < shown; ++i) out += (i ? ", '" : "'") + names[i] + "'";
+    if (names.size() > shown) out += " and " + std::to_string(names.size() - shown) + " more";
+    return out;
 }
 
 // A date in ISO form, YYYY-MM-DD; years outside 0-9999 get a sign or more digits, as ISO 8601 extends them.
@@ -174,7 +227,8 @@ std::string year_csv_text(const YearData& data) {
     return out;
 }
 
-std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year) {
+std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year,
+                                                std::string_view station) {
     auto parsed = parse_csv(text);
     if (auto* error = std::get_if<CsvError>(&parsed)) return *error;
     const auto& records = std::get<std::vector<CsvRecord>>(parsed);
@@ -182,13 +236,25 @@ std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::opti
     auto found = find_columns(records.front());
     if (auto* error = std::get_if<CsvError>(&found)) return *error;
     const ColumnPlaces& at = std::get<ColumnPlaces>(found);
+    const std::vector<int> station_at = station_columns(records.front());
+    const std::string wanted_station = lower(to_utf8(station));
+    if (!station.empty() && station_at.empty())
+        return CsvError{records.front().line, "the header has no column naming the station (station, location, name)"};
+    const Stations stations = stations_in(records, station_at);
+    if (station.empty() && stations.names.size() > 1)
+        return CsvError{stations.second_line, "the file holds the rows of " + std::to_string(stations.names.size()) +
+                                                  " stations (" + station_list(stations.names) +
+                                                  "); choose one with --station"};
 
     CsvImport out;
     std::map<int, int> line_of_day;  // for a date given twice
+    int station_rows = 0;            // rows of the station chosen, or all rows
     for (auto row = records.begin() + 1; row != records.end(); ++row) {
         if (row->fields.size() != records.front().fields.size())
             return row_error(row->line, "the row has " + std::to_string(row->fields.size()) + " fields where the header has " +
                                             std::to_string(records.front().fields.size()));
+        if (!station.empty() && !of_station(*row, station_at, wanted_station)) continue;
+        ++station_rows;
         const std::string date_text = trimmed(row->fields[static_cast<std::size_t>(at.at(Column::date))]);
         const std::optional<Date> date = parse_iso_date(date_text);
         if (!date) return row_error(row->line, "'" + date_text + "' is not a date written YYYY-MM-DD");
@@ -203,6 +269,9 @@ std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::opti
         if (std::string error = take_row(row->fields, at, day, out); !error.empty()) return row_error(row->line, error);
         ++out.days;
     }
+    if (!station.empty() && station_rows == 0)
+        return CsvError{records.back().line, "the file has no row of the station '" + to_utf8(station) + "'" +
+                                                 (stations.names.empty() ? "" : "; it holds " + station_list(stations.names))};
     if (!year) return CsvError{records.front().line, "the file has no rows after its header"};
     if (out.days == 0) return CsvError{records.back().line, "the file has no row of the year " + std::to_string(*year)};
     out.data.file_year = *year;

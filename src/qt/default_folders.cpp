@@ -10,7 +10,7 @@ namespace climora {
 AppFolders default_folders() {
     const QString program_dir = QCoreApplication::applicationDirPath();
     QString settings_dir = program_dir;
-    if (!QFileInfo(program_dir).isWritable()) {
+    if (!settings_beside_program(program_dir.toStdString(), QFileInfo(program_dir).isWritable())) {
         settings_dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
         QDir().mkpath(settings_dir);
     }

@@ -56,9 +56,9 @@ constexpr JobKind kinds[] = {
      "write FILE.ftw as a web page: DIR/index.html with the monthly summary table, the plots as SVG pictures "
      "and the daily log; a folder that holds files is refused without --force",
      opt_output | opt_compare | opt_force, opt_output, 1, 1, JobGui::always, run_export_report},
-    {"import", "csv", "STATION.csv --output YEAR.ftw [--year Y] [--force]",
-     "make a year file of a station's CSV file; its columns are found by name", opt_output | opt_year | opt_force,
-     opt_output, 1, 1, JobGui::none, run_import_csv},
+    {"import", "csv", "STATION.csv --output YEAR.ftw [--year Y] [--station NAME] [--force]",
+     "make a year file of a station's CSV file; its columns are found by name",
+     opt_output | opt_year | opt_station | opt_force, opt_output, 1, 1, JobGui::none, run_import_csv},
     {"normals", "", "A.ftw B.ftw ... --year Y --output NORMALS.ftw [--force]",
      "write a year file whose every day is the mean of that date over the years given",
      opt_output | opt_year | opt_force, opt_output | opt_year, 1, 1000, JobGui::none, normals_kind},
@@ -111,6 +111,12 @@ const OptionSpec option_specs[] = {
     {opt_size, "size", "WIDTHxHEIGHT", "the picture's size in pixels",
      [](Job& job, const std::string& value) { job.size = value; return std::string(); }},
     {opt_spike, "spike", "N", "how far a value may stand from both neighbours' values", store_positive_number},
+    {opt_station, "station", "NAME",
+     "take the rows of this station (in any case) from a file of several, named in a column station, location or name",
+     [](Job& job, const std::string& value) {
+         job.station = value;
+         return value.empty() ? std::string("a station's name") : std::string();
+     }},
 };
 
 // Arguments are taken byte for byte (as Latin-1) and given back the same way, so a path in any encoding

@@ -19,6 +19,7 @@ enum JobOption : unsigned {
     opt_cursor = 1u << 5,
     opt_size = 1u << 6,
     opt_spike = 1u << 7,
+    opt_station = 1u << 8,
 };
 
 // What kind of application object a job starts: printing to PDF and drawing pictures need fonts, and

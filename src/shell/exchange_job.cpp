@@ -27,7 +27,7 @@ int run_import_csv(const Job& job) {
     if (std::string refusal = check_new_output(job.output, {input}, job.force); !refusal.empty()) return job_failure(refusal);
     std::string text;
     if (std::string error = read_whole_file(input, text); !error.empty()) return job_failure(input + ": " + error);
-    auto result = year_from_csv(text, job.year);
+    auto result = year_from_csv(text, job.year, job.station);
     if (const auto* error = std::get_if<CsvError>(&result))
         return job_failure(input + ", line " + std::to_string(error->line) + ": " + error->message + "; nothing was written");
     const CsvImport& imported = std::get<CsvImport>(result);

@@ -1,7 +1,7 @@
 #pragma once
 // Years exchanged with station files from the command line:
 //   climora --export csv FILE.ftw --output OUT.csv
-//   climora --import csv STATION.csv --output YEAR.ftw [--year Y] [--force]
+//   climora --import csv STATION.csv --output YEAR.ftw [--year Y] [--station NAME] [--force]
 #include "shell/job.h"
 
 namespace climora {

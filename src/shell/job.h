@@ -12,6 +12,7 @@ struct Job {
     std::string output;
     std::string compare;
     std::string period, cursor, size;
+    std::string station;  // the station to take from a file of several; empty for none
     std::optional<int> year;
     std::optional<double> spike;
     bool force = false;  // write over an existing output

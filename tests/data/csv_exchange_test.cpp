@@ -117,6 +117,67 @@ TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
     }
 }
 
+// A file of two stations as a station archive writes it: an identifier and a name for each row.
+const std::string two_stations =
+    "STATION,NAME,DATE,PRCP,TMAX,TMIN\r\n"
+    "KSEA,\"SEATTLE TACOMA AIRPORT, WA US\",2013-01-01,0.1,45,38\r\n"
+    "KSEA,\"SEATTLE TACOMA AIRPORT, WA US\",2013-01-02,0,47,36\r\n"
+    "KPDX,\"PORTLAND AIRPORT, OR US\",2013-01-01,0.3,50,40\r\n"
+    "KPDX,\"PORTLAND AIRPORT, OR US\",2013-01-02,0,51,41\r\n"
+    "KPDX,\"PORTLAND AIRPORT, OR US\",2013-01-03,0,52,42\r\n";
+
+TEST(CsvImport, TakesTheRowsOfTheStationChosen) {
+    struct Case {
+        const char* rule;
+        std::string text, station;
+        int days;
+        const char* first_high;
+    };
+    const Case cases[] = {
+        {"by its identifier, in another case", two_stations, "ksea", 2, "45"},
+        {"by its name", two_stations, "Portland Airport, OR us", 3, "50"},
+        {"a location column; blanks around the name", "location,date,high,low,rain\n Oslo ,2013-01-01,1,0,0\nBergen,2013-01-01,2,0,0\n",
+         "OSLO", 1, "1"},
+        {"accented capitals in UTF-8 and in an 8-bit file", "name,date,high,low,rain\nZ\xC3\x9CRICH,2013-01-01,3,0,0\nZ\xDCRICH,2013-01-02,4,0,0\n"
+         "Bern,2013-01-01,5,0,0\n", "z\xC3\xBCrich", 2, "3"},
+        {"rows of other stations are not read", "station,date,high,low,rain\nA,2013-01-01,1,0,0\nB,not a date,x,y,z\n", "a", 1, "1"},
+        {"one station needs no choice", "station,date,high,low,rain\nA,2013-01-01,1,0,0\n,2013-01-02,2,0,0\nA,2013-01-03,3,0,0\n", "", 3,
+         "1"},
+    };
+    for (const Case& c : cases) {
+        auto result = year_from_csv(c.text, std::nullopt, c.station);
+        const auto* in = std::get_if<CsvImport>(&result);
+        ASSERT_NE(in, nullptr) << c.rule << ": " << std::get<CsvError>(result).message;
+        EXPECT_EQ(in->days, c.days) << c.rule;
+        EXPECT_EQ(in->data.day_high[1], c.first_high) << c.rule;
+    }
+}
+
+TEST(CsvImport, AFileOfSeveralStationsNeedsAChoice) {
+    std::string seven = "station,date,high,low,rain\n";
+    for (char s = 'A'; s <= 'G'; ++s) seven += std::string(1, s) + ",2013-01-01,1,0,0\n";
+    struct Case {
+        const char* rule;
+        std::string text, station;
+        int line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no station chosen", two_stations, "", 4, "the file holds the rows of 2 stations ('KSEA', 'KPDX'); choose one with --station"},
+        {"the first few of many", seven, "", 3, "7 stations ('A', 'B', 'C', 'D', 'E' and 2 more)"},
+        {"a station the file lacks", two_stations, "KBOS", 6, "no row of the station 'KBOS'; it holds 'KSEA', 'KPDX'"},
+        {"a file without a station column", "date,high,low,rain\n2013-01-01,1,0,0\n", "KSEA", 1, "no column naming the station"},
+        {"a date twice within the station", two_stations + "KSEA,x,2013-01-02,0,1,1\r\n", "KSEA", 7, "also on line 3"},
+    };
+    for (const Case& c : cases) {
+        auto result = year_from_csv(c.text, std::nullopt, c.station);
+        const auto* error = std::get_if<CsvError>(&result);
+        ASSERT_NE(error, nullptr) << c.rule;
+        EXPECT_EQ(error->line, c.line) << c.rule << ": " << error->message;
+        EXPECT_NE(error->message.find(c.says), std::string::npos) << c.rule << ": " << error->message;
+    }
+}
+
 TEST(CsvExport, WritesTheHeaderAndOneRowADay) {
     YearData data;
     data.file_year = 2012;

@@ -41,11 +41,12 @@ TEST(CommandLine, AJobTakesItsKindFilesAndOptions) {
     EXPECT_EQ(print.job.output, "table.txt");
 
     const CommandLine import = parse_command_line(
-        {"--import", "csv", "--year", "-44", "station \xE9.csv", "--force", "--output", "-"});
+        {"--import", "csv", "--year", "-44", "station \xE9.csv", "--force", "--station", "Z\xFCrich", "--output", "-"});
     ASSERT_EQ(import.outcome, Outcome::job) << import.message;
     EXPECT_EQ(import.job.files, std::vector<std::string>{"station \xE9.csv"});
     EXPECT_EQ(import.job.year, -44);
     EXPECT_TRUE(import.job.force);
+    EXPECT_EQ(import.job.station, "Z\xFCrich");
     EXPECT_EQ(import.job.output, "-");
     EXPECT_FALSE(parse_command_line({"--import", "csv", "s.csv", "--output", "y.ftw"}).job.force);
 }
@@ -93,6 +94,8 @@ TEST(CommandLine, WhatCannotBeUsedIsNamed) {
          "--year wants a whole year"},
         {"a year out of the calendar", {"--import", "csv", "s.csv", "--output", "y.ftw", "--year", "100000"},
          "--year wants a whole year"},
+        {"an empty station", {"--import", "csv", "s.csv", "--output", "y.ftw", "--station", ""},
+         "--station wants a station's name"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parse_command_line(c.arguments);

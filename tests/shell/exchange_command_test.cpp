@@ -97,6 +97,30 @@ TEST_F(ExchangeCommand, AFailedImportWritesNothing) {
     EXPECT_EQ(year_in(path("kept.ftw")).file_year, 2012);
 }
 
+TEST_F(ExchangeCommand, AFileOfTwoStationsIsImportedOneStationAtATime) {
+    write(path("stations.csv"),
+          "STATION,NAME,DATE,PRCP,TMAX,TMIN\r\n"
+          "KSEA,\"SEATTLE TACOMA AIRPORT, WA US\",2013-01-01,0.1,45,38\r\n"
+          "KPDX,\"PORTLAND AIRPORT, OR US\",2013-01-01,0.3,50,40\r\n"
+          "KPDX,\"PORTLAND AIRPORT, OR US\",2013-01-02,0,51,41\r\n");
+    const ProgramRun refused = climora({"--import", "csv", path("stations.csv"), "--output", path("2013.ftw")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.errors.find("stations.csv, line 3: the file holds the rows of 2 stations ('KSEA', 'KPDX'); "
+                                  "choose one with --station; nothing was written"),
+              std::string::npos)
+        << refused.errors;
+    EXPECT_FALSE(QFile::exists(dir.filePath("2013.ftw")));
+
+    const ProgramRun run =
+        climora({"--import", "csv", path("stations.csv"), "--station", "kpdx", "--output", path("2013.ftw")});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    const YearData year = year_in(path("2013.ftw"));
+    EXPECT_EQ(year.day_high[1], "50");
+    EXPECT_EQ(year.day_prec[1], 0.3);
+    EXPECT_EQ(year.day_low[2], "41");
+}
+
 TEST_F(ExchangeCommand, ExportThenImportGivesTheSameYear) {
     for (const char* fixture : {"seattle-2012", "seattle-2013"}) {
         const std::string original = std::string(CLIMORA_TEST_DATA "/") + fixture + ".ftw";
