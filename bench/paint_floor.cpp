@@ -6,8 +6,6 @@
 namespace climora::bench {
 namespace {
 
-QColor to_qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
 template <typename T>
 int index_in(std::vector<T>& table, const T& item) {
     const auto found = std::find(table.begin(), table.end(), item);

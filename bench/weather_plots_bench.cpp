@@ -1,13 +1,11 @@
 // The weather plots: the whole screen for a year with a compare year, against a bare QPainter drawing the
-// same segments, bars and labels (its floor); one cursor step; a period shift by the scroll bar; the whole
-// --export process. The canvas is the size of a 1920 x 1080 screen's window.
+// same segments, bars and labels (its floor); one cursor step; a period shift by the scroll bar (the
+// whole --export process is in pictures_bench). The canvas is the size of a 1920 x 1080 screen's window.
 #include <benchmark/benchmark.h>
 
 #include "bench/floor_benchmark.h"
 #include "bench/offscreen_main.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <string>
 #include <variant>
 
@@ -102,21 +100,6 @@ void BM_PeriodShift(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PeriodShift)->Unit(benchmark::kMillisecond);
-
-// The whole program run that writes a year with its compare year as a PNG.
-void BM_ExportProcess(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("year.png"));
-    for (auto _ : state) {
-        QProcess process;
-        process.start(QStringLiteral(CLIMORA_BENCH_EXE),
-                      {"--export", "weather-plots", QString::fromStdString(data_dir + "/seattle-2012.ftw"), "--compare",
-                       QString::fromStdString(data_dir + "/seattle-2013.ftw"), "--period", "year", "--output", out});
-        process.waitForFinished(60000);
-        if (process.exitCode() != 0) state.SkipWithError("the export failed");
-    }
-}
-BENCHMARK(BM_ExportProcess)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -26,6 +26,18 @@ Status PlotSession::open_weather(const WeatherYear& year, const CompareYear& com
     return Done{};
 }
 
+void PlotSession::open_weather_days(const WeatherYear& year, const CompareYear& compare, Date today, int first,
+                                    int last) {
+    year_ = &year;
+    compare_ = &compare;
+    today_ = today;
+    state_.period_first = first;
+    state_.period_last = last;
+    state_.cursor_pos = last;
+    compute_period(Placement::unchanged);
+    kind_ = PlotKind::weather;
+}
+
 void PlotSession::open_summary(const WeatherYear& year, const CompareYear& compare, Date today) {
     year_ = &year;
     compare_ = &compare;

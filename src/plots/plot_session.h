@@ -45,6 +45,9 @@ public:
     // are read until the next opening and must outlive it.
     Status open_weather(const WeatherYear& year, const CompareYear& compare, Date today,
                         std::optional<Date> cursor = {});
+    // Opens the weather plots of exactly the days first to last (day indexes of year), the cursor on the
+    // last: a month or the whole year, as a report shows it, whatever the display period.
+    void open_weather_days(const WeatherYear& year, const CompareYear& compare, Date today, int first, int last);
     // Opens the monthly summary plots, with the cursor on today's month in today's year, else December.
     void open_summary(const WeatherYear& year, const CompareYear& compare, Date today);
 

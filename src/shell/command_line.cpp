@@ -13,6 +13,7 @@
 #include "shell/export_job.h"
 #include "shell/job_files.h"
 #include "shell/print_job.h"
+#include "shell/report_job.h"
 #include "shell/year_tools_job.h"
 
 namespace climora {
@@ -47,14 +48,18 @@ constexpr JobKind kinds[] = {
      "write the days of FILE.ftw as CSV rows: date,high,low,precipitation,note", opt_output, opt_output, 1, 1,
      JobGui::none, run_export_csv},
     {"export", "weather-plots",
-     "FILE.ftw [--compare CMP.ftw] [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png",
-     "draw the weather plots of FILE.ftw as a PNG picture (1280x700 unless --size says): a month (or --period) "
+     "FILE.ftw [--compare CMP.ftw] [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png|OUT.svg",
+     "draw the weather plots of FILE.ftw as a PNG or SVG picture (1280x700 unless --size says): a month (or --period) "
      "ending today, or ending at the --cursor day with the cursor on it",
      opt_output | opt_compare | opt_period | opt_cursor | opt_size, opt_output, 1, 1, JobGui::always,
      run_export_weather_plots},
-    {"export", "summary-plots", "FILE.ftw [--compare CMP.ftw] [--size WxH] --output OUT.png",
-     "draw the monthly summary plots of FILE.ftw as a PNG picture (1280x700 unless --size says)",
+    {"export", "summary-plots", "FILE.ftw [--compare CMP.ftw] [--size WxH] --output OUT.png|OUT.svg",
+     "draw the monthly summary plots of FILE.ftw as a PNG or SVG picture (1280x700 unless --size says)",
      opt_output | opt_compare | opt_size, opt_output, 1, 1, JobGui::always, run_export_summary_plots},
+    {"export", "report", "FILE.ftw [--compare CMP.ftw] [--force] --output DIR",
+     "write FILE.ftw as a web page: DIR/index.html with the monthly summary table, the plots as SVG pictures "
+     "and the daily log; a folder that holds files is refused without --force",
+     opt_output | opt_compare | opt_force, opt_output, 1, 1, JobGui::always, run_export_report},
     {"import", "csv", "STATION.csv --output YEAR.ftw [--year Y] [--station NAME] [--force]",
      "make a year file of a station's CSV file; its columns are found by name",
      opt_output | opt_year | opt_station | opt_force, opt_output, 1, 1, JobGui::none, run_import_csv},
@@ -105,7 +110,7 @@ const OptionSpec option_specs[] = {
     {opt_compare, "compare", "CMP.ftw", "set this year beside the current one",
      [](Job& job, const std::string& value) { job.compare = value; return std::string(); }},
     {opt_year, "year", "Y", "the calendar year to take (else the year of the first row)", store_whole_year},
-    {opt_force, "force", nullptr, "write over an output file that exists",
+    {opt_force, "force", nullptr, "write over an output file that exists, or a report into a folder that holds files",
      [](Job& job, const std::string&) { job.force = true; return std::string(); }},
     {opt_period, "period", "week|month|quarter|year", "the period of the plots, a month when not given; without --cursor it ends today (or is the year's last or first)",
      [](Job& job, const std::string& value) { job.period = value; return std::string(); }},

@@ -1,8 +1,8 @@
 #pragma once
 // Pictures without a window: climora --export weather-plots FILE.ftw [--compare CMP.ftw]
-// [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png, and
-// climora --export summary-plots FILE.ftw [--compare CMP.ftw] [--size WxH] --output OUT.png, draw the
-// plot screen's canvas, scaled to the size, with the same routines the window uses.
+// [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png|OUT.svg,
+// and climora --export summary-plots FILE.ftw [--compare CMP.ftw] [--size WxH] --output OUT.png|OUT.svg,
+// draw the plot screen's canvas, scaled to the size, with the same routines the window uses.
 #include "shell/job.h"
 
 namespace climora {

@@ -1,0 +1,52 @@
+#include "shell/plot_picture.h"
+
+#include <QFileInfo>
+
+#include "data/output_target.h"
+#include "qt/image_canvas.h"
+#include "qt/png_file.h"
+#include "qt/svg_canvas.h"
+#include "shell/layout.h"
+
+namespace climora {
+namespace {
+
+// Fonts are measured at the usual desktop resolution, as a window of the picture's size would have them.
+constexpr double picture_dpi = 96;
+
+// The frame and the plots, as the window draws the screen.
+void draw_screen(Canvas& canvas, PlotSession& plots, PictureSize size) {
+    const double base_font_size = base_font_points(size.width, size.height, picture_dpi);
+    canvas.set_font(Font{"Arial", base_font_size, true});
+    canvas.set_background(plot_background);
+    plots.draw(canvas, base_font_size);
+}
+
+std::string png_picture(PlotSession& plots, PictureSize size) {
+    ImageCanvas canvas(QSizeF(size.width, size.height), 1.0, picture_dpi);
+    draw_screen(canvas, plots, size);
+    // The canvas keeps a pixel to spare beyond its far edges; the picture is exactly the size asked for.
+    return png_file(canvas.image(), QRect(0, 0, size.width, size.height));
+}
+
+std::string svg_picture(PlotSession& plots, PictureSize size, const std::string& title) {
+    SvgCanvas canvas(QSize(size.width, size.height), picture_dpi, title);
+    draw_screen(canvas, plots, size);
+    return canvas.document();
+}
+
+}  // namespace
+
+std::optional<PictureFormat> picture_format_of(const std::string& output) {
+    if (output == standard_output_name) return PictureFormat::png;
+    const QString suffix = QFileInfo(QString::fromStdString(output)).suffix();
+    if (suffix.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0) return PictureFormat::png;
+    if (suffix.compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) return PictureFormat::svg;
+    return std::nullopt;
+}
+
+std::string plot_picture(PlotSession& plots, PictureSize size, PictureFormat format, const std::string& title) {
+    return format == PictureFormat::svg ? svg_picture(plots, size, title) : png_picture(plots, size);
+}
+
+}  // namespace climora

@@ -1,0 +1,15 @@
+#pragma once
+// The year as a web page without a window: climora --export report FILE.ftw [--compare CMP.ftw] [--force]
+// --output DIR writes DIR/index.html and its pictures (SVG), nothing else.
+#include "shell/job.h"
+
+namespace climora {
+
+// Refuses a DIR that exists and holds anything unless the job says --force, and every file it would write
+// that is one of its inputs or may not be written; makes DIR when it does not exist. Everything is made
+// before the first file is written; when writing fails into a DIR this job made, what it wrote is
+// removed again. Returns the process exit status; reasons go to standard error. Needs a GUI application
+// (fonts).
+int run_export_report(const Job& job);
+
+}  // namespace climora
