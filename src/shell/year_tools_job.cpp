@@ -86,8 +86,7 @@ int run_year_of_years_job(const YearOfYears& kind, const std::vector<std::string
     for (NamedYear& y : years) data.push_back(std::move(y.data));
     // Through the same door as every job's output: "-" is standard output, a pipe is written in place.
     if (const std::string error = write_output(output, year_file_text(kind.make(data, year)), paths); !error.empty()) {
-        err << "climora: " << error << '
-';
+        err << "climora: " << error << '\n';
         return 1;
     }
     return 0;
