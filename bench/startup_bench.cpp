@@ -15,7 +15,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     QTemporaryDir dir;
     climora::StartOptions options;
     options.folders = {dir.path().toStdString(), dir.filePath("climor35.ini").toStdString(),
-                       dir.filePath("help.html").toStdString()};
+                       dir.filePath("help.html").toStdString(), /* no recovery copies */ {}};
     options.today = {6, 15, 2013};
     options.screen_size = QSize(1920, 1080);
     for (auto _ : state) {

@@ -277,10 +277,9 @@ def check_in_browser(chromium, out, year, table, failures, screenshot):
     for cells in page["summary"]:
         fields = printed.get(cells[0], [])
         failures.equal(len(cells[1:]), len(fields), f"summary row {cells[0]}")
-        for shown, (text, width) in zip(cells[1:], fields):
-            # A text wider than its printed field is checked against the table's own texts by report_tests.
-            if len(shown) <= width:
-                failures.equal(shown, text, f"summary row {cells[0]}")
+        for shown, (text, _) in zip(cells[1:], fields):
+            # Every figure is fitted to its printed field, so the page and the paper show the same text.
+            failures.equal(shown, text, f"summary row {cells[0]}")
 
     days = year_days(year)
     day = 0

@@ -97,12 +97,10 @@ TEST_F(ReportPage, SummaryTableCarriesThePrintedTablesTextsWithTheCompareYearBes
         for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(cells[1 + 2 * i], row.current[i]) << row.label << " " << i;
             EXPECT_EQ(cells[2 + 2 * i], row.compare[i]) << row.label << " " << i;
-            // The printout shows the same texts in its fields, where they fit them.
+            // The printout shows the same texts in its fields: every figure is fitted to its field.
             const int width = field_widths[i];
-            if (static_cast<int>(row.current[i].size()) <= width)
-                EXPECT_EQ(printed_field(line, current_ends[i], width), row.current[i]) << row.label << " " << i;
-            if (static_cast<int>(row.compare[i].size()) <= width)
-                EXPECT_EQ(printed_field(line, compare_ends[i], width), row.compare[i]) << row.label << " " << i;
+            EXPECT_EQ(printed_field(line, current_ends[i], width), row.current[i]) << row.label << " " << i;
+            EXPECT_EQ(printed_field(line, compare_ends[i], width), row.compare[i]) << row.label << " " << i;
         }
     }
     EXPECT_EQ(rows[15][1], "34") << "the year's highest high";

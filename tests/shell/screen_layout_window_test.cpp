@@ -17,7 +17,7 @@ class WorkingScreenLayout : public WindowTest {
 protected:
     void start_on(QSize screen_size) {
         StartOptions options;
-        options.folders = {dir.path().toStdString(), settings_path(), path("climora-help.html")};
+        options.folders = {dir.path().toStdString(), settings_path(), path("climora-help.html"), recovery_dir};
         options.command_line = seattle_2013;
         options.today = {6, 15, 2013};
         options.screen_size = screen_size;

@@ -36,7 +36,7 @@ protected:
         auto* button = control<QPushButton>("summ_diff");
         const bool was = button->isChecked();
         QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
-        QTest::qWaitFor([&] { return button->isChecked() != was; }, 2000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isChecked() != was; }, 2000)) << "Alt+D did not toggle Differences";
         settle();
     }
     std::string printed_text(const std::vector<std::string>& lines) {

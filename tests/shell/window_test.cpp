@@ -226,6 +226,7 @@ TEST_F(Window, UnsavedChangesPrompts) {
                 EXPECT_EQ(caption(), c.goes_on ? "Climora, Current File: OTHER" : "Climora, Current File: MINE");
                 break;
             case Command::exit: EXPECT_EQ(window->has_ended(), c.goes_on); break;
+            default: FAIL() << "no check for this command";
         }
         window.reset();
     }

@@ -13,9 +13,6 @@ using test::year_of;
 
 std::string spaces(std::size_t n) { return std::string(n, ' '); }
 
-// Position p (from 1) of a printed row's text, which follows the 10-space indent.
-char at(const std::string& line, std::size_t p) { return line.at(10 + p - 1); }
-
 TEST(TablePrintout, PageWithoutCompareYearToTheCharacter) {
     const WeatherYear year = year_of(2013, {{1, 5, "12", "2", 0.5}, {1, 6, "", "-8", 10.25}}, "seattle-2013");
     const std::vector<std::string> lines = summary_table_lines(year, {});
