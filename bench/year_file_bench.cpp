@@ -33,8 +33,8 @@ BENCHMARK(BM_ParseYearText);
 
 void BM_ReadYearFile(benchmark::State& state) {
     const std::string path = "/tmp/climora-bench-read.ftw";
-    if (const std::string error = climora::write_year_file(path, full_year()); !error.empty()) {
-        state.SkipWithError(error.c_str());
+    if (const climora::Status written = climora::write_year_file(path, full_year()); !written) {
+        state.SkipWithError(written.reason().c_str());
         return;
     }
     for (auto _ : state) {
@@ -49,8 +49,8 @@ void BM_WriteYearFile(benchmark::State& state) {
     const std::string path = "/tmp/climora-bench-write.ftw";
     const climora::YearData data = full_year();
     for (auto _ : state) {
-        const std::string error = climora::write_year_file(path, data);
-        if (!error.empty()) state.SkipWithError(error.c_str());
+        const climora::Status written = climora::write_year_file(path, data);
+        if (!written) state.SkipWithError(written.reason().c_str());
     }
     std::remove(path.c_str());
 }

@@ -109,17 +109,16 @@ int create_locked_temporary(const std::string& folder, const std::string& file, 
 
 // Refuses a target the user may not write. Renaming over a file needs only the folder's permission,
 // so without this test a read-only file would be replaced all the same.
-std::string check_writable_target(const std::string& path, const std::string& path_given, struct stat& st,
-                                  bool& exists) {
+Status check_writable_target(const std::string& path, const std::string& path_given, struct stat& st, bool& exists) {
     exists = ::stat(path.c_str(), &st) == 0;
-    if (!exists) return {};
+    if (!exists) return Done{};
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
-        return system_reason(path_given);
+        return Failure{system_reason(path_given)};
     }
-    if (!S_ISREG(st.st_mode)) return path_given + ": not an ordinary file; it is not replaced by one";
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return system_reason(path_given);
-    return {};
+    if (!S_ISREG(st.st_mode)) return Failure{path_given + ": not an ordinary file; it is not replaced by one"};
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Failure{system_reason(path_given)};
+    return Done{};
 }
 
 }  // namespace
@@ -184,7 +183,7 @@ std::string read_whole_file(const std::string& path, std::string& out, std::stri
     return {};
 }
 
-std::string write_file_atomically(const std::string& path_given, std::string_view bytes) {
+Status write_file_atomically(const std::string& path_given, std::string_view bytes) {
     // Saving through a symbolic link replaces the file it points to, so the link stays in place. A link
     // that points nowhere, or a path that does not exist yet, is written as given.
     std::string path = path_given;
@@ -198,14 +197,14 @@ std::string write_file_atomically(const std::string& path_given, std::string_vie
 
     struct stat st {};
     bool exists = false;
-    if (std::string refused = check_writable_target(path, path_given, st, exists); !refused.empty()) return refused;
+    if (Status writable = check_writable_target(path, path_given, st, exists); !writable) return writable;
 
     // The temporary file goes beside the file it replaces: rename only works within one file system.
     const std::string folder = folder_of(path);
     remove_stale_temporaries(folder, file_part(path));
     std::string temp;
     const int fd = create_locked_temporary(folder, file_part(path), temp);
-    if (fd < 0) return system_reason(path_given);
+    if (fd < 0) return Failure{system_reason(path_given)};
 
     // A new file gets the usual permissions (0666 less the umask); a replaced one keeps its own, and
     // its owner and group where we may set them (a save by root keeps a user's file the user's).
@@ -225,7 +224,7 @@ std::string write_file_atomically(const std::string& path_given, std::string_vie
         const std::string reason = system_reason(path_given);
         ::close(fd);
         ::unlink(temp.c_str());
-        return reason;
+        return Failure{reason};
     }
     // Renamed while still locked, so a clean-up by another save cannot take it in between. The text
     // is on disk already, so closing cannot lose it.
@@ -233,7 +232,7 @@ std::string write_file_atomically(const std::string& path_given, std::string_vie
         const std::string reason = system_reason(path_given);
         ::close(fd);
         ::unlink(temp.c_str());
-        return reason;
+        return Failure{reason};
     }
     ::close(fd);
     // The rename lives in the folder; without this a crash soon after could bring back the old file.
@@ -243,7 +242,7 @@ std::string write_file_atomically(const std::string& path_given, std::string_vie
         ::fsync(dir);
         ::close(dir);
     }
-    return {};
+    return Done{};
 }
 
 }  // namespace climora

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/result.h"
+
 namespace climora {
 
 // What a file over the size limit is told: the reason goes on "PATH: the file is larger than 16 MiB, ".
@@ -19,8 +21,8 @@ inline constexpr std::string_view too_large_for_a_year = "far larger than a weat
 // path that is a symbolic link has the file it points to replaced, and stays a link. An existing file
 // the user may not write is refused with the system's reason, as is anything but an ordinary file.
 // Temporary files that earlier saves of the same file left behind when they were killed are removed.
-// Returns an empty text on success, else the system's description of the failure.
-[[nodiscard]] std::string write_file_atomically(const std::string& path, std::string_view bytes);
+// A failure's reason is the system's description of it.
+Status write_file_atomically(const std::string& path, std::string_view bytes);
 
 // Writes all bytes to an open file, going on after interruptions; false with errno set on failure.
 [[nodiscard]] bool write_all(int fd, std::string_view bytes);

@@ -34,71 +34,74 @@ std::string is_an_input(const std::string& output, const std::string& input) {
 enum class Target { standard_output, new_file, ordinary_file, in_place };
 
 // Sorts the output into one of the targets above, or gives why it is refused.
-std::string classify(const std::string& output, const std::vector<std::string>& inputs, Target& target) {
-    if (output.empty()) return "no output was named";
+Status classify(const std::string& output, const std::vector<std::string>& inputs, Target& target) {
+    if (output.empty()) return Failure{"no output was named"};
     struct stat st {};
     if (output == standard_output_name) {
         target = Target::standard_output;
         // A shell's ">> year.ftw" makes standard output the input itself.
         if (::fstat(STDOUT_FILENO, &st) == 0)
-            if (const std::string* input = input_matching(st, inputs)) return is_an_input("standard output", *input);
-        return {};
+            if (const std::string* input = input_matching(st, inputs))
+                return Failure{is_an_input("standard output", *input)};
+        return Done{};
     }
     if (::stat(output.c_str(), &st) != 0) {
-        if (errno != ENOENT) return system_reason(output);
+        if (errno != ENOENT) return Failure{system_reason(output)};
         target = Target::new_file;
-        return {};
+        return Done{};
     }
-    if (const std::string* input = input_matching(st, inputs)) return is_an_input(output, *input);
+    if (const std::string* input = input_matching(st, inputs)) return Failure{is_an_input(output, *input)};
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
-        return system_reason(output);
+        return Failure{system_reason(output)};
     }
     if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
-        return output + ": a block device or socket is not written to";
-    if (::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0) return system_reason(output);
+        return Failure{output + ": a block device or socket is not written to"};
+    if (::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0) return Failure{system_reason(output)};
     target = S_ISREG(st.st_mode) ? Target::ordinary_file : Target::in_place;
-    return {};
+    return Done{};
 }
 
 // A device or FIFO is opened as it is, never created or truncated; O_NOCTTY keeps a terminal from
 // becoming the program's own. Opening a FIFO waits for a reader, as any writer into a pipe does.
-std::string write_in_place(const std::string& output, std::string_view bytes) {
+Status write_in_place(const std::string& output, std::string_view bytes) {
     const int fd = ::open(output.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return system_reason(output);
+    if (fd < 0) return Failure{system_reason(output)};
     struct stat st {};
     // What was checked by name may have been swapped for an ordinary file since; that would be written
     // in place without the temporary file's protection.
     if (::fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
         ::close(fd);
-        return output + ": the output changed while it was being made; nothing was written";
+        return Failure{output + ": the output changed while it was being made; nothing was written"};
     }
     const bool written = write_all(fd, bytes);
     std::string reason = written ? std::string() : system_reason(output);
     if (::close(fd) != 0 && reason.empty()) reason = system_reason(output);
-    return reason;
+    if (!reason.empty()) return Failure{reason};
+    return Done{};
 }
 
 }  // namespace
 
-std::string check_output_target(const std::string& output, const std::vector<std::string>& inputs) {
+Status check_output_target(const std::string& output, const std::vector<std::string>& inputs) {
     Target target{};
     return classify(output, inputs, target);
 }
 
-std::string check_new_output(const std::string& output, const std::vector<std::string>& inputs, bool force) {
+Status check_new_output(const std::string& output, const std::vector<std::string>& inputs, bool force) {
     Target target{};
-    if (std::string refused = classify(output, inputs, target); !refused.empty()) return refused;
-    if (target == Target::ordinary_file && !force) return output + " exists; --force writes over it";
-    return {};
+    if (Status allowed = classify(output, inputs, target); !allowed) return allowed;
+    if (target == Target::ordinary_file && !force) return Failure{output + " exists; --force writes over it"};
+    return Done{};
 }
 
-std::string write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs) {
+Status write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs) {
     Target target{};
-    if (std::string refused = classify(output, inputs, target); !refused.empty()) return refused;
+    if (Status allowed = classify(output, inputs, target); !allowed) return allowed;
     switch (target) {
         case Target::standard_output:
-            return write_all(STDOUT_FILENO, bytes) ? std::string() : system_reason("standard output");
+            if (!write_all(STDOUT_FILENO, bytes)) return Failure{system_reason("standard output")};
+            return Done{};
         case Target::in_place: return write_in_place(output, bytes);
         case Target::new_file:
         case Target::ordinary_file: break;
@@ -115,17 +118,17 @@ ScratchFile::~ScratchFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::string ScratchFile::contents(std::string& out) const {
-    out.clear();
-    if (fd_ < 0) return "no scratch file";
+Result<std::string> ScratchFile::contents() const {
+    if (fd_ < 0) return Failure{"no scratch file"};
+    std::string out;
     char buffer[65536];
     for (off_t at = 0;;) {
         const ssize_t n = ::pread(fd_, buffer, sizeof buffer, at);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return system_reason("scratch file");
+            return Failure{system_reason("scratch file")};
         }
-        if (n == 0) return {};
+        if (n == 0) return out;
         out.append(buffer, static_cast<std::size_t>(n));
         at += n;
     }

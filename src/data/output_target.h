@@ -14,22 +14,23 @@
 #include <string_view>
 #include <vector>
 
+#include "data/result.h"
+
 namespace climora {
 
 // The name that stands for standard output.
 inline constexpr std::string_view standard_output_name = "-";
 
-// Whether the output may be written. Returns an empty text when it may, else why not, starting with
-// the output's name.
-[[nodiscard]] std::string check_output_target(const std::string& output, const std::vector<std::string>& inputs);
+// Whether the output may be written; if not, the reason says why, starting with the output's name.
+Status check_output_target(const std::string& output, const std::vector<std::string>& inputs);
 
 // As check_output_target, for a job that makes a new file (an exported or imported year, normals): an
 // ordinary file that exists already is kept unless the user said --force.
-[[nodiscard]] std::string check_new_output(const std::string& output, const std::vector<std::string>& inputs, bool force);
+Status check_new_output(const std::string& output, const std::vector<std::string>& inputs, bool force);
 
-// Checks the output again (it may have changed while the job ran) and writes bytes to it. Returns an
-// empty text on success, else why nothing, or not all, was written.
-[[nodiscard]] std::string write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs);
+// Checks the output again (it may have changed while the job ran) and writes bytes to it. A failure's
+// reason says why nothing, or not all, was written.
+Status write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs);
 
 // A file in memory with a path, for a library that only writes to a named file (a PDF printer): it
 // writes there, and the bytes are then written out through write_output. Nothing reaches the disk, and
@@ -43,8 +44,8 @@ public:
 
     // Empty when no scratch file could be made.
     const std::string& path() const { return path_; }
-    // What was written to the path so far; an empty text on success, else the system's reason.
-    [[nodiscard]] std::string contents(std::string& out) const;
+    // What was written to the path so far, or the system's reason why it could not be read.
+    Result<std::string> contents() const;
 
 private:
     int fd_ = -1;

@@ -109,7 +109,7 @@ void RecoveryKeeper::write(Job job) {
     }
     job.header.written_at = static_cast<std::int64_t>(std::time(nullptr));
     const std::string path = folder_ + "/" + slot_copy_name(slot_->base, slot_->number);
-    if (!write_file_atomically(path, recovery_copy_text(job.header, job.year_text)).empty()) write_failed_ = true;
+    if (!write_file_atomically(path, recovery_copy_text(job.header, job.year_text))) write_failed_ = true;
 }
 
 bool RecoveryKeeper::claim_slot(const std::string& base) {

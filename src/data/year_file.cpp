@@ -124,7 +124,7 @@ std::string year_file_text(const YearData& data) {
     return out;
 }
 
-std::string write_year_file(const std::string& path, const YearData& data) {
+Status write_year_file(const std::string& path, const YearData& data) {
     return write_file_atomically(path, year_file_text(data));
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "data/result.h"
 #include "data/weather_year.h"
 
 namespace climora {
@@ -33,8 +34,8 @@ inline constexpr double max_precipitation = 1e9;
 // the very same number.
 std::string year_file_text(const YearData& data);
 // Writes a year file so that a crash or a full disk never leaves a half-written year: the text goes to
-// a temporary file beside it, which then replaces the old one. Returns an empty text on success, else
-// the system's description of the failure.
-[[nodiscard]] std::string write_year_file(const std::string& path, const YearData& data);
+// a temporary file beside it, which then replaces the old one. A failure's reason is
+// the system's description of it.
+Status write_year_file(const std::string& path, const YearData& data);
 
 }  // namespace climora

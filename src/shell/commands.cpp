@@ -112,17 +112,17 @@ SaveOutcome frmWeather::save_file(bool ask_name) {
         year_.file_name = name_for_saving(*chosen);
         update_caption();
     }
-    std::string error;
+    Status saved = Done{};
     {
         BusyPointer busy;
         year_.set_year(year_.file_year);
         // A recovery copy being written finishes first: the atomic write reads the process's umask by
         // setting it, so two at once could give the year the wrong permissions.
         recovery_.flush();
-        error = write_year_file(year_.file_path, year_);
+        saved = write_year_file(year_.file_path, year_);
     }
-    if (!error.empty()) {
-        dialogs_->message("The weather file could not be saved.\n\n" + error, "File Save Error", Icon::critical,
+    if (!saved) {
+        dialogs_->message("The weather file could not be saved.\n\n" + saved.reason(), "File Save Error", Icon::critical,
                           Buttons::ok);
         return SaveOutcome::failed;
     }

@@ -24,14 +24,15 @@ int run_export_csv(const Job& job) {
     const std::optional<YearData> year = read_job_year(job.files.front(), name);
     if (!year) return 1;
     const std::vector<std::string> inputs{name_for_reading(job.files.front()).path};
-    if (std::string refusal = check_output_target(job.output, inputs); !refusal.empty()) return job_failure(refusal);
-    if (std::string error = write_output(job.output, year_csv_text(*year), inputs); !error.empty()) return job_failure(error);
+    if (const Status allowed = check_output_target(job.output, inputs); !allowed) return job_failure(allowed.reason());
+    if (const Status written = write_output(job.output, year_csv_text(*year), inputs); !written)
+        return job_failure(written.reason());
     return 0;
 }
 
 int run_import_csv(const Job& job) {
     const std::string& input = job.files.front();
-    if (std::string refusal = check_new_output(job.output, {input}, job.force); !refusal.empty()) return job_failure(refusal);
+    if (const Status allowed = check_new_output(job.output, {input}, job.force); !allowed) return job_failure(allowed.reason());
     std::string text;
     if (std::string error = read_whole_file(input, text, too_large_for_a_station_file); !error.empty())
         return job_failure(error);
@@ -42,8 +43,8 @@ int run_import_csv(const Job& job) {
     }
     const CsvImport& imported = std::get<CsvImport>(result);
     // As every job writes: "-" is standard output, a pipe or device is written in place.
-    if (std::string error = write_output(job.output, year_file_text(imported.data), {input}); !error.empty())
-        return job_failure(error);
+    if (const Status written = write_output(job.output, year_file_text(imported.data), {input}); !written)
+        return job_failure(written.reason());
     if (imported.other_year_rows > 0)
         std::cerr << "climora: " << imported.other_year_rows << " rows of other years than " << imported.data.file_year
                   << " were left out; --year chooses the year\n";

@@ -424,10 +424,10 @@ void frmWeather::read_settings() {
 }
 
 void frmWeather::write_settings() {
-    const std::string error =
+    const Status saved =
         write_file_atomically(options_.folders.settings_file, settings_text(recent_.entries, plots_.display_period()));
-    if (!error.empty())
-        dialogs_->message("The list of recent files and the plot period could not be saved.\n\n" + error,
+    if (!saved)
+        dialogs_->message("The list of recent files and the plot period could not be saved.\n\n" + saved.reason(),
                           "Settings Not Saved", Icon::exclamation, Buttons::ok);
 }
 

@@ -32,8 +32,8 @@ Result<std::string> printout_bytes(const Job& job, const PrintRoutine& draw) {
         auto printer = pdf_printer(scratch.path(), "Climora " + job.kind);
         draw(*printer);
         printer->end_doc();
-        std::string bytes;
-        if (printer->ok() && scratch.contents(bytes).empty() && !bytes.empty()) return bytes;
+        if (printer->ok())
+            if (Result<std::string> bytes = scratch.contents(); bytes && !bytes->empty()) return bytes;
     }
     return Failure{job.output + ": the PDF file could not be written"};
 }
@@ -51,7 +51,7 @@ int run_print_job(const Job& job) {
         return job_failure("--differences needs a compare year: add --compare CMP.ftw", 2);
     const std::vector<std::string> inputs = job_inputs(job);
     // Checked before any work, so a printout over its own input is refused at once.
-    if (std::string refused = check_output_target(job.output, inputs); !refused.empty()) return job_failure(refused);
+    if (const Status allowed = check_output_target(job.output, inputs); !allowed) return job_failure(allowed.reason());
     const std::optional<JobYears> years = read_job_years(job);
     if (!years) return 1;
 
@@ -72,7 +72,7 @@ int run_print_job(const Job& job) {
     }
     const Result<std::string> bytes = printout_bytes(job, draw);
     if (!bytes) return job_failure(bytes.reason());
-    if (std::string error = write_output(job.output, *bytes, inputs); !error.empty()) return job_failure(error);
+    if (const Status written = write_output(job.output, *bytes, inputs); !written) return job_failure(written.reason());
     return 0;
 }
 

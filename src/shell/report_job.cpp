@@ -61,21 +61,21 @@ std::vector<ReportFile> report_files(const WeatherYear& year, const CompareYear&
 }
 
 // Writes the files; on failure removes what was written when the folder was made by this job.
-std::string write_report(const std::string& folder, const std::vector<ReportFile>& files,
-                         const std::vector<std::string>& inputs) {
+Status write_report(const std::string& folder, const std::vector<ReportFile>& files,
+                    const std::vector<std::string>& inputs) {
     std::error_code error;
     const bool made = fs::create_directories(folder, error);
-    if (error) return folder + ": " + error.message();
+    if (error) return Failure{folder + ": " + error.message()};
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string reason = write_output(path_in(folder, files[i].name), files[i].bytes, inputs);
-        if (reason.empty()) continue;
+        const Status written = write_output(path_in(folder, files[i].name), files[i].bytes, inputs);
+        if (written) continue;
         if (made) {
             for (std::size_t k = 0; k < i; ++k) fs::remove(path_in(folder, files[k].name), error);
             fs::remove(folder, error);
         }
-        return reason;
+        return written;
     }
-    return {};
+    return Done{};
 }
 
 }  // namespace
@@ -92,12 +92,12 @@ int run_export_report(const Job& job) {
     std::vector<std::string> names{report_index_name};
     for (const ReportPicture& picture : pictures) names.push_back(picture.file);
     for (const std::string& name : names)
-        if (std::string refused = check_output_target(path_in(folder, name), inputs); !refused.empty())
-            return job_failure(refused);
+        if (const Status allowed = check_output_target(path_in(folder, name), inputs); !allowed)
+            return job_failure(allowed.reason());
 
     const std::vector<ReportFile> files = report_files(years->year, years->compare, pictures);
     if (files.empty()) return job_failure("the pictures of the report could not be made");
-    if (std::string error = write_report(folder, files, inputs); !error.empty()) return job_failure(error);
+    if (const Status written = write_report(folder, files, inputs); !written) return job_failure(written.reason());
     return 0;
 }
 

@@ -77,16 +77,16 @@ int run_year_of_years_job(const YearOfYears& kind, const std::vector<std::string
     if (!years_distinct(years, kind, err)) return 1;
     std::vector<std::string> paths;
     for (const NamedYear& y : years) paths.push_back(y.path);
-    if (const std::string refused = check_new_output(output, paths, force); !refused.empty()) {
-        err << "climora: " << refused << '\n';
+    if (const Status allowed = check_new_output(output, paths, force); !allowed) {
+        err << "climora: " << allowed.reason() << '\n';
         return 1;
     }
     std::vector<YearData> data;
     data.reserve(years.size());
     for (NamedYear& y : years) data.push_back(std::move(y.data));
     // Through the same door as every job's output: "-" is standard output, a pipe is written in place.
-    if (const std::string error = write_output(output, year_file_text(kind.make(data, year)), paths); !error.empty()) {
-        err << "climora: " << error << '\n';
+    if (const Status written = write_output(output, year_file_text(kind.make(data, year)), paths); !written) {
+        err << "climora: " << written.reason() << '\n';
         return 1;
     }
     return 0;

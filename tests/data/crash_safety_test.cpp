@@ -14,6 +14,7 @@
 #include "tests/support/temp_folder.h"
 #include "data/year_file.h"
 #include "tests/support/save_loop_years.h"
+#include "tests/support/status_text.h"
 
 extern char** environ;
 
@@ -49,7 +50,7 @@ TEST(CrashSafety, AKilledSaveLeavesAWholeYearAndTheNextSaveClearsItsLitter) {
     test::TempFolder dir;
     const std::string path = dir.file("year.ftw");
     const std::string texts[2] = {year_file_text(test::save_loop_year(0)), year_file_text(test::save_loop_year(1))};
-    ASSERT_EQ(write_year_file(path, test::save_loop_year(0)), "");
+    ASSERT_EQ(test::reason_of(write_year_file(path, test::save_loop_year(0))), "");
 
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
@@ -68,7 +69,7 @@ TEST(CrashSafety, AKilledSaveLeavesAWholeYearAndTheNextSaveClearsItsLitter) {
                                                           << text.size() << " bytes, neither year";
     }
 
-    ASSERT_EQ(write_year_file(path, test::save_loop_year(0)), "");
+    ASSERT_EQ(test::reason_of(write_year_file(path, test::save_loop_year(0))), "");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"year.ftw"});
 }
 

@@ -15,6 +15,7 @@
 #include "data/year_file.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/status_text.h"
 
 namespace climora {
 namespace {
@@ -36,11 +37,11 @@ TEST(SaveFile, ThroughASymbolicLinkReplacesTheTargetAndKeepsTheLink) {
     ASSERT_TRUE(std::filesystem::create_directory(dir.file("links")));
     const std::string target = dir.file("real/year.ftw");
     const std::string link = dir.file("links/year.ftw");
-    ASSERT_EQ(write_file_atomically(target, "old"), "");
+    ASSERT_EQ(test::reason_of(write_file_atomically(target, "old")), "");
     // A relative target, as links usually are: it is resolved from the link's folder, not the working one.
     ASSERT_EQ(::symlink("../real/year.ftw", link.c_str()), 0);
 
-    ASSERT_EQ(write_file_atomically(link, "new"), "");
+    ASSERT_EQ(test::reason_of(write_file_atomically(link, "new")), "");
     EXPECT_TRUE(is_link(link));
     EXPECT_EQ(contents(target), "new");
     EXPECT_EQ(dir.count_files("links"), 1)
@@ -53,7 +54,7 @@ TEST(SaveFile, ADanglingLinkIsReplacedByTheFile) {
     test::TempFolder dir;
     const std::string link = dir.file("year.ftw");
     ASSERT_EQ(::symlink("missing/nowhere.ftw", link.c_str()), 0);
-    ASSERT_EQ(write_file_atomically(link, "new"), "");
+    ASSERT_EQ(test::reason_of(write_file_atomically(link, "new")), "");
     EXPECT_FALSE(is_link(link));
     EXPECT_EQ(contents(link), "new");
 }
@@ -72,12 +73,12 @@ TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedWithTheReason) {
         std::function<std::string(const std::string&)> save;
     };
     const Case cases[] = {
-        {"year file", [](const std::string& p) { return write_year_file(p, YearData{}); }},
-        {"settings or any other file", [](const std::string& p) { return write_file_atomically(p, "new"); }},
+        {"year file", [](const std::string& p) { return test::reason_of(write_year_file(p, YearData{})); }},
+        {"settings or any other file", [](const std::string& p) { return test::reason_of(write_file_atomically(p, "new")); }},
     };
     for (const Case& c : cases) {
         const std::string path = dir.file(c.rule);
-        ASSERT_EQ(write_file_atomically(path, "old"), "");
+        ASSERT_EQ(test::reason_of(write_file_atomically(path, "old")), "");
         ::chmod(path.c_str(), 0444);
         EXPECT_EQ(test::as_ordinary_user([&] { return c.save(path); }), path + ": Permission denied") << c.rule;
         EXPECT_EQ(contents(path), "old") << c.rule;
@@ -90,7 +91,7 @@ TEST(SaveFile, ADeviceOrPipeIsNotReplacedByAFile) {
     test::TempFolder dir;
     const std::string fifo = dir.file("pipe.ftw");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(write_file_atomically(fifo, "new"), fifo + ": not an ordinary file; it is not replaced by one");
+    EXPECT_EQ(test::reason_of(write_file_atomically(fifo, "new")), fifo + ": not an ordinary file; it is not replaced by one");
     EXPECT_TRUE(S_ISFIFO(mode_of(fifo)));
 }
 
@@ -116,7 +117,7 @@ TEST(SaveFile, RemovesItsOwnStaleTemporaryFilesAndNothingElse) {
     const int live = make(".year.ftw.L1ve00");
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
 
-    ASSERT_EQ(write_file_atomically(target, "year"), "");
+    ASSERT_EQ(test::reason_of(write_file_atomically(target, "year")), "");
     std::vector<std::string> expected{"year.ftw", ".year.ftw.L1ve00"};
     for (const char* name : kept) expected.push_back(name);
     std::sort(expected.begin(), expected.end());
@@ -142,8 +143,8 @@ TEST(SaveFile, ANameUpToTheLengthLimitIsSaved) {
         SCOPED_TRACE(c.rule);
         ASSERT_LE(c.name.size(), 255u);
         const std::string path = dir.file(c.name);
-        ASSERT_EQ(write_year_file(path, YearData{}), "");
-        EXPECT_EQ(write_file_atomically(path, "second"), "") << "replacing works as creating";
+        ASSERT_EQ(test::reason_of(write_year_file(path, YearData{})), "");
+        EXPECT_EQ(test::reason_of(write_file_atomically(path, "second")), "") << "replacing works as creating";
         EXPECT_EQ(contents(path), "second");
     }
     EXPECT_EQ(dir.count_files(), 4) << "no temporary file is left";
@@ -156,7 +157,7 @@ TEST(SaveFile, TheCutTemporaryNamesOfALongNameAreClearedAsOthersAre) {
     for (const std::string stale : {cut + "a1B2c3", cut + "ZZZZZZ"}) ::close(::open(dir.file(stale).c_str(), O_WRONLY | O_CREAT, 0600));
     const int live = ::open(dir.file(cut + "L1ve00").c_str(), O_WRONLY | O_CREAT, 0600);
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
-    ASSERT_EQ(write_file_atomically(dir.file(name), "year"), "");
+    ASSERT_EQ(test::reason_of(write_file_atomically(dir.file(name), "year")), "");
     std::vector<std::string> expected{name, cut + "L1ve00"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(dir.names(), expected);

@@ -16,6 +16,7 @@
 #include "data/file_io.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ordinary_user.h"
+#include "tests/support/status_text.h"
 
 namespace climora {
 namespace {
@@ -40,7 +41,7 @@ public:  // the cases of a table make their outputs through it
         // Open to the ordinary user that the refusals run as when the tests run as root.
         ::chmod(dir.path().c_str(), 0777);
         input = path("year.ftw");
-        ASSERT_EQ(write_file_atomically(input, "the year"), "");
+        ASSERT_EQ(test::reason_of(write_file_atomically(input, "the year")), "");
     }
     std::string path(const char* name) const { return dir.file(name); }
 };
@@ -69,7 +70,7 @@ TEST_F(OutputTarget, RefusedTargetsAreLeftAsTheyWere) {
          "this is the input file"},
         {"a read-only file",
          [](OutputTarget& t) {
-             EXPECT_EQ(write_file_atomically(t.path("ro.txt"), "kept"), "");
+             EXPECT_EQ(test::reason_of(write_file_atomically(t.path("ro.txt"), "kept")), "");
              ::chmod(t.path("ro.txt").c_str(), 0444);
              return t.path("ro.txt");
          },
@@ -98,10 +99,10 @@ TEST_F(OutputTarget, RefusedTargetsAreLeftAsTheyWere) {
         const mode_t type = type_of(output);
         const std::string before = S_ISREG(type) ? contents(output) : "";
         const std::vector<std::string> inputs{path("missing.ftw"), input};
-        const std::string error = test::as_ordinary_user([&] { return write_output(output, "printout", inputs); });
+        const std::string error = test::as_ordinary_user([&] { return test::reason_of(write_output(output, "printout", inputs)); });
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_EQ(error.rfind(output, 0), 0u) << "the message starts with the output's name: " << error;
-        EXPECT_EQ(test::as_ordinary_user([&] { return check_output_target(output, inputs); }), error)
+        EXPECT_EQ(test::as_ordinary_user([&] { return test::reason_of(check_output_target(output, inputs)); }), error)
             << "the check before the job refuses it for the same reason";
         EXPECT_EQ(type_of(output), type);
         if (S_ISREG(type)) {
@@ -123,19 +124,19 @@ TEST_F(OutputTarget, AFifoIsWrittenInPlace) {
         if (fd >= 0) ::close(fd);
         return text;
     });
-    EXPECT_EQ(write_output(fifo, "printout", {input}), "");
+    EXPECT_EQ(test::reason_of(write_output(fifo, "printout", {input})), "");
     EXPECT_EQ(reading.get(), "printout");
     EXPECT_TRUE(S_ISFIFO(type_of(fifo))) << "the pipe is not replaced by a file";
 }
 
 TEST_F(OutputTarget, AnOrdinaryFileIsReplacedWholeOrCreated) {
     const std::string old_file = path("old.txt");
-    ASSERT_EQ(write_file_atomically(old_file, "a much longer old printout"), "");
-    EXPECT_EQ(write_output(old_file, "new", {input}), "");
+    ASSERT_EQ(test::reason_of(write_file_atomically(old_file, "a much longer old printout")), "");
+    EXPECT_EQ(test::reason_of(write_output(old_file, "new", {input})), "");
     EXPECT_EQ(contents(old_file), "new");
-    EXPECT_EQ(write_output(path("new.txt"), "fresh", {input}), "");
+    EXPECT_EQ(test::reason_of(write_output(path("new.txt"), "fresh", {input})), "");
     EXPECT_EQ(contents(path("new.txt")), "fresh");
-    EXPECT_NE(write_output(path("no/such/folder.txt"), "x", {input}).find("No such file or directory"), std::string::npos);
+    EXPECT_NE(test::reason_of(write_output(path("no/such/folder.txt"), "x", {input})).find("No such file or directory"), std::string::npos);
 }
 
 TEST(ScratchFile, WhatALibraryWritesToItsPathComesBack) {
@@ -147,9 +148,9 @@ TEST(ScratchFile, WhatALibraryWritesToItsPathComesBack) {
         ASSERT_NE(file, nullptr);
         std::fputs(text, file);
         std::fclose(file);
-        std::string back;
-        EXPECT_EQ(scratch.contents(back), "");
-        EXPECT_EQ(back, text);
+        const Result<std::string> back = scratch.contents();
+        ASSERT_TRUE(back) << back.reason();
+        EXPECT_EQ(*back, text);
     }
 }
 

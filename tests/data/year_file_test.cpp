@@ -12,6 +12,7 @@
 #include "data/file_io.h"
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/status_text.h"
 
 namespace climora {
 namespace {
@@ -210,7 +211,7 @@ TEST(YearFile, RealYearFileReads) {
 TEST(YearFile, EveryReasonNamesTheFileOnce) {
     test::TempFolder dir;
     const std::string damaged = dir.file("damaged.ftw");
-    ASSERT_EQ(write_file_atomically(damaged, "2012 junk\r\n"), "");
+    ASSERT_EQ(test::reason_of(write_file_atomically(damaged, "2012 junk\r\n")), "");
     struct Case {
         std::string path, reason;
     };
@@ -230,11 +231,11 @@ TEST(YearFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
     const std::string path = dir.file("year.ftw");
     YearData first;
     first.file_year = 2001;
-    ASSERT_EQ(write_year_file(path, first), "");
+    ASSERT_EQ(test::reason_of(write_year_file(path, first)), "");
     ::chmod(path.c_str(), 0640);
     YearData second;
     second.file_year = 2002;
-    ASSERT_EQ(write_year_file(path, second), "");
+    ASSERT_EQ(test::reason_of(write_year_file(path, second)), "");
     std::string text;
     ASSERT_EQ(read_whole_file(path, text), "");
     EXPECT_EQ(text, year_file_text(second));
@@ -269,14 +270,14 @@ TEST(YearFile, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     const std::string path = dir.file("year.ftw");
     YearData old_year;
     old_year.file_year = 1999;
-    ASSERT_EQ(write_year_file(path, old_year), "");
+    ASSERT_EQ(test::reason_of(write_year_file(path, old_year)), "");
     YearData new_year;
     new_year.file_year = 2000;
     new_year.day_note.fill("a long note that makes the file larger than the limit");
     std::string error;
     {
         FileSizeLimit limit(4096);
-        error = write_year_file(path, new_year);
+        error = test::reason_of(write_year_file(path, new_year));
     }
     EXPECT_NE(error.find("File too large"), std::string::npos) << error;
     std::string text;
@@ -286,7 +287,7 @@ TEST(YearFile, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
 }
 
 TEST(YearFile, SaveIntoAMissingFolderFailsWithTheReason) {
-    const std::string error = write_year_file("/nonexistent/folder/x.ftw", YearData{});
+    const std::string error = test::reason_of(write_year_file("/nonexistent/folder/x.ftw", YearData{}));
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 

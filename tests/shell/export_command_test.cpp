@@ -13,6 +13,7 @@
 #include "data/year_file.h"
 #include "platform/palette.h"
 #include "tests/summary/year_fixture.h"
+#include "tests/support/status_text.h"
 
 namespace climora {
 namespace {
@@ -32,9 +33,9 @@ protected:
         std::initializer_list<test::DayEntry> days{{1, 1, "45", "35"}, {1, 2, "45", "35"}, {1, 3, "45", "35"},
                                                    {1, 4, "45", "35", 1.0}, {1, 5, "45", "35"}, {1, 6, "45", "35"},
                                                    {1, 7, "45", "35"}};
-        ASSERT_EQ(write_year_file(path("year.ftw"), test::year_of(2013, days)), "");
-        ASSERT_EQ(write_year_file(path("cmp.ftw"), test::year_of(2012, {{1, 1, "40", ""}, {1, 7, "40", ""},
-                                                                         {1, 4, "", "", 2.0}})),
+        ASSERT_EQ(test::reason_of(write_year_file(path("year.ftw"), test::year_of(2013, days))), "");
+        ASSERT_EQ(test::reason_of(write_year_file(path("cmp.ftw"), test::year_of(2012, {{1, 1, "40", ""}, {1, 7, "40", ""},
+                                                                         {1, 4, "", "", 2.0}}))),
                   "");
     }
     std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
@@ -108,7 +109,7 @@ TEST_F(ExportCommand, WithoutACursorThePeriodEndsTodayAtTheSizeAsked) {
 TEST_F(ExportCommand, ThePanelStaysReadableAtTheEdgesOfTheSizesAccepted) {
     WeatherYear year = test::year_of(2013, {});
     for (int i = 1; i <= 365; ++i) year.day_prec[static_cast<std::size_t>(i)] = 10.0;
-    ASSERT_EQ(write_year_file(path("wet.ftw"), year), "");
+    ASSERT_EQ(test::reason_of(write_year_file(path("wet.ftw"), year)), "");
     for (const char* size : {"640x350", "1600x1000", "6400x3500", "6400x350", "2000x1250"}) {
         SCOPED_TRACE(size);
         const ProgramRun run = climora({"--export", "weather-plots", QString::fromStdString(path("wet.ftw")), "--compare",
@@ -137,7 +138,7 @@ TEST_F(ExportCommand, ThePanelStaysReadableAtTheEdgesOfTheSizesAccepted) {
 }
 
 TEST_F(ExportCommand, BadRequestsFailWithAMessageAndLeaveNoFile) {
-    ASSERT_EQ(write_year_file(path("broken.ftw"), test::year_of(2013, {})), "");
+    ASSERT_EQ(test::reason_of(write_year_file(path("broken.ftw"), test::year_of(2013, {}))), "");
     {
         QFile broken(QString::fromStdString(path("broken.ftw")));
         ASSERT_TRUE(broken.resize(200));  // cut off in the middle of the days

@@ -7,6 +7,7 @@
 #include "data/year_file.h"
 #include "shell/canvas_widget.h"
 #include "tests/support/window_fixture.h"
+#include "tests/support/status_text.h"
 
 namespace climora {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(NewFileWindow, AYearOutsideTheBarMovesToTheNearerEnd) {
         YearData data;
         data.file_year = year;
         const std::string file = path("far-" + std::to_string(year) + ".ftw");
-        ASSERT_EQ(write_year_file(file, data), "");
+        ASSERT_EQ(test::reason_of(write_year_file(file, data)), "");
         start_new(file);
         EXPECT_EQ(window->year().file_year, moved) << year;
         EXPECT_EQ(control<QScrollBar>("nscroll")->value(), moved) << year;

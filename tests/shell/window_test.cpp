@@ -17,6 +17,7 @@
 #include "shell/layout.h"
 #include "shell/twips.h"
 #include "tests/support/window_fixture.h"
+#include "tests/support/status_text.h"
 
 namespace climora {
 namespace {
@@ -36,10 +37,10 @@ protected:
         data.file_year = year;
         data.day_high[1] = first_high;
         const std::string p = path(name);
-        EXPECT_EQ(write_year_file(p, data), "");
+        EXPECT_EQ(test::reason_of(write_year_file(p, data)), "");
         return p;
     }
-    void write_settings(const std::string& text) { ASSERT_EQ(write_file_atomically(settings_path(), text), ""); }
+    void write_settings(const std::string& text) { ASSERT_EQ(test::reason_of(write_file_atomically(settings_path(), text)), ""); }
     // Entering the edit screen and leaving it counts as a change.
     void make_unsaved() {
         window->do_command(Command::edit);
@@ -138,7 +139,7 @@ TEST_F(Window, CommandLineFileOpensWithoutPrompt) {
 
 TEST_F(Window, CommandLineFileThatCannotBeReadIsDroppedSilently) {
     write_settings("\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n3\r\n");
-    ASSERT_EQ(write_file_atomically(path("bad.ftw"), " 2012 \r\n\"1\",\"2\",3\r\n"), "");
+    ASSERT_EQ(test::reason_of(write_file_atomically(path("bad.ftw"), " 2012 \r\n\"1\",\"2\",3\r\n")), "");
     start(path("bad.ftw"));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
@@ -150,7 +151,7 @@ TEST_F(Window, DamagedFileGivesRetryCancelAndLeavesTheYearAsItWas) {
     const std::string good = write_year("good.ftw", 2005, "30");
     start(good);
     const std::string bad = path("bad.ftw");
-    ASSERT_EQ(write_file_atomically(bad, " 2012 \r\n\"1\",\"2\",3,\"x\"\r\n"), "");
+    ASSERT_EQ(test::reason_of(write_file_atomically(bad, " 2012 \r\n\"1\",\"2\",3,\"x\"\r\n")), "");
     dialogs.paths = {bad};
     dialogs.answers = {Answer::retry, Answer::cancel};
     window->do_command(Command::open);

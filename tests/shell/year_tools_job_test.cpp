@@ -8,6 +8,7 @@
 
 #include "data/file_io.h"
 #include "data/year_file.h"
+#include "tests/support/status_text.h"
 
 namespace climora {
 namespace {
@@ -19,7 +20,7 @@ protected:
 
     std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
     std::string write_year(const std::string& name, const YearData& data) {
-        EXPECT_EQ(write_year_file(path(name), data), "");
+        EXPECT_EQ(test::reason_of(write_year_file(path(name), data)), "");
         return path(name);
     }
     std::string read_text(const std::string& file) {

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     }
     const climora::YearData years[2] = {climora::test::save_loop_year(0), climora::test::save_loop_year(1)};
     for (long n = 0;; ++n) {
-        if (!climora::write_year_file(argv[1], years[n % 2]).empty()) return 1;
+        if (!climora::write_year_file(argv[1], years[n % 2])) return 1;
         if (n == 0 && ::write(STDOUT_FILENO, "r", 1) != 1) return 1;
     }
 }
