@@ -122,8 +122,8 @@ SaveOutcome frmWeather::save_file(bool ask_name) {
         saved = write_year_file(year_.file_path, year_);
     }
     if (!saved) {
-        dialogs_->message("The weather file could not be saved.\n\n" + saved.reason(), "File Save Error", Icon::critical,
-                          Buttons::ok);
+        dialogs_->message("The weather file could not be saved.\n\n" + saved.reason(), "File Save Error",
+                          Icon::critical, Buttons::ok);
         return SaveOutcome::failed;
     }
     add_recent(year_.file_path);

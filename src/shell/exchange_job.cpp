@@ -32,7 +32,8 @@ int run_export_csv(const Job& job) {
 
 int run_import_csv(const Job& job) {
     const std::string& input = job.files.front();
-    if (const Status allowed = check_new_output(job.output, {input}, job.force); !allowed) return job_failure(allowed.reason());
+    if (const Status allowed = check_new_output(job.output, {input}, job.force); !allowed)
+        return job_failure(allowed.reason());
     std::string text;
     if (std::string error = read_whole_file(input, text, too_large_for_a_station_file); !error.empty())
         return job_failure(error);

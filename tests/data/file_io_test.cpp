@@ -74,7 +74,8 @@ TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedWithTheReason) {
     };
     const Case cases[] = {
         {"year file", [](const std::string& p) { return test::reason_of(write_year_file(p, YearData{})); }},
-        {"settings or any other file", [](const std::string& p) { return test::reason_of(write_file_atomically(p, "new")); }},
+        {"settings or any other file",
+         [](const std::string& p) { return test::reason_of(write_file_atomically(p, "new")); }},
     };
     for (const Case& c : cases) {
         const std::string path = dir.file(c.rule);
@@ -91,7 +92,8 @@ TEST(SaveFile, ADeviceOrPipeIsNotReplacedByAFile) {
     test::TempFolder dir;
     const std::string fifo = dir.file("pipe.ftw");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(test::reason_of(write_file_atomically(fifo, "new")), fifo + ": not an ordinary file; it is not replaced by one");
+    EXPECT_EQ(test::reason_of(write_file_atomically(fifo, "new")),
+              fifo + ": not an ordinary file; it is not replaced by one");
     EXPECT_TRUE(S_ISFIFO(mode_of(fifo)));
 }
 

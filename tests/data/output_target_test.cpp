@@ -99,7 +99,8 @@ TEST_F(OutputTarget, RefusedTargetsAreLeftAsTheyWere) {
         const mode_t type = type_of(output);
         const std::string before = S_ISREG(type) ? contents(output) : "";
         const std::vector<std::string> inputs{path("missing.ftw"), input};
-        const std::string error = test::as_ordinary_user([&] { return test::reason_of(write_output(output, "printout", inputs)); });
+        const std::string error =
+            test::as_ordinary_user([&] { return test::reason_of(write_output(output, "printout", inputs)); });
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_EQ(error.rfind(output, 0), 0u) << "the message starts with the output's name: " << error;
         EXPECT_EQ(test::as_ordinary_user([&] { return test::reason_of(check_output_target(output, inputs)); }), error)
@@ -136,7 +137,8 @@ TEST_F(OutputTarget, AnOrdinaryFileIsReplacedWholeOrCreated) {
     EXPECT_EQ(contents(old_file), "new");
     EXPECT_EQ(test::reason_of(write_output(path("new.txt"), "fresh", {input})), "");
     EXPECT_EQ(contents(path("new.txt")), "fresh");
-    EXPECT_NE(test::reason_of(write_output(path("no/such/folder.txt"), "x", {input})).find("No such file or directory"), std::string::npos);
+    EXPECT_NE(test::reason_of(write_output(path("no/such/folder.txt"), "x", {input})).find("No such file or directory"),
+              std::string::npos);
 }
 
 TEST(ScratchFile, WhatALibraryWritesToItsPathComesBack) {

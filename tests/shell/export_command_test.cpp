@@ -34,9 +34,8 @@ protected:
                                                    {1, 4, "45", "35", 1.0}, {1, 5, "45", "35"}, {1, 6, "45", "35"},
                                                    {1, 7, "45", "35"}};
         ASSERT_EQ(test::reason_of(write_year_file(path("year.ftw"), test::year_of(2013, days))), "");
-        ASSERT_EQ(test::reason_of(write_year_file(path("cmp.ftw"), test::year_of(2012, {{1, 1, "40", ""}, {1, 7, "40", ""},
-                                                                         {1, 4, "", "", 2.0}}))),
-                  "");
+        const YearData compared = test::year_of(2012, {{1, 1, "40", ""}, {1, 7, "40", ""}, {1, 4, "", "", 2.0}});
+        ASSERT_EQ(test::reason_of(write_year_file(path("cmp.ftw"), compared)), "");
     }
     std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
 

@@ -57,7 +57,9 @@ protected:
     void copy(const char* fixture, const char* name) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(CLIMORA_TEST_DATA "/") + QLatin1String(fixture), path(name)));
     }
-    void write(const char* name, const std::string& text) { ASSERT_EQ(test::reason_of(write_file_atomically(spath(name), text)), ""); }
+    void write(const char* name, const std::string& text) {
+        ASSERT_EQ(test::reason_of(write_file_atomically(spath(name), text)), "");
+    }
     // Every entry of the folder with its type and bytes, to tell that nothing was touched.
     std::map<QString, std::string> snapshot() const {
         std::map<QString, std::string> entries;

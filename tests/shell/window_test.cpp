@@ -40,7 +40,9 @@ protected:
         EXPECT_EQ(test::reason_of(write_year_file(p, data)), "");
         return p;
     }
-    void write_settings(const std::string& text) { ASSERT_EQ(test::reason_of(write_file_atomically(settings_path(), text)), ""); }
+    void write_settings(const std::string& text) {
+        ASSERT_EQ(test::reason_of(write_file_atomically(settings_path(), text)), "");
+    }
     // Entering the edit screen and leaving it counts as a change.
     void make_unsaved() {
         window->do_command(Command::edit);
