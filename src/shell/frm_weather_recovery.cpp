@@ -37,12 +37,16 @@ CopyHeader frmWeather::recovery_header() const {
 
 void frmWeather::keep_recovery_copy_if_changed() {
     if (ended_) return;
+    // The new-file screen holds the year being replaced; whatever it held was settled by New's prompt.
+    // A saved year has nothing at stake: the idle ticks then format nothing.
+    if (year_.is_saved || shell_.screen_mode == ScreenMode::new_file) {
+        recovery_.remove();
+        return;
+    }
     const CopyHeader header = recovery_header();
     std::string text = year_file_text(year_);
-    // The new-file screen holds the year being replaced; whatever it held was settled by New's prompt.
-    const bool at_stake = shell_.screen_mode != ScreenMode::new_file &&
-                          changes_at_stake(year_.is_saved, header.file_path, year_, text, recovery_basis_);
-    if (at_stake) recovery_.keep(header, std::move(text));
+    if (changes_at_stake(year_.is_saved, header.file_path, year_, text, recovery_basis_))
+        recovery_.keep(header, std::move(text));
     else recovery_.remove();
 }
 
