@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace climora {
 namespace {
@@ -14,20 +15,39 @@ struct MappedPixels {
     std::size_t bytes;
 };
 
-// An RGB32 image whose pages the system provides all at once. A picture-sized image is touched first by
-// its fill, and on a virtual machine a fault per 4 KiB page cost as much as drawing the whole plot.
-QImage populated_image(QSize size) {
+constexpr std::size_t huge_page = std::size_t{2} << 20;
+
+// Anonymous memory of at least `bytes`, starting on a 2 MiB boundary and asked for as transparent huge
+// pages. A picture-sized image is touched first by its fill, and on a virtual machine a fault and a table
+// walk per 4 KiB page cost more than drawing the whole plot; a few huge pages make filling, drawing and
+// encoding a picture several times cheaper. Where the system gives no huge pages the memory is plain pages.
+MappedPixels huge_page_memory(std::size_t bytes) {
+    const std::size_t length = (bytes + huge_page - 1) / huge_page * huge_page;
+    void* raw = ::mmap(nullptr, length + huge_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return {nullptr, 0};
+    // Keeps only the aligned part: what lies before and after it goes back at once.
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = (start + huge_page - 1) & ~(huge_page - 1);
+    if (aligned > start) ::munmap(raw, aligned - start);
+    if (const std::size_t tail = start + huge_page - aligned; tail > 0)
+        ::munmap(reinterpret_cast<void*>(aligned + length), tail);
+    void* address = reinterpret_cast<void*>(aligned);
+    ::madvise(address, length, MADV_HUGEPAGE);  // a hint: refused, the pages are simply small
+    return {address, length};
+}
+
+// An RGB32 image in huge-page memory, unmapped when the last copy of the image goes.
+QImage mapped_image(QSize size) {
     const qsizetype bytes_per_line = size.width() * qsizetype{4};
-    const auto bytes = static_cast<std::size_t>(bytes_per_line * size.height());
-    void* address = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (address == MAP_FAILED) return QImage(size, QImage::Format_RGB32);
+    const MappedPixels pixels = huge_page_memory(static_cast<std::size_t>(bytes_per_line * size.height()));
+    if (!pixels.address) return QImage(size, QImage::Format_RGB32);
     const auto unmap = [](void* info) {
-        const auto* pixels = static_cast<MappedPixels*>(info);
-        ::munmap(pixels->address, pixels->bytes);
-        delete pixels;
+        const auto* mapped = static_cast<MappedPixels*>(info);
+        ::munmap(mapped->address, mapped->bytes);
+        delete mapped;
     };
-    return QImage(static_cast<uchar*>(address), size.width(), size.height(), bytes_per_line, QImage::Format_RGB32,
-                  unmap, new MappedPixels{address, bytes});
+    return QImage(static_cast<uchar*>(pixels.address), size.width(), size.height(), bytes_per_line,
+                  QImage::Format_RGB32, unmap, new MappedPixels{pixels});
 }
 
 QSize image_size(QSizeF client_px, double dpr) {
@@ -43,7 +63,7 @@ ImageCanvas::ImageCanvas(QSizeF client_px, double dpr, double dpi)
 
 QImage& ImageCanvas::pixels() const {
     if (image_.isNull()) {
-        image_ = populated_image(size_px_);
+        image_ = mapped_image(size_px_);
         image_.fill(to_qcolor(blank_colour_));
     }
     return image_;
@@ -60,7 +80,7 @@ void ImageCanvas::cover(QSizeF client_px) {
     size_px_ = size_px_.expandedTo(wanted);
     if (is_blank()) return;
     finish_painting();
-    QImage bigger(size_px_, QImage::Format_RGB32);
+    QImage bigger = mapped_image(size_px_);
     bigger.fill(to_qcolor(background()));
     QPainter p(&bigger);
     p.drawImage(0, 0, image_);
