@@ -17,10 +17,12 @@ for exe in "$climora_exe" "$bare_exe"; do
 done
 
 # climora keeps its settings beside the program when that folder is writable: a private copy of the
-# program gets its own settings file, and the developer's own settings stay untouched.
+# program (and its modules) gets its own settings file, and the developer's own settings stay untouched.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$climora_exe" "$work/climora"
+# The window is a module found beside the program.
+cp "$build_dir"/src/libclimora-*.so "$work/"
 year_file=$source_dir/tests/data/seattle-2012.ftw
 printf '"%s"\n"%s"\n""\n""\n2\n' "$year_file" "$source_dir/tests/data/seattle-2013.ftw" > "$work/climor35.ini"
 

@@ -1,7 +1,6 @@
 #pragma once
-// The printers of the program: the standard print dialog (a CUPS printer or a PDF file) for the window,
-// and a PDF file for printing without one. Both come from the print module, loaded at the first
-// printout; without it a printout fails as an unwritable printer does, and stderr says why.
+// The window's printers: the standard print dialog (a CUPS printer or a PDF file), from the print module
+// (printers.h).
 #include <memory>
 #include <string>
 
@@ -20,8 +19,5 @@ public:
 private:
     QWidget* owner_;
 };
-
-// A printer writing a PDF file, for printing without a window.
-std::unique_ptr<Printer> pdf_printer(const std::string& path, const std::string& document_name);
 
 }  // namespace climora

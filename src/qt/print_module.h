@@ -1,7 +1,7 @@
 #pragma once
 // The print system is a module of its own (libclimora-print.so, which brings Qt's print support), loaded
 // at the first printout: a run that prints nothing never loads it, and start-up does not wait for it.
-// dialog_printer_source.h is the program's side; this is what the module hands it.
+// printers.h is the program's side; this is what the module hands it.
 #include <memory>
 #include <string>
 
@@ -18,7 +18,7 @@ struct PrintModule {
     std::unique_ptr<Printer> (*pdf_printer)(const std::string& path, const std::string& document_name);
 };
 
-// The module's file name, found beside the program (a build) or in its library folder (an install).
+// The module's file name, found as program_module.h says.
 inline constexpr const char* print_module_file = "libclimora-print.so";
 
 }  // namespace climora

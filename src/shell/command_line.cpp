@@ -1,6 +1,6 @@
 #include "shell/command_line.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <algorithm>
 #include <cmath>
@@ -332,7 +332,8 @@ int run_command_line_job(const CommandLine& line, int& argc, char** argv) {
         QCoreApplication app(argc, argv);
         return kind.run(line.job);
     }
-    // Fonts need a GUI application; with no display the offscreen platform serves.
+    // Fonts need a GUI application: QtGui's, as Qt's widgets are the window's alone. With no display the
+    // offscreen platform serves.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Outside a desktop session Qt warns that it has no runtime folder and makes its own; a script
@@ -341,7 +342,7 @@ int run_command_line_job(const CommandLine& line, int& argc, char** argv) {
         if (type == QtDebugMsg || type == QtInfoMsg || message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
         std::cerr << message.toLocal8Bit().constData() << '\n';
     });
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     return kind.run(line.job);
 }
 

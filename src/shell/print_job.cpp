@@ -3,7 +3,7 @@
 #include "data/output_target.h"
 #include "entry/log_printout.h"
 #include "platform/text_printer.h"
-#include "qt/dialog_printer_source.h"
+#include "qt/printers.h"
 #include "shell/plot_job.h"
 #include "summary/table_printout.h"
 

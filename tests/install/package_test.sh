@@ -30,7 +30,8 @@ description=$(field Description)
 [ "$(head -1 <<<"$description")" = "daily weather log of one year, with plots and tables" ] ||
     fail "the short description is '$(head -1 <<<"$description")'"
 [ "$(wc -l <<<"$description")" -gt 5 ] || fail "the long description is missing"
-# dpkg-shlibdeps read both the program (Qt's widgets) and the print module (Qt's print support).
+# dpkg-shlibdeps read the program and both modules: the window's (Qt's widgets) and the print module
+# (Qt's print support).
 depends=$(field Depends)
 for package in libc6 libqt6widgets6 libqt6printsupport6 fonts-liberation; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
@@ -43,6 +44,7 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 expected=$(sort <<EOF
 ./usr/bin/climora
 ./usr/lib/$multiarch/climora/libclimora-print.so
+./usr/lib/$multiarch/climora/libclimora-window.so
 ./usr/share/applications/climora.desktop
 ./usr/share/doc/climora/changelog.gz
 ./usr/share/doc/climora/copyright
@@ -58,11 +60,14 @@ awk '$2 != "root/root" || $1 ~ /^.....w|^........w/ {bad = bad "\n" $0} END {if 
     <<<"$listing" >&2 || fail "files not owned by root or writable by others"
 grep -q '^-rwxr-xr-x .* ./usr/bin/climora$' <<<"$listing" || fail "the program is not executable"
 
-# The program unpacked from the package finds its print module in the package's library folder.
+# The program unpacked from the package finds its print module in the package's library folder...
 dpkg-deb -x "$deb" "$scratch/root"
 QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/climora" --print log "$fixtures/seattle-2013.ftw" \
     --output "$scratch/log.pdf" || fail "the unpacked program prints no PDF"
 [ "$(head -c 4 "$scratch/log.pdf")" = "%PDF" ] || fail "the unpacked program's printout is not a PDF"
+# ... and its window module, which ends the program after the first frame it paints when asked.
+QT_QPA_PLATFORM=offscreen CLIMORA_EXIT_AFTER_FIRST_FRAME=1 HOME=$scratch XDG_CONFIG_HOME=$scratch XDG_STATE_HOME=$scratch \
+    "$scratch/root/usr/bin/climora" "$fixtures/seattle-2013.ftw" || fail "the unpacked program shows no window"
 
 if have lintian; then
     # Errors fail; warnings are shown. Run as root, lintian says it would rather not be.
