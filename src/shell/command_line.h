@@ -24,7 +24,7 @@ enum JobOption : unsigned {
 };
 
 // What kind of application object a job starts: printing to PDF and drawing pictures need fonts, and
-// so a (headless) GUI application; the rest need no GUI at all.
+// so a (headless) QGuiApplication; the rest need no GUI at all. Only the window makes a QApplication.
 enum class JobGui { none, for_pdf_output, always };
 
 struct JobKind {
