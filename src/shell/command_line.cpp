@@ -9,6 +9,7 @@
 
 #include "data/calendar.h"
 #include "data/year_check.h"
+#include "qt/font_configuration.h"
 #include "shell/exchange_job.h"
 #include "shell/export_job.h"
 #include "shell/job_files.h"
@@ -341,7 +342,9 @@ int run_command_line_job(const CommandLine& line, int& argc, char** argv) {
         if (type == QtDebugMsg || type == QtInfoMsg || message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
         std::cerr << message.toLocal8Bit().constData() << '\n';
     });
+    FontConfigurationPreload fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     return kind.run(line.job);
 }
 
