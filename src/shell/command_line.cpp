@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -320,6 +321,27 @@ private:
     std::vector<QCommandLineOption> options_;
 };
 
+// A job that drew has written and synced its output by now; taking down Qt's fonts, plugins and libraries
+// one by one would only keep its caller waiting, so the process ends at once. Under the sanitizers it ends
+// as usual, so that what it leaked is still reported.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define CLIMORA_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define CLIMORA_SANITIZED 1
+#endif
+#endif
+
+int end_drawing_job(int status) {
+#ifndef CLIMORA_SANITIZED
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+    return status;
+}
+
 }  // namespace
 
 std::span<const JobKind> job_kinds() { return kinds; }
@@ -333,9 +355,9 @@ int run_command_line_job(const CommandLine& line, int& argc, char** argv) {
         QCoreApplication app(argc, argv);
         return kind.run(line.job);
     }
-    // Fonts need a GUI application; with no display the offscreen platform serves.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Fonts need a GUI application, but a job shows nothing: the offscreen platform serves, so no display
+    // is opened and a picture is the same on any desktop. QT_QPA_PLATFORM still chooses another.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Outside a desktop session Qt warns that it has no runtime folder and makes its own; a script
     // running a job only wants to hear of real errors.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -345,7 +367,7 @@ int run_command_line_job(const CommandLine& line, int& argc, char** argv) {
     FontConfigurationPreload fonts;
     QApplication app(argc, argv);
     fonts.wait();
-    return kind.run(line.job);
+    return end_drawing_job(kind.run(line.job));
 }
 
 }  // namespace climora
