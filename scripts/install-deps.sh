@@ -4,7 +4,7 @@ set -euo pipefail
 # clang and its runtime (libclang_rt.fuzzer) build the fuzz targets of the file readers; appstream and
 # desktop-file-utils validate the installed files, dpkg-dev (dpkg-shlibdeps) and lintian make and check
 # the Debian package; python3 and chromium check the report's web page.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev zlib1g-dev libgtest-dev libbenchmark-dev fonts-liberation clang
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev zlib1g-dev libfontconfig-dev libgtest-dev libbenchmark-dev fonts-liberation clang
           libclang-rt-14-dev desktop-file-utils appstream dpkg-dev lintian python3 chromium)
 missing=()
 for p in "${packages[@]}"; do

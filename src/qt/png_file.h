@@ -2,7 +2,9 @@
 // The PNG file of a picture, made for speed: the picture export spends more on encoding than on drawing
 // when Qt's encoder tries every row filter at its default compression. Here every row takes the "up"
 // filter (the plots are mostly flat areas and vertical runs, which it turns into zeros) and zlib's fastest
-// level: about a third of the time, for a file a fifth larger.
+// level: about a third of the time, for a file a fifth larger. A large picture is deflated in pieces on
+// as many processors and the pieces joined into one stream (each piece starts without the previous one's
+// history, which costs a few bytes).
 #include <QImage>
 #include <QRect>
 #include <string>
@@ -10,6 +12,8 @@
 namespace climora {
 
 // The PNG (8-bit RGB, no alpha) of the area of an RGB32 image; empty when the area is not inside it.
-std::string png_file(const QImage& image, QRect area);
+// pieces: how many runs of rows are deflated side by side; 0 chooses by the picture's size and the
+// processors (more pieces than rows make a piece a row).
+std::string png_file(const QImage& image, QRect area, int pieces = 0);
 
 }  // namespace climora

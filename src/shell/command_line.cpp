@@ -4,11 +4,13 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include "data/calendar.h"
 #include "data/year_check.h"
+#include "qt/font_configuration.h"
 #include "shell/exchange_job.h"
 #include "shell/export_job.h"
 #include "shell/job_files.h"
@@ -319,6 +321,27 @@ private:
     std::vector<QCommandLineOption> options_;
 };
 
+// A job that drew has written and synced its output by now; taking down Qt's fonts, plugins and libraries
+// one by one would only keep its caller waiting, so the process ends at once. Under the sanitizers it ends
+// as usual, so that what it leaked is still reported.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define CLIMORA_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define CLIMORA_SANITIZED 1
+#endif
+#endif
+
+int end_drawing_job(int status) {
+#ifndef CLIMORA_SANITIZED
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+    return status;
+}
+
 }  // namespace
 
 std::span<const JobKind> job_kinds() { return kinds; }
@@ -332,18 +355,20 @@ int run_command_line_job(const CommandLine& line, int& argc, char** argv) {
         QCoreApplication app(argc, argv);
         return kind.run(line.job);
     }
-    // Fonts need a GUI application: QtGui's, as Qt's widgets are the window's alone. With no display the
-    // offscreen platform serves.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Fonts need a GUI application (QtGui's: Qt's widgets are the window's alone), but a job shows nothing:
+    // the offscreen platform serves, so no display is opened and a picture is the same on any desktop.
+    // QT_QPA_PLATFORM still chooses another.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Outside a desktop session Qt warns that it has no runtime folder and makes its own; a script
     // running a job only wants to hear of real errors.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtDebugMsg || type == QtInfoMsg || message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
         std::cerr << message.toLocal8Bit().constData() << '\n';
     });
+    FontConfigurationPreload fonts;
     QGuiApplication app(argc, argv);
-    return kind.run(line.job);
+    fonts.wait();
+    return end_drawing_job(kind.run(line.job));
 }
 
 }  // namespace climora

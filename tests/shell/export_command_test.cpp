@@ -102,6 +102,19 @@ TEST_F(ExportCommand, WithoutACursorThePeriodEndsTodayAtTheSizeAsked) {
     EXPECT_FALSE(shows_near(image, week_day_x(7), 150, magenta));
 }
 
+// A job shows nothing, so it never opens a display: a terminal whose display has gone (a closed remote
+// session) still makes pictures, the same as without one.
+TEST_F(ExportCommand, AGoneDisplayDoesNotStopAPicture) {
+    test::RunSetting gone_display;
+    gone_display.unset_env = {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("WAYLAND_DISPLAY")};
+    gone_display.set_env = {{QStringLiteral("DISPLAY"), QStringLiteral(":97")}, {QStringLiteral("CLIMORA_TODAY"), QStringLiteral("2013-01-04")}};
+    const QStringList arguments{"--export", "weather-plots", QString::fromStdString(path("year.ftw")), "--period", "week"};
+    const test::ProgramRun run = test::run_program(arguments + QStringList{"--output", QString::fromStdString(path("gone.png"))}, gone_display);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(climora(arguments + QStringList{"--output", QString::fromStdString(path("offscreen.png"))}).status, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(path("gone.png"))), QImage(QString::fromStdString(path("offscreen.png"))));
+}
+
 // The widest statistics a year can show beside their labels: ten every day, so the Total row reads
 // 3650.0, and the compare year's figures after it. At every size the export accepts, the Total label
 // and its figure keep half a letter's width apart at least.
