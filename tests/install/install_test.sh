@@ -63,8 +63,8 @@ QT_QPA_PLATFORM=offscreen "$prefix/bin/climora" --print log "$fixtures/seattle-2
     fail "climora --print log to a PDF"
 [ "$(head -c 4 "$prefix/log.pdf")" = "%PDF" ] || fail "the printed log is not a PDF"
 # The window comes from the window module in the same folder; asked to, it ends after its first frame.
-QT_QPA_PLATFORM=offscreen CLIMORA_EXIT_AFTER_FIRST_FRAME=1 HOME=$prefix XDG_CONFIG_HOME=$prefix XDG_STATE_HOME=$prefix \
-    "$prefix/bin/climora" "$fixtures/seattle-2013.ftw" || fail "the installed program shows no window"
+said=$(QT_QPA_PLATFORM=offscreen CLIMORA_EXIT_AFTER_FIRST_FRAME=1 HOME=$prefix XDG_CONFIG_HOME=$prefix XDG_STATE_HOME=$prefix \
+    "$prefix/bin/climora" "$fixtures/seattle-2013.ftw" 2>&1) || fail "the installed program shows no window: $said"
 "$prefix/bin/climora" --export summary-plots "$fixtures/seattle-2013.ftw" --output "$prefix/summary.png" ||
     fail "climora --export summary-plots"
 [ "$(od -An -c -j1 -N3 "$prefix/summary.png" | tr -d ' ')" = PNG ] || fail "the exported picture is not a PNG"

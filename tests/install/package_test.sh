@@ -66,8 +66,8 @@ QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/climora" --print log "$fixtures
     --output "$scratch/log.pdf" || fail "the unpacked program prints no PDF"
 [ "$(head -c 4 "$scratch/log.pdf")" = "%PDF" ] || fail "the unpacked program's printout is not a PDF"
 # ... and its window module, which ends the program after the first frame it paints when asked.
-QT_QPA_PLATFORM=offscreen CLIMORA_EXIT_AFTER_FIRST_FRAME=1 HOME=$scratch XDG_CONFIG_HOME=$scratch XDG_STATE_HOME=$scratch \
-    "$scratch/root/usr/bin/climora" "$fixtures/seattle-2013.ftw" || fail "the unpacked program shows no window"
+said=$(QT_QPA_PLATFORM=offscreen CLIMORA_EXIT_AFTER_FIRST_FRAME=1 HOME=$scratch XDG_CONFIG_HOME=$scratch XDG_STATE_HOME=$scratch \
+    "$scratch/root/usr/bin/climora" "$fixtures/seattle-2013.ftw" 2>&1) || fail "the unpacked program shows no window: $said"
 
 if have lintian; then
     # Errors fail; warnings are shown. Run as root, lintian says it would rather not be.
