@@ -18,6 +18,6 @@ struct CompareYear {
 
 // A year file that was read whole, taken as the loaded compare year under the given short name. Its
 // notes are dropped; its day count follows its own calendar, whatever the current year is.
-CompareYear compare_from_year(const YearData& data, std::string name);
+CompareYear compare_from_year(YearData data, std::string name);
 
 }  // namespace climora

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace climora {
 namespace {
@@ -19,6 +21,25 @@ namespace {
 constexpr off_t max_file_size = 16 * 1024 * 1024;
 
 std::string system_reason(const std::string& path) { return path + ": " + std::strerror(errno); }
+
+// The process's file creation mask, read without changing it: setting it to read it would, for a moment,
+// give a file another thread creates the wrong permissions. Where the system does not tell it, it is read
+// the old way, one thread at a time.
+mode_t current_umask() {
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[128];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found) return static_cast<mode_t>(mask & 0777);
+    }
+    static std::mutex one_at_a_time;
+    const std::lock_guard lock(one_at_a_time);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
 
 std::string too_large(const std::string& path, std::string_view advice) {
     return path + ": the file is larger than 16 MiB, " + std::string(advice);
@@ -215,9 +236,7 @@ Status write_file_atomically(const std::string& path_given, std::string_view byt
         if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
         }
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        mode = 0666 & ~current_umask();
     }
 
     if (!write_all(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {

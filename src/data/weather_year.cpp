@@ -1,5 +1,7 @@
 #include "data/weather_year.h"
 
+#include <utility>
+
 namespace climora {
 
 void YearData::clear_days(int last_index) {
@@ -19,9 +21,10 @@ void WeatherYear::set_year(int year) {
     day_count = span.day_count;
 }
 
-void WeatherYear::take_data(const YearData& data) {
-    static_cast<YearData&>(*this) = data;
-    set_year(data.file_year);
+void WeatherYear::take_data(YearData data) {
+    const int year = data.file_year;
+    static_cast<YearData&>(*this) = std::move(data);
+    set_year(year);
 }
 
 }  // namespace climora

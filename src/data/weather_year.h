@@ -40,7 +40,7 @@ struct WeatherYear : YearData {
     // Sets file_year and the span that goes with it.
     void set_year(int year);
     // Takes the year and days of a file that was read whole.
-    void take_data(const YearData& data);
+    void take_data(YearData data);
 };
 
 }  // namespace climora

@@ -28,21 +28,32 @@ void put_u32(std::string& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
 }
 
-// A chunk: its length, its type and data, and the CRC of type and data.
-void put_chunk(std::string& out, std::string_view type, std::string_view data) {
-    put_u32(out, static_cast<std::uint32_t>(data.size()));
+// A chunk is its length, its type and data, and the CRC of type and data. Its data is written in place,
+// after begin_chunk, and end_chunk fills in the length and adds the CRC.
+std::size_t begin_chunk(std::string& out, std::string_view type) {
     const std::size_t start = out.size();
+    put_u32(out, 0);
     out += type;
-    out += data;
-    const auto* bytes = reinterpret_cast<const Bytef*>(out.data() + start);
-    put_u32(out, static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(out.size() - start))));
+    return start;
+}
+
+void end_chunk(std::string& out, std::size_t start) {
+    const std::size_t length = out.size() - start - 8;
+    for (int i = 0; i < 4; ++i) out[start + static_cast<std::size_t>(i)] = static_cast<char>((length >> (24 - 8 * i)) & 0xFF);
+    const auto* typed_data = reinterpret_cast<const Bytef*>(out.data() + start + 4);
+    put_u32(out, static_cast<std::uint32_t>(crc32(0, typed_data, static_cast<uInt>(length + 4))));
 }
 
 // Deflates what it is given, a row at a time, into a raw deflate stream (no zlib header or checksum: the
 // pieces of a picture are deflated apart and joined). No copy of the whole picture is ever made.
 class RowDeflater {
 public:
-    RowDeflater() { ok_ = deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    // expected_input: about how many bytes will be added, so the output is allocated once; plots shrink
+    // about thirty times, and what is reserved beyond what is written is never touched.
+    explicit RowDeflater(std::size_t expected_input) {
+        ok_ = deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        out_.reserve(expected_input / 8 + 1024);
+    }
     ~RowDeflater() { deflateEnd(&stream_); }
     RowDeflater(const RowDeflater&) = delete;
     RowDeflater& operator=(const RowDeflater&) = delete;
@@ -64,7 +75,7 @@ private:
     void run(const unsigned char* data, std::size_t size, int flush) {
         stream_.next_in = const_cast<Bytef*>(data);
         stream_.avail_in = static_cast<uInt>(size);
-        std::array<char, 1 << 16> buffer;
+        std::array<char, 1 << 14> buffer;
         bool flushing = flush != Z_NO_FLUSH;
         while (ok_ && (stream_.avail_in > 0 || flushing)) {
             stream_.next_out = reinterpret_cast<Bytef*>(buffer.data());
@@ -100,7 +111,7 @@ DeflatedPiece deflated_rows(const QImage& image, QRect area, int first_row, int 
     };
     if (first_row > area.top()) rgb(first_row - 1, above);
     row[0] = filter_up;
-    RowDeflater deflater;
+    RowDeflater deflater(static_cast<std::size_t>(last_row - first_row + 1) * row.size());
     for (int y = first_row; y <= last_row; ++y) {
         rgb(y, here);
         for (std::size_t i = 0; i < here.size(); ++i) row[1 + i] = static_cast<unsigned char>(here[i] - above[i]);
@@ -119,9 +130,8 @@ int automatic_piece_count(int rows) {
     return std::clamp(std::min(processors, rows / least_rows_a_piece), 1, most_pieces);
 }
 
-// The zlib stream of the area's scanlines: a header, the pieces deflated on as many threads, joined, and
-// the checksum of all the scanlines, combined from the pieces' own.
-std::string zlib_stream(const QImage& image, QRect area, int asked_pieces) {
+// The area's scanlines deflated in pieces, a thread a piece; empty when zlib failed on any.
+std::vector<DeflatedPiece> deflated_pieces(const QImage& image, QRect area, int asked_pieces) {
     const int rows = area.height();
     const int pieces = asked_pieces > 0 ? std::min(asked_pieces, rows) : automatic_piece_count(rows);
     std::vector<DeflatedPiece> deflated(static_cast<std::size_t>(pieces));
@@ -139,32 +149,43 @@ std::string zlib_stream(const QImage& image, QRect area, int asked_pieces) {
     }
     deflate_piece(0);
     for (std::thread& helper : helpers) helper.join();
+    const bool all_ok = std::all_of(deflated.begin(), deflated.end(), [](const DeflatedPiece& p) { return p.ok; });
+    return all_ok ? deflated : std::vector<DeflatedPiece>{};
+}
 
-    std::string stream{'\x78', '\x01'};  // deflate, 32 KiB window, fastest level
+// The IDAT chunk: one zlib stream of the pieces joined, after its header, and the checksum of all the
+// scanlines, combined from the pieces' own.
+void put_image_data(std::string& out, const std::vector<DeflatedPiece>& pieces) {
+    const std::size_t chunk = begin_chunk(out, "IDAT");
+    out += "\x78\x01";  // deflate, 32 KiB window, fastest level
     uLong checksum = adler32(0, nullptr, 0);
-    for (const DeflatedPiece& piece : deflated) {
-        if (!piece.ok) return {};
-        stream += piece.bytes;
+    for (const DeflatedPiece& piece : pieces) {
+        out += piece.bytes;
         checksum = adler32_combine(checksum, piece.checksum, static_cast<z_off_t>(piece.length));
     }
-    put_u32(stream, static_cast<std::uint32_t>(checksum));
-    return stream;
+    put_u32(out, static_cast<std::uint32_t>(checksum));
+    end_chunk(out, chunk);
 }
 
 }  // namespace
 
 std::string png_file(const QImage& image, QRect area, int pieces) {
     if (image.format() != QImage::Format_RGB32 || area.isEmpty() || !image.rect().contains(area)) return {};
-    const std::string pixels = zlib_stream(image, area, pieces);
-    if (pixels.empty()) return {};
-    std::string header;
-    put_u32(header, static_cast<std::uint32_t>(area.width()));
-    put_u32(header, static_cast<std::uint32_t>(area.height()));
-    header += std::string{8, 2, 0, 0, 0};  // 8 bits a channel, RGB, deflate, adaptive filtering, no interlace
-    std::string out(signature);
-    put_chunk(out, "IHDR", header);
-    put_chunk(out, "IDAT", pixels);
-    put_chunk(out, "IEND", {});
+    const std::vector<DeflatedPiece> deflated = deflated_pieces(image, area, pieces);
+    if (deflated.empty()) return {};
+    std::size_t deflated_bytes = 0;
+    for (const DeflatedPiece& piece : deflated) deflated_bytes += piece.bytes.size();
+
+    std::string out;
+    out.reserve(signature.size() + 25 + 18 + deflated_bytes + 12);  // IHDR, IDAT's framing, IEND
+    out += signature;
+    const std::size_t header = begin_chunk(out, "IHDR");
+    put_u32(out, static_cast<std::uint32_t>(area.width()));
+    put_u32(out, static_cast<std::uint32_t>(area.height()));
+    out += std::string{8, 2, 0, 0, 0};  // 8 bits a channel, RGB, deflate, adaptive filtering, no interlace
+    end_chunk(out, header);
+    put_image_data(out, deflated);
+    end_chunk(out, begin_chunk(out, "IEND"));
     return out;
 }
 

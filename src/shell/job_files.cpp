@@ -1,6 +1,7 @@
 #include "shell/job_files.h"
 
 #include <iostream>
+#include <utility>
 #include <variant>
 
 #include "data/file_names.h"
@@ -24,13 +25,13 @@ std::optional<JobYears> read_job_years(const Job& job) {
     const std::string& file = job.files.front();
     auto data = read_job_year(file, years.year.file_name);
     if (!data) return std::nullopt;
-    years.year.take_data(*data);
+    years.year.take_data(std::move(*data));
     years.year.file_path = file;
     if (!job.compare.empty()) {
         std::string cmp_name;
-        const auto cmp = read_job_year(job.compare, cmp_name);
+        auto cmp = read_job_year(job.compare, cmp_name);
         if (!cmp) return std::nullopt;
-        years.compare = compare_from_year(*cmp, cmp_name);
+        years.compare = compare_from_year(std::move(*cmp), cmp_name);
     }
     return years;
 }

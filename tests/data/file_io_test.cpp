@@ -64,6 +64,16 @@ mode_t mode_of(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
 }
 
+// A new file takes the usual permissions, 0666 less the umask, and saving leaves the umask as it was.
+TEST(SaveFile, ANewFileHasTheUsualPermissionsAndTheUmaskStays) {
+    test::TempFolder dir;
+    const mode_t before = ::umask(027);
+    ASSERT_EQ(test::reason_of(write_file_atomically(dir.file("new.ftw"), "text")), "");
+    const mode_t during = ::umask(before);
+    EXPECT_EQ(mode_of(dir.file("new.ftw")) & 0777, 0640U);
+    EXPECT_EQ(during, 027U);
+}
+
 TEST(SaveFile, AFileTheUserMayNotWriteIsRefusedWithTheReason) {
     test::TempFolder dir;
     // The folder is writable: the rename would go through, so only the file's own permission stops it.
