@@ -21,7 +21,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$climora_exe" "$work/climora"
-# The window is a module found beside the program.
+# The modules are found beside the program.
 cp "$build_dir"/src/libclimora-*.so "$work/"
 year_file=$source_dir/tests/data/seattle-2012.ftw
 printf '"%s"\n"%s"\n""\n""\n2\n' "$year_file" "$source_dir/tests/data/seattle-2013.ftw" > "$work/climor35.ini"
