@@ -23,9 +23,8 @@ namespace {
 
 using test::ProgramRun;
 
-const QString data_dir = QStringLiteral(CLIMORA_TEST_DATA);
-const QString year = data_dir + "/seattle-2012.ftw";
-const QString other = data_dir + "/seattle-2013.ftw";
+const QString year = QStringLiteral(CLIMORA_TEST_DATA "/seattle-2012.ftw");
+const QString other = QStringLiteral(CLIMORA_TEST_DATA "/seattle-2013.ftw");
 const QString program_dir = QFileInfo(QStringLiteral(CLIMORA_EXE)).absolutePath();
 
 // The libraries a 64-bit ELF file records as NEEDED: its dynamic section's entries, named in the string
