@@ -166,7 +166,7 @@ TEST(SaveFile, TheCutTemporaryNamesOfALongNameAreClearedAsOthersAre) {
     test::TempFolder dir;
     const std::string name = std::string(251, 'n') + ".ftw";
     const std::string cut = "." + name.substr(0, 247) + ".";
-    for (const std::string stale : {cut + "a1B2c3", cut + "ZZZZZZ"}) ::close(::open(dir.file(stale).c_str(), O_WRONLY | O_CREAT, 0600));
+    for (const std::string& stale : {cut + "a1B2c3", cut + "ZZZZZZ"}) ::close(::open(dir.file(stale).c_str(), O_WRONLY | O_CREAT, 0600));
     const int live = ::open(dir.file(cut + "L1ve00").c_str(), O_WRONLY | O_CREAT, 0600);
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
     ASSERT_EQ(test::reason_of(write_file_atomically(dir.file(name), "year")), "");

@@ -142,7 +142,9 @@ TEST_F(ProgramModules, WindowWithoutAWorkingModuleIsRefusedWithTheReason) {
         ASSERT_TRUE(QDir().mkpath(bin));
         ASSERT_TRUE(QFile::copy(QStringLiteral(CLIMORA_EXE), bin + "/climora"));
         const QString module = bin + "/libclimora-window.so";
-        if (!c.module_source.isEmpty()) ASSERT_TRUE(QFile::copy(c.module_source, module));
+        if (!c.module_source.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(c.module_source, module));
+        }
         if (!c.module_bytes.isEmpty()) {
             QFile file(module);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.module_bytes) == c.module_bytes.size());
