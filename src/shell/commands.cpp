@@ -116,9 +116,6 @@ SaveOutcome frmWeather::save_file(bool ask_name) {
     {
         BusyPointer busy;
         year_.set_year(year_.file_year);
-        // A recovery copy being written finishes first: the atomic write reads the process's umask by
-        // setting it, so two at once could give the year the wrong permissions.
-        recovery_.flush();
         saved = write_year_file(year_.file_path, year_);
     }
     if (!saved) {
