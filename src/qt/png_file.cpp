@@ -149,8 +149,8 @@ std::vector<DeflatedPiece> deflated_pieces(const QImage& image, QRect area, int 
     }
     deflate_piece(0);
     for (std::thread& helper : helpers) helper.join();
-    const bool all_ok = std::all_of(deflated.begin(), deflated.end(), [](const DeflatedPiece& p) { return p.ok; });
-    return all_ok ? deflated : std::vector<DeflatedPiece>{};
+    if (!std::all_of(deflated.begin(), deflated.end(), [](const DeflatedPiece& p) { return p.ok; })) return {};
+    return deflated;
 }
 
 // The IDAT chunk: one zlib stream of the pieces joined, after its header, and the checksum of all the
