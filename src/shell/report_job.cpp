@@ -36,6 +36,26 @@ std::string check_folder(const std::string& folder, bool force) {
 
 std::string path_in(const std::string& folder, const std::string& name) { return (fs::path(folder) / name).string(); }
 
+// The report's names in the folder are its own: a link of such a name (perhaps to a file far outside the
+// folder), a pipe or a device is refused rather than written through, which --force does not change.
+Status plain_or_absent(const std::string& file) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (error && error != std::errc::no_such_file_or_directory) return Failure{file + ": " + error.message()};
+    if (!fs::exists(status) || fs::is_regular_file(status)) return Done{};
+    const char* kind = fs::is_symlink(status)     ? "a link"
+                       : fs::is_directory(status) ? "a folder"
+                       : fs::is_fifo(status)      ? "a pipe"
+                                                  : "a device or socket";
+    return Failure{file + " is " + kind + "; a report writes only plain files of its own into its folder"};
+}
+
+// Whether the report may write this file of its folder.
+Status check_report_file(const std::string& file, const std::vector<std::string>& inputs) {
+    if (Status allowed = check_output_target(file, inputs); !allowed) return allowed;
+    return plain_or_absent(file);
+}
+
 // The day index of the first of a month in the year.
 int first_of_month(const WeatherYear& year, int month) {
     return static_cast<int>(julian_day(month, 1, year.file_year) - year.first_day + 1);
@@ -67,7 +87,10 @@ Status write_report(const std::string& folder, const std::vector<ReportFile>& fi
     const bool made = fs::create_directories(folder, error);
     if (error) return Failure{folder + ": " + error.message()};
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const Status written = write_output(path_in(folder, files[i].name), files[i].bytes, inputs);
+        // Checked again: the folder may have changed while the pictures were drawn.
+        const std::string file = path_in(folder, files[i].name);
+        Status written = check_report_file(file, inputs);
+        if (written) written = write_output(file, files[i].bytes, inputs);
         if (written) continue;
         if (made) {
             for (std::size_t k = 0; k < i; ++k) fs::remove(path_in(folder, files[k].name), error);
@@ -92,7 +115,7 @@ int run_export_report(const Job& job) {
     std::vector<std::string> names{report_index_name};
     for (const ReportPicture& picture : pictures) names.push_back(picture.file);
     for (const std::string& name : names)
-        if (const Status allowed = check_output_target(path_in(folder, name), inputs); !allowed)
+        if (const Status allowed = check_report_file(path_in(folder, name), inputs); !allowed)
             return job_failure(allowed.reason());
 
     const std::vector<ReportFile> files = report_files(years->year, years->compare, pictures);

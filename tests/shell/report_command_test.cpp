@@ -1,5 +1,7 @@
 // climora --export report: the folder it writes for a real year with its compare year, and the folders
 // and files it refuses to write into.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,7 +30,7 @@ protected:
 
     QString path(const QString& name) const { return dir.filePath(name); }
     QStringList entries(const QString& folder) const {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
     QByteArray contents(const QString& file) const {
         QFile f(file);
@@ -80,6 +82,15 @@ TEST_F(ReportCommand, RefusesOutputsItMustNotWriteAndLeavesThemAsTheyWere) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("linked"));
     ASSERT_TRUE(QFile::link(year, path("linked/weather-03.svg")));
     const QByteArray year_before = contents(year);
+    // A folder whose picture name leads out of it, to a file the user may write: --force must not reach it.
+    QFile outside(path("outside.txt"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly) && outside.write("precious") == 8);
+    outside.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("outward"));
+    ASSERT_TRUE(QFile::link(path("outside.txt"), path("outward/weather-01.svg")));
+    // A page name that is a pipe would keep the job waiting for a reader.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("piped"));
+    ASSERT_EQ(::mkfifo(path("piped/index.html").toLocal8Bit().constData(), 0600), 0);
 
     struct Case {
         const char* rule;
@@ -92,6 +103,8 @@ TEST_F(ReportCommand, RefusesOutputsItMustNotWriteAndLeavesThemAsTheyWere) {
         {"an ordinary file", path("plain.txt"), {"--force"}, "not a folder"},
         {"a picture that is the input", path("linked"), {"--force"}, "input file"},
         {"a folder under a file", path("plain.txt/site"), {}, "plain.txt"},
+        {"a picture that is a link out of the folder", path("outward"), {"--force"}, "weather-01.svg is a link"},
+        {"a page that is a pipe", path("piped"), {"--force"}, "index.html is a pipe"},
     };
     const QStringList before = entries(dir.path());
     for (const Case& c : cases) {
@@ -103,6 +116,9 @@ TEST_F(ReportCommand, RefusesOutputsItMustNotWriteAndLeavesThemAsTheyWere) {
     EXPECT_EQ(entries(path("linked")), QStringList{"weather-03.svg"});
     EXPECT_EQ(contents(year), year_before);
     EXPECT_EQ(contents(path("plain.txt")), "text");
+    EXPECT_EQ(contents(path("outside.txt")), "precious");
+    EXPECT_EQ(entries(path("outward")), QStringList{"weather-01.svg"});
+    EXPECT_EQ(entries(path("piped")), QStringList{"index.html"});
 }
 
 }  // namespace
