@@ -66,7 +66,9 @@ TEST(PlotFrame, PanelTitleAndLegendsOfEitherScreen) {
         EXPECT_EQ(third[0].x, c.label_x);
         EXPECT_EQ(third[0].y, cell_y(8.25));
         EXPECT_EQ(canvas.texts_of("SEA13").size(), c.has_compare ? 1u : 0u);
-        if (c.has_compare) EXPECT_EQ(third[1].y, cell_y(12.5));
+        if (c.has_compare) {
+            EXPECT_EQ(third[1].y, cell_y(12.5));
+        }
 
         // The band frames close the frame, at width 2.
         const auto frames = test::only(canvas.ops, {Op::Kind::box}, palette(colour::black));

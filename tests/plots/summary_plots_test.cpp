@@ -103,7 +103,7 @@ TEST(MonthGlyph, DrawsTheRangesBarAndCirclesOfOneMonth) {
         stats.sets[static_cast<std::size_t>(c.set)].months[4] = c.figures;
         RecordingCanvas canvas;
         canvas.set_line_style(LineStyle::dotted);  // left over from a grid: the glyph sets its own
-        month_glyph(canvas, state, {.stats = stats}, c.set, 4);
+        month_glyph(canvas, state, {.stats = stats, .colours = {}}, c.set, 4);
         const auto expected = expected_glyph(state, month_x(4) + c.x_shift, c.figures, c.colour);
         EXPECT_EQ(canvas.ops, expected);
         EXPECT_EQ(canvas.ops.size(), static_cast<std::size_t>(c.expected_ops));
@@ -114,7 +114,7 @@ TEST(SummaryPlots, DryMonthBarHasNoLengthAndItsCircleSitsOnZero) {
     const PlotState state = summary_state();
     MonthStats stats;
     RecordingCanvas canvas;
-    month_glyph(canvas, state, {.stats = stats}, 1, 6);
+    month_glyph(canvas, state, {.stats = stats, .colours = {}}, 1, 6);
     const auto lines = test::only(canvas.ops, {Kind::line});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].at[1], 327);
@@ -143,7 +143,7 @@ BranchOps draw_branch(const PlotState& state, const SummaryPlotInputs& in) {
 TEST(SummaryPlots, MonthNamesAndGridComeBeforeTheCursorAndTheGlyphsAfter) {
     const PlotState state = summary_state();
     const MonthStats stats = full_year();
-    const BranchOps ops = draw_branch(state, {.stats = stats});
+    const BranchOps ops = draw_branch(state, {.stats = stats, .colours = {}});
     ASSERT_EQ(ops.cursor_calls, 1);
 
     std::vector<std::string> names;
@@ -182,7 +182,7 @@ TEST(SummaryPlots, AverageLinesBridgeMonthsWithoutAnAverage) {
     stats.sets[1].months[2] = month(80, 70, 60, 50, 40, 30, 0, 0);
     stats.sets[1].months[3] = month(80, 71, 60, no_highest, no_average, no_lowest, 0, 0);  // highs, no lows
     stats.sets[1].months[5] = month(80, 72, 60, 50, 42, 30, 0, 0);
-    const BranchOps ops = draw_branch(state, {.stats = stats});
+    const BranchOps ops = draw_branch(state, {.stats = stats, .colours = {}});
     const std::size_t glyph_ops = 9 * 2 + 10 + 6 + 10;  // nine months of precipitation only, then Feb, Mar, May
     const auto at = [&](int m, double v) { return std::pair{month_x(m), temp_y(state, v)}; };
     const auto point = [&](std::pair<double, double> p) { return Op{.kind = Kind::point, .at = {p.first, p.second}, .colour = blue}; };
@@ -200,7 +200,7 @@ TEST(SummaryPlots, BothSetsShiftedCompareFirstWithTheirOwnColours) {
     const PlotState state = summary_state();
     MonthStats stats = full_year();
     stats.with_compare = true;
-    const BranchOps ops = draw_branch(state, {.stats = stats});
+    const BranchOps ops = draw_branch(state, {.stats = stats, .colours = {}});
     std::vector<Op> glyphs;
     for (const auto& [set, shift, colour] : {std::tuple{2, 5.0, red}, std::tuple{1, -5.0, blue}})
         for (int m = 1; m <= 12; ++m) {
@@ -227,7 +227,7 @@ TEST(SummaryPlots, AYearWithoutTemperatureDrawsNothingInTheTemperatureBand) {
     const PlotState state = summary_state();
     MonthStats stats;
     for (int m = 1; m <= 12; ++m) stats.sets[1].months[m] = no_temperature;
-    const BranchOps ops = draw_branch(state, {.stats = stats});
+    const BranchOps ops = draw_branch(state, {.stats = stats, .colours = {}});
     ASSERT_EQ(ops.after.size(), 24u) << "a bar and a circle a month, no average line";
     for (const Op& op : ops.after) EXPECT_GE(op.at[1] - (op.kind == Kind::circle ? op.at[2] : 0), 247) << "in the precipitation band";
 }
