@@ -83,7 +83,7 @@ void BM_EncodePngQt(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodePngQt)->Unit(benchmark::kMillisecond);
 
-// Ours: the area read in place, the up filter, zlib's fastest level.
+// Ours: the area read in place, the up filter, runs of pixels written as matches (scanline_deflater.h).
 void BM_EncodePngFile(benchmark::State& state) {
     const QImage picture = year_picture();
     for (auto _ : state) benchmark::DoNotOptimize(png_file(picture, QRect(0, 0, 1280, 700)));

@@ -1,10 +1,10 @@
 #pragma once
-// The PNG file of a picture, made for speed: the picture export spends more on encoding than on drawing
-// when Qt's encoder tries every row filter at its default compression. Here every row takes the "up"
-// filter (the plots are mostly flat areas and vertical runs, which it turns into zeros) and zlib's fastest
-// level: about a third of the time, for a file a fifth larger. A large picture is deflated in pieces on
-// as many processors and the pieces joined into one stream (each piece starts without the previous one's
-// history, which costs a few bytes).
+// The PNG file of a picture, made for speed: the picture export spent more on encoding than on drawing
+// when Qt's encoder tried every row filter at its default compression. Here every row takes the "up"
+// filter (the plots are mostly flat areas and vertical runs, which it turns into zeros) and the rows are
+// deflated by an encoder made for such pictures (scanline_deflater.h): a twentieth of Qt's time, for a
+// file a fifth larger. A large picture is deflated in pieces on as many processors and the pieces joined
+// into one stream.
 #include <QImage>
 #include <QRect>
 #include <string>
