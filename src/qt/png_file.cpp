@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <system_error>
@@ -58,7 +57,7 @@ int automatic_piece_count(QSize size) {
 // The area's scanlines deflated in pieces, a thread a piece.
 std::vector<DeflatedRows> deflated_pieces(const QImage& image, QRect area, int asked_pieces) {
     const int rows = area.height();
-    const int pieces = asked_pieces > 0 ? std::min(asked_pieces, rows) : automatic_piece_count(area.size());
+    const int pieces = std::min(asked_pieces > 0 ? asked_pieces : automatic_piece_count(area.size()), rows);
     std::vector<DeflatedRows> deflated(static_cast<std::size_t>(pieces));
     const auto deflate_piece = [&](int i) {
         const int first = rows * i / pieces, last = rows * (i + 1) / pieces - 1;
