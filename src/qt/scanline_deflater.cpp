@@ -143,17 +143,18 @@ private:
 class Tokenizer {
 public:
     // rows: how many rows will be added, so the tokens are mostly allocated once.
-    explicit Tokenizer(int rows) : literal_counts_(286, 0) { tokens_.reserve(static_cast<std::size_t>(rows) * 128); }
+    explicit Tokenizer(int rows) : literal_counts_(286, 0) {
+        tokens_.reserve(static_cast<std::size_t>(rows) * 128);
+        literal_counts_[end_of_block] = 1;  // every block ends with one
+    }
 
     void add_row(const std::uint32_t* row, const std::uint32_t* above, int width) {
         literal(filter_up);
-        checksum_.add(filter_up);
         std::uint32_t previous = no_difference;
         for (int x = 0; x < width;) {
             const std::uint32_t d = difference(row, above, x);
             if (d != previous) {
                 literal(d >> 16 & 0xFF), literal(d >> 8 & 0xFF), literal(d & 0xFF);
-                checksum_.add(d >> 16 & 0xFF), checksum_.add(d >> 8 & 0xFF), checksum_.add(d & 0xFF);
                 checksum_.reduce();
                 previous = d;
                 ++x;
@@ -167,7 +168,7 @@ public:
     }
 
     const std::vector<Token>& tokens() const { return tokens_; }
-    std::vector<std::uint32_t>& literal_counts() { return literal_counts_; }
+    const std::vector<std::uint32_t>& literal_counts() const { return literal_counts_; }
     std::uint32_t match_count() const { return matches_; }
     std::uint32_t checksum() const { return checksum_.value(); }
     std::size_t length() const { return length_; }
@@ -202,6 +203,7 @@ private:
     void literal(std::uint32_t byte) {
         tokens_.push_back(static_cast<Token>(byte));
         ++literal_counts_[byte];
+        checksum_.add(byte);
     }
 
     // `pixels` more pixels with the difference d, as matches of the pixel before.
@@ -271,9 +273,8 @@ void put_block_header(BitWriter& out, bool last, const Code& literals, std::size
 
 // The tokens as one block of their own codes; a piece that is not the last ends with an empty stored
 // block, which leaves the stream on a byte boundary.
-std::string encoded_block(Tokenizer& tokens, bool last) {
-    std::vector<std::uint32_t>& literal_counts = tokens.literal_counts();
-    literal_counts[end_of_block] = 1;
+std::string encoded_block(const Tokenizer& tokens, bool last) {
+    const std::vector<std::uint32_t>& literal_counts = tokens.literal_counts();
     const Code literals(literal_counts, max_code_length);
     // Only distance 3 occurs; a second code keeps the distance code complete.
     std::vector<std::uint32_t> distance_counts{1, 0, std::max<std::uint32_t>(tokens.match_count(), 1)};

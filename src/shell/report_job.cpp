@@ -87,9 +87,10 @@ Status write_report(const std::string& folder, const std::vector<ReportFile>& fi
     const bool made = fs::create_directories(folder, error);
     if (error) return Failure{folder + ": " + error.message()};
     for (std::size_t i = 0; i < files.size(); ++i) {
-        // Checked again: the folder may have changed while the pictures were drawn.
+        // Checked again: the folder may have changed while the pictures were drawn (write_output checks
+        // the rest of the rules itself).
         const std::string file = path_in(folder, files[i].name);
-        Status written = check_report_file(file, inputs);
+        Status written = plain_or_absent(file);
         if (written) written = write_output(file, files[i].bytes, inputs);
         if (written) continue;
         if (made) {
