@@ -19,6 +19,12 @@ struct Font {
 
 enum class LineStyle { solid = 0, dashed = 1, dotted = 2 };
 
+// A box of the surface, in logical units: (x1, y1) top left, (x2, y2) bottom right.
+struct CanvasRect {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;

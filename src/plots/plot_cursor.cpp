@@ -57,18 +57,23 @@ void read_out_day(Readout& readout, int first_label, const DayArray<std::string>
 
 Readout weather_marks(Canvas& canvas, const PlotState& state, const WeatherPlotData& data, int p) {
     draw_cursor_line(canvas, state, day_x(state, p));
-    Readout readout;
-    readout.texts[0] = date_text(calendar_date(data.year.first_day + p - 1));
+    Readout readout = weather_readout(data, p);
     draw_date_box(canvas, state, p, readout.texts[0]);
-    read_out_day(readout, 1, data.year.day_high, data.year.day_low, data.year.day_prec, p);
-    if (data.compare.has_compare) {
-        read_out_day(readout, 4, data.compare.cmp_high, data.compare.cmp_low, data.compare.cmp_prec, p);
-        readout.count = 7;
-    }
     return readout;
 }
 
 }  // namespace
+
+Readout weather_readout(const WeatherPlotData& data, int day) {
+    Readout readout;
+    readout.texts[0] = date_text(calendar_date(data.year.first_day + day - 1));
+    read_out_day(readout, 1, data.year.day_high, data.year.day_low, data.year.day_prec, day);
+    if (data.compare.has_compare) {
+        read_out_day(readout, 4, data.compare.cmp_high, data.compare.cmp_low, data.compare.cmp_prec, day);
+        readout.count = 7;
+    }
+    return readout;
+}
 
 void draw_cursor_line(Canvas& canvas, const PlotState& state, double x) {
     canvas.set_line_width(1);
@@ -84,15 +89,18 @@ CursorScreen weather_cursor(const WeatherPlotData& data) {
             [data](Canvas& canvas, PlotState& state) { return draw_weather_plots(canvas, state, data).readout; }};
 }
 
-Readout draw_plot_cursor(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen) {
-    // What a move changes: a column around each line, reaching over both frames, and the date box's strip.
+std::vector<CanvasRect> cursor_step_areas(const PlotState& state, int p, const CursorScreen& screen) {
     constexpr double column_half_width = 2;
     const double top = temp_band.top - 2, bottom = prec_band.bottom + 2;
     const double old_x = screen.x_of(state, state.drawn_cursor_pos), new_x = screen.x_of(state, p);
-    std::vector<std::array<double, 4>> changed{{old_x - column_half_width, top, old_x + column_half_width, bottom},
-                                               {temp_band.left - 1, strip_top, temp_band.right + 1, strip_bottom}};
+    std::vector<CanvasRect> changed{{old_x - column_half_width, top, old_x + column_half_width, bottom},
+                                    {temp_band.left - 1, strip_top, temp_band.right + 1, strip_bottom}};
     if (new_x != old_x) changed.push_back({new_x - column_half_width, top, new_x + column_half_width, bottom});
+    return changed;
+}
 
+Readout draw_plot_cursor(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen) {
+    const std::vector<CanvasRect> changed = cursor_step_areas(state, p, screen);
     state.cursor_pos = p;
     Readout readout;
     for (const auto& [x1, y1, x2, y2] : changed) {

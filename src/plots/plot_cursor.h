@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "plots/plot_state.h"
@@ -40,6 +41,10 @@ struct CursorScreen {
 // line width 1 set.
 Readout draw_cursor_marks(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen);
 
+// What a move of the cursor from state.drawn_cursor_pos to p changes on the canvas: a column around the
+// old and the new line, reaching over both frames, and the strip of the date box.
+std::vector<CanvasRect> cursor_step_areas(const PlotState& state, int p, const CursorScreen& screen);
+
 // Moves the cursor from state.drawn_cursor_pos to p on the scales of the last drawing: the columns of the
 // old and the new line and the date box's strip are drawn again as a whole drawing with the cursor on p
 // leaves them. Gives the readout for p.
@@ -49,6 +54,8 @@ Readout draw_plot_cursor(Canvas& canvas, PlotState& state, int p, const CursorSc
 // the bands, and it reads out the day's values.
 struct WeatherPlotData;
 CursorScreen weather_cursor(const WeatherPlotData& data);
+// The readout of a day of the weather plots: its date, and the day's values of both years.
+Readout weather_readout(const WeatherPlotData& data, int day);
 
 // The new cursor line, dotted, from the bottom of the precipitation band to the top of the temperature
 // band; solid style again afterwards.

@@ -17,12 +17,6 @@
 namespace climora {
 namespace {
 
-struct NoBoxes final : EditBoxes {
-    void load(int, double, const std::string&) override {}
-    void show_and_focus(int) override {}
-    void hide(int) override {}
-};
-
 WeatherYear sample_year(const std::string& name) {
     WeatherYear year;
     year.take_data(std::get<YearData>(read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + name + ".ftw")));
@@ -34,9 +28,8 @@ WeatherYear sample_year(const std::string& name) {
 void paint_edit_screen_of_2012(Canvas& canvas) {
     WeatherYear year = sample_year("seattle-2012");
     EditState state;
-    NoBoxes boxes;
     open_edit_window(state, year, julian_day(6, 15, 2012));
-    paint_edit_screen(canvas, state, year, boxes, 24.3);
+    paint_edit_screen(canvas, state, year, 24.3);
 }
 
 // Circles, points, dashed and dotted lines, line_to and thick pens of the summary plots with a compare year.
