@@ -55,11 +55,10 @@ void read_out_day(Readout& readout, int first_label, const DayArray<std::string>
     readout.texts[k + 2] = precipitation_text(amounts[static_cast<std::size_t>(day)]);
 }
 
-Readout weather_marks(Canvas& canvas, const PlotState& state, const WeatherPlotData& data, int p) {
+void weather_marks(Canvas& canvas, const PlotState& state, const WeatherPlotData& data, int p) {
     draw_cursor_line(canvas, state, day_x(state, p));
-    Readout readout = weather_readout(data, p);
-    draw_date_box(canvas, state, p, readout.texts[0]);
-    return readout;
+    if (!canvas.may_change(temp_band.left - 1, strip_top, temp_band.right + 1, strip_bottom)) return;
+    draw_date_box(canvas, state, p, date_text(calendar_date(data.year.first_day + p - 1)));
 }
 
 }  // namespace
@@ -85,8 +84,9 @@ void draw_cursor_line(Canvas& canvas, const PlotState& state, double x) {
 CursorScreen weather_cursor(const WeatherPlotData& data) {
     // Copies: they hold only references to the years and figures, which outlive the cursor screen.
     return {[](const PlotState& state, int day) { return day_x(state, day); },
-            [data](Canvas& canvas, const PlotState& state, int p) { return weather_marks(canvas, state, data, p); },
-            [data](Canvas& canvas, PlotState& state) { return draw_weather_plots(canvas, state, data).readout; }};
+            [data](Canvas& canvas, const PlotState& state, int p) { weather_marks(canvas, state, data, p); },
+            [data](const PlotState&, int p) { return weather_readout(data, p); },
+            [data](Canvas& canvas, PlotState& state) { draw_weather_bands(canvas, state, data); }};
 }
 
 std::vector<CanvasRect> cursor_step_areas(const PlotState& state, int p, const CursorScreen& screen) {
@@ -102,28 +102,26 @@ std::vector<CanvasRect> cursor_step_areas(const PlotState& state, int p, const C
 Readout draw_plot_cursor(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen) {
     const std::vector<CanvasRect> changed = cursor_step_areas(state, p, screen);
     state.cursor_pos = p;
-    Readout readout;
     for (const auto& [x1, y1, x2, y2] : changed) {
         canvas.clip_to(x1, y1, x2, y2);
         // What the frame under the plots leaves there: the background (reaching past the clip, so that
         // its edge pixels are filled however the two round) and the bands' frames.
         canvas.box(x1 - 1, y1 - 1, x2 + 1, y2 + 1, canvas.background(), true);
         draw_band_frames(canvas);
-        readout = screen.draw_plots(canvas, state);
+        screen.draw_plots(canvas, state);
         canvas.clip_off();
     }
     canvas.set_line_width(1);
     canvas.set_line_style(LineStyle::solid);
-    return readout;
+    return screen.readout(state, p);
 }
 
-Readout draw_cursor_marks(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen) {
+void draw_cursor_marks(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen) {
     canvas.set_line_width(1);
     canvas.set_line_style(LineStyle::solid);
     canvas.box(temp_band.left - 1, strip_top, temp_band.right + 1, strip_bottom, plot_background, true);
-    Readout readout = screen.draw_marks(canvas, state, p);
+    screen.draw_marks(canvas, state, p);
     state.drawn_cursor_pos = p;
-    return readout;
 }
 
 }  // namespace climora

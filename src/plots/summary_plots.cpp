@@ -165,11 +165,9 @@ Readout summary_readout(const MonthStats& stats, int month) {
 
 CursorScreen summary_cursor(const SummaryPlotInputs& in) {
     return {[](const PlotState&, int month) { return month_x(month); },
-            [in](Canvas& canvas, const PlotState& state, int p) {
-                draw_cursor_line(canvas, state, month_x(p));
-                return summary_readout(in.stats, p);
-            },
-            [in](Canvas& canvas, PlotState& state) { return draw_summary_plots(canvas, state, in).readout; }};
+            [](Canvas& canvas, const PlotState& state, int p) { draw_cursor_line(canvas, state, month_x(p)); },
+            [in](const PlotState&, int p) { return summary_readout(in.stats, p); },
+            [in](Canvas& canvas, PlotState& state) { draw_summary_bands(canvas, state, in); }};
 }
 
 PlotState summary_plot_state(const MonthStats& stats, int file_year, Date today) {
@@ -204,14 +202,19 @@ PlotState summary_plot_state(const MonthStats& stats, int file_year, Date today)
 
 PlotsDrawn draw_summary_plots(Canvas& canvas, PlotState& state, const SummaryPlotInputs& in) {
     PlotsDrawn drawn;
-    drawn.scroll = draw_plots_common(canvas, state, PlotScreenKind::summary);
-    draw_summary_branch(canvas, state, in, [&] {
-        drawn.readout = draw_cursor_marks(canvas, state, state.cursor_pos, summary_cursor(in));
-    });
+    drawn.scroll = draw_summary_bands(canvas, state, in);
+    drawn.readout = summary_readout(in.stats, state.cursor_pos);
+    return drawn;
+}
+
+CursorRange draw_summary_bands(Canvas& canvas, PlotState& state, const SummaryPlotInputs& in) {
+    const CursorRange range = draw_plots_common(canvas, state, PlotScreenKind::summary);
+    draw_summary_branch(canvas, state, in,
+                        [&] { draw_cursor_marks(canvas, state, state.cursor_pos, summary_cursor(in)); });
     std::optional<ColumnFigures> compare;
     if (in.has_compare()) compare = column_figures(in.stats.sets[data_set::compare].year);
     print_statistics_values(canvas, column_figures(in.stats.sets[data_set::current].year), compare);
-    return drawn;
+    return range;
 }
 
 }  // namespace climora
