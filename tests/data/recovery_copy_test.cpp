@@ -2,12 +2,10 @@
 // two programs' copies apart, how left copies are found, and the keeper that writes them.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "data/recovery_copy.h"
 #include "data/recovery_keeper.h"
 #include "data/year_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace climora {
@@ -315,34 +314,13 @@ TEST(RecoveryKeeper, NoFolderIsToldWhenTheUserShouldHearOfIt) {
     EXPECT_EQ(homeless.own_copy_path(), "");
 }
 
-// Holds the process's file size limit low, as a full disk would stop a write part way; SIGXFSZ is
-// ignored so the write fails with EFBIG rather than ending the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit low = old_;
-        low.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &low);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-};
-
 TEST(RecoveryKeeper, AWriteThatFailsIsToldOnceWithTheCopyAndItsReason) {
     test::TempFolder dir;
     const std::string folder = dir.path().string();
     RecoveryKeeper keeper(folder);
     EXPECT_FALSE(keeper.failure_to_report()) << "a usable folder says nothing";
     {
-        const FileSizeLimit full(100);
+        const test::FileSizeLimit full(100);
         keeper.keep_now(header_for("/w/year.ftw"), year_file_text(typed_year()));
     }
     ASSERT_FALSE(keeper.status().ok());
