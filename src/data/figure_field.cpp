@@ -18,7 +18,8 @@ std::string signed_text(double value, std::string_view pattern, FigureSign sign)
 FittedFigure fit_figure(double value, std::string_view pattern, std::size_t width, const TextFits& fits,
                         FigureSign sign) {
     if (std::string text = signed_text(value, pattern, sign); fits(text)) return {std::move(text), false};
-    if (std::string whole = signed_text(value, whole_number_pattern, sign); fits(whole)) return {std::move(whole), true};
+    if (std::string whole = signed_text(value, whole_number_pattern, sign); fits(whole))
+        return {std::move(whole), true};
     return {std::string(width, '*'), true};
 }
 

@@ -111,9 +111,11 @@ bool split_copy_name(std::string_view name, std::string& base, int& slot) {
     return true;
 }
 
+constexpr const char* a_link = "a symbolic link, which is never followed in the state folder";
+
 // What stands at a name that is not an ordinary file, in words that follow "it is".
 std::string what_it_is(const struct stat& st) {
-    if (S_ISLNK(st.st_mode)) return "a symbolic link, which is never followed in the state folder";
+    if (S_ISLNK(st.st_mode)) return a_link;
     if (S_ISDIR(st.st_mode)) return "a folder";
     if (S_ISFIFO(st.st_mode)) return "a pipe";
     return "a device or socket, not a file";
@@ -125,6 +127,21 @@ std::string system_error() { return std::strerror(errno); }
 bool name_taken(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// An exclusive flock on a file opened for reading. Where the file system emulates flock with byte-range
+// locks (NFS), an exclusive lock needs a descriptor open for writing: the file already opened is then
+// opened again through its descriptor, which names that very file and no link.
+bool lock_without_waiting(int& fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EBADF) return false;
+    const int writable = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDWR | O_CLOEXEC);
+    if (writable < 0) return false;
+    ::close(fd);
+    fd = writable;
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
 // Removes a name only while it holds an ordinary file: whatever else stands there is not ours.
@@ -242,7 +259,7 @@ Result<RecoveryCopy> read_recovery_copy(const std::string& path) {
     // It may have been swapped since: the open follows no link, and what it opened is looked at again.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ELOOP) return Failure{"it is a symbolic link, which is never followed in the state folder"};
+        if (errno == ELOOP) return Failure{std::string("it is ") + a_link};
         return Failure{system_error()};
     }
     Result<std::string> text = read_open_copy(fd);
@@ -277,7 +294,8 @@ Status check_recovery_folder(const std::string& folder) {
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0) return Failure{folder + ": " + system_error()};
     if (!S_ISDIR(st.st_mode)) return Failure{folder + " is a file, not a folder"};
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return Failure{folder + ": " + system_error()};
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return Failure{folder + ": " + system_error()};
     return Done{};
 }
 
@@ -324,25 +342,6 @@ CopyLock& CopyLock::operator=(CopyLock&& other) noexcept {
     return *this;
 }
 
-namespace {
-
-bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// An exclusive flock on a file opened for reading. Where the file system emulates flock with byte-range
-// locks (NFS), an exclusive lock needs a descriptor open for writing: the file already opened is then
-// opened again through its descriptor, which names that very file and no link.
-bool lock_without_waiting(int& fd) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EBADF) return false;
-    const int writable = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDWR | O_CLOEXEC);
-    if (writable < 0) return false;
-    ::close(fd);
-    fd = writable;
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-}
-
-}  // namespace
-
 Result<std::optional<CopyLock>> CopyLock::try_take(const std::string& lock_path) {
     const std::string named_as = "its lock file " + lock_path;
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -352,7 +351,7 @@ Result<std::optional<CopyLock>> CopyLock::try_take(const std::string& lock_path)
         // Opened for reading only, never following a link, and looked at before it is locked.
         int fd = ::open(lock_path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0) {
-            if (errno == ELOOP) return Failure{named_as + " is a symbolic link, which is never followed in the state folder"};
+            if (errno == ELOOP) return Failure{named_as + " is " + a_link};
             return Failure{named_as + ": " + system_error()};
         }
         struct stat held {};

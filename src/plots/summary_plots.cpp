@@ -111,7 +111,8 @@ std::string figure_or_dashes(double value, double mark, const char* pattern, con
 // missing, which only the dashes mean. (The older program's "###" showed no digit for 0.)
 std::string range_readout(const RangeFigures& r) {
     return figure_or_dashes(r.highest, no_highest, "##0|", "---|") +
-           figure_or_dashes(r.average, no_average, "##0|", "---|") + figure_or_dashes(r.lowest, no_lowest, "##0", "---");
+           figure_or_dashes(r.average, no_average, "##0|", "---|") +
+           figure_or_dashes(r.lowest, no_lowest, "##0", "---");
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ int run_export_csv(const Job& job) {
     const std::optional<YearData> year = read_job_year(job.files.front(), name);
     if (!year) return 1;
     const std::vector<std::string> inputs{job_input(job.files.front()).path};
-    if (const Status allowed = check_output_target(job.output, inputs, job.force); !allowed) return job_failure(allowed.reason());
+    if (const Status allowed = check_output_target(job.output, inputs, job.force); !allowed)
+        return job_failure(allowed.reason());
     if (const Status written = write_output(job.output, year_csv_text(*year), inputs, job.force); !written)
         return job_failure(written.reason());
     return 0;

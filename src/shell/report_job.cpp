@@ -126,7 +126,8 @@ int run_export_report(const Job& job) {
 
     const std::vector<ReportFile> files = report_files(years->year, years->compare, pictures);
     if (files.empty()) return job_failure("the pictures of the report could not be made");
-    if (const Status written = write_report(folder, files, inputs, job.force); !written) return job_failure(written.reason());
+    if (const Status written = write_report(folder, files, inputs, job.force); !written)
+        return job_failure(written.reason());
     return 0;
 }
 

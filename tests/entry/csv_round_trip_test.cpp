@@ -70,12 +70,14 @@ std::string difference(const YearData& a, const YearData& b) {
     if (a.file_year != b.file_year) return "the year";
     for (int day = 1; day <= max_day_index; ++day) {
         const auto d = static_cast<std::size_t>(day);
-        const std::string where = " of day " + std::to_string(day) + ": ";
-        if (a.day_high[d] != b.day_high[d]) return "high" + where + "'" + a.day_high[d] + "' came back '" + b.day_high[d] + "'";
-        if (a.day_low[d] != b.day_low[d]) return "low" + where + "'" + a.day_low[d] + "' came back '" + b.day_low[d] + "'";
+        auto changed = [&](const char* field, const std::string& was, const std::string& is) {
+            return std::string(field) + " of day " + std::to_string(day) + ": '" + was + "' came back '" + is + "'";
+        };
+        if (a.day_high[d] != b.day_high[d]) return changed("high", a.day_high[d], b.day_high[d]);
+        if (a.day_low[d] != b.day_low[d]) return changed("low", a.day_low[d], b.day_low[d]);
         if (a.day_prec[d] != b.day_prec[d])
-            return "amount" + where + std::to_string(a.day_prec[d]) + " came back " + std::to_string(b.day_prec[d]);
-        if (a.day_note[d] != b.day_note[d]) return "note" + where + "'" + a.day_note[d] + "' came back '" + b.day_note[d] + "'";
+            return changed("amount", std::to_string(a.day_prec[d]), std::to_string(b.day_prec[d]));
+        if (a.day_note[d] != b.day_note[d]) return changed("note", a.day_note[d], b.day_note[d]);
     }
     return {};
 }

@@ -104,7 +104,9 @@ TEST(SummaryTable, DifferencesOfOneRealYearAgainstAnother) {
     // Every month and the year: the shown current figure minus the shown compare figure, a whole number
     // where either was shortened to one.
     const std::array<int, summary_columns> decimals{0, 0, 0, 2, 1};
-    auto shortened = [&](const std::string& text, std::size_t i) { return decimals[i] > 0 && text.find('.') == std::string::npos; };
+    auto shortened = [&](const std::string& text, std::size_t i) {
+        return decimals[i] > 0 && text.find('.') == std::string::npos;
+    };
     for (int r = 1; r <= overall_row; ++r) {
         const SummaryRow& row = table.rows[static_cast<std::size_t>(r)];
         EXPECT_EQ(row.current, side.rows[static_cast<std::size_t>(r)].current) << r;
@@ -112,7 +114,8 @@ TEST(SummaryTable, DifferencesOfOneRealYearAgainstAnother) {
         for (std::size_t i = 0; i < summary_columns; ++i) {
             const double difference = read_figure(row.current[i]) - read_figure(row.compare[i]);
             const bool whole = shortened(row.current[i], i) || shortened(row.compare[i], i);
-            EXPECT_EQ(row.difference[i], written_difference(difference, whole ? 0 : decimals[i])) << row.label << " " << i;
+            EXPECT_EQ(row.difference[i], written_difference(difference, whole ? 0 : decimals[i]))
+                << row.label << " " << i;
         }
     }
     EXPECT_EQ(table.rows[2].difference, (SummaryTexts{"-3", "+1", "+3", "-7.90", "-52.0"}));
