@@ -183,6 +183,7 @@ std::variant<Date, std::string> parse_iso_date(std::string_view text) {
 }
 
 // A plain decimal number: an optional minus sign, digits with at most one point among or before them.
+// Amounts are numbers; temperatures are texts, taken as they stand.
 bool is_decimal(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
     const std::size_t point = text.find('.');
@@ -202,13 +203,20 @@ bool is_amount(std::string_view text) {
     return is_decimal(text.substr(0, e)) && all_digits(power);
 }
 
-// The note as the year file can hold it: no double quote (the file has no escape for one), no line
-// break, and at most max_note_length characters. True when it had to be cut.
-bool clean_note(std::string& note) {
-    for (char& c : note) {
+// A text as the year file holds it, by the rule its reader keeps: any character but a line break (a
+// field of the file ends at its line) and the double quote (it has no escape for one), which is read as
+// an apostrophe. Texts in an 8-bit character set are taken as the year file's texts are.
+std::string year_file_field(std::string_view cell) {
+    std::string text = to_utf8(cell);
+    for (char& c : text) {
         if (c == '"') c = '\'';
-        else if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+        else if (c == '\n' || c == '\r') c = ' ';
     }
+    return text;
+}
+
+// A note cut to max_note_length characters, as a note box holds it. True when it had to be cut.
+bool cut_note(std::string& note) {
     int characters = 0;
     for (std::size_t i = 0; i < note.size(); ++i) {
         // A UTF-8 continuation byte belongs to the character before it.
@@ -230,14 +238,12 @@ std::string years_text(std::pair<int, int> years) {
 
 // Takes the values of one row for its day; an error text when a value is not what its column holds.
 std::string take_row(const CsvFields& fields, const ColumnPlaces& at, int day, CsvImport& out) {
-    auto field = [&](Column c) { return trimmed(fields[static_cast<std::size_t>(at.at(c))]); };
-    for (const Column c : {Column::high, Column::low}) {
-        const std::string value = field(c);
-        if (!value.empty() && !is_decimal(value))
-            return std::string(c == Column::high ? "the high" : "the low") + " '" + value + "' is not a number";
-        (c == Column::high ? out.data.day_high : out.data.day_low)[static_cast<std::size_t>(day)] = value;
-    }
-    const std::string amount = field(Column::precipitation);
+    auto field = [&](Column c) -> const std::string& { return fields[static_cast<std::size_t>(at.at(c))]; };
+    // Every text the edit screen takes ("1-2", "--") and a year file holds is taken; --check finds those
+    // that are no plain number.
+    out.data.day_high[static_cast<std::size_t>(day)] = year_file_field(field(Column::high));
+    out.data.day_low[static_cast<std::size_t>(day)] = year_file_field(field(Column::low));
+    const std::string& amount = field(Column::precipitation);
     double prec = 0;
     if (!amount.empty() && !is_amount(amount)) return "the precipitation '" + amount + "' is not a number";
     if (!parse_number(amount, prec))
@@ -247,9 +253,8 @@ std::string take_row(const CsvFields& fields, const ColumnPlaces& at, int day, C
         return "the precipitation '" + amount + "' is beyond " + number_text(max_precipitation).substr(1);
     out.data.day_prec[static_cast<std::size_t>(day)] = prec;
     if (at.at(Column::note) >= 0) {
-        // Station files written in an 8-bit character set are taken as the year file's texts are.
-        std::string note = to_utf8(fields[static_cast<std::size_t>(at.at(Column::note))]);
-        if (clean_note(note)) ++out.notes_cut;
+        std::string note = year_file_field(field(Column::note));
+        if (cut_note(note)) ++out.notes_cut;
         out.data.day_note[static_cast<std::size_t>(day)] = note;
     }
     return {};

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace climora {
 namespace {
@@ -142,6 +143,47 @@ Status check_writable_target(const std::string& path, const std::string& path_gi
     return Done{};
 }
 
+// Writes bytes to a new, locked temporary file beside path and renames it over the name path itself,
+// so the old file stays whole until the new one is complete. Only a name the temporary file is made
+// under is ever opened for writing. owner, when given, is the file replaced, whose owner and group the
+// new one takes where we may set them. Reasons name path_given.
+Status write_and_rename(const std::string& path, const std::string& path_given, std::string_view bytes, mode_t mode,
+                        const std::optional<struct stat>& owner) {
+    // The temporary file goes beside the file it replaces: rename only works within one file system.
+    const std::string folder = folder_of(path);
+    remove_stale_temporaries(folder, file_part(path));
+    std::string temp;
+    const int fd = create_locked_temporary(folder, file_part(path), temp);
+    if (fd < 0) return Failure{system_reason(path_given)};
+    // Failing, the file is simply ours: only root may give a file away.
+    if (owner && (owner->st_uid != ::geteuid() || owner->st_gid != ::getegid()) &&
+        ::fchown(fd, owner->st_uid, owner->st_gid) != 0) {
+    }
+    if (!write_all(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+        const std::string reason = system_reason(path_given);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return Failure{reason};
+    }
+    // Renamed while still locked, so a clean-up by another save cannot take it in between. The text
+    // is on disk already, so closing cannot lose it.
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const std::string reason = system_reason(path_given);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return Failure{reason};
+    }
+    ::close(fd);
+    // The rename lives in the folder; without this a crash soon after could bring back the old file.
+    // The new text is already complete on disk, and some file systems refuse to sync a folder, so a
+    // failure here is not reported.
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return Done{};
+}
+
 }  // namespace
 
 bool write_all(int fd, std::string_view bytes) {
@@ -219,49 +261,14 @@ Status write_file_atomically(const std::string& path_given, std::string_view byt
     struct stat st {};
     bool exists = false;
     if (Status writable = check_writable_target(path, path_given, st, exists); !writable) return writable;
-
-    // The temporary file goes beside the file it replaces: rename only works within one file system.
-    const std::string folder = folder_of(path);
-    remove_stale_temporaries(folder, file_part(path));
-    std::string temp;
-    const int fd = create_locked_temporary(folder, file_part(path), temp);
-    if (fd < 0) return Failure{system_reason(path_given)};
-
     // A new file gets the usual permissions (0666 less the umask); a replaced one keeps its own, and
     // its owner and group where we may set them (a save by root keeps a user's file the user's).
-    mode_t mode = 0;
-    if (exists) {
-        mode = st.st_mode & 07777;
-        // Failing, the file is simply ours: only root may give a file away.
-        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
-        }
-    } else {
-        mode = 0666 & ~current_umask();
-    }
+    const std::optional<struct stat> owner = exists ? std::optional<struct stat>(st) : std::nullopt;
+    return write_and_rename(path, path_given, bytes, exists ? st.st_mode & 07777 : 0666 & ~current_umask(), owner);
+}
 
-    if (!write_all(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-        const std::string reason = system_reason(path_given);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return Failure{reason};
-    }
-    // Renamed while still locked, so a clean-up by another save cannot take it in between. The text
-    // is on disk already, so closing cannot lose it.
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string reason = system_reason(path_given);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return Failure{reason};
-    }
-    ::close(fd);
-    // The rename lives in the folder; without this a crash soon after could bring back the old file.
-    // The new text is already complete on disk, and some file systems refuse to sync a folder, so a
-    // failure here is not reported.
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return Done{};
+Status replace_name_atomically(const std::string& path, std::string_view bytes, mode_t mode) {
+    return write_and_rename(path, path, bytes, mode, std::nullopt);
 }
 
 }  // namespace climora

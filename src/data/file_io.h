@@ -1,5 +1,7 @@
 #pragma once
 // Whole-file reading and safe writing, shared by the year file and the settings file.
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,11 @@ inline constexpr std::string_view too_large_for_a_year = "far larger than a weat
 // Temporary files that earlier saves of the same file left behind when they were killed are removed.
 // A failure's reason is the system's description of it.
 Status write_file_atomically(const std::string& path, std::string_view bytes);
+
+// As write_file_atomically, for a file the program keeps in a folder of its own: the new file, with the
+// permissions `mode`, is renamed over the name itself, whatever stands there. A link at the name is
+// replaced, never followed; no name that exists is opened for writing; a folder at the name is refused.
+Status replace_name_atomically(const std::string& path, std::string_view bytes, mode_t mode);
 
 // Writes all bytes to an open file, going on after interruptions; false with errno set on failure.
 [[nodiscard]] bool write_all(int fd, std::string_view bytes);

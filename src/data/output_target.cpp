@@ -9,9 +9,13 @@
 #include <cstring>
 
 #include "data/file_io.h"
+#include "data/year_file.h"
 
 namespace climora {
 namespace {
+
+// Set once at start by guard_standard_streams, before any other thread runs.
+bool standard_output_closed = false;
 
 std::string system_reason(const std::string& path) { return path + ": " + std::strerror(errno); }
 
@@ -33,12 +37,21 @@ std::string is_an_input(const std::string& output, const std::string& input) {
 
 enum class Target { standard_output, new_file, ordinary_file, in_place };
 
+// Why an ordinary file may not be replaced without --force: it holds a weather year. Empty otherwise.
+std::string holds_a_year(const std::string& output) {
+    const ReadResult read = read_year_file(output);
+    const auto* year = std::get_if<YearData>(&read);
+    if (!year) return {};
+    return output + " holds a weather year (" + std::to_string(year->file_year) + "); --force writes over it";
+}
+
 // Sorts the output into one of the targets above, or gives why it is refused.
-Status classify(const std::string& output, const std::vector<std::string>& inputs, Target& target) {
+Status classify(const std::string& output, const std::vector<std::string>& inputs, bool force, Target& target) {
     if (output.empty()) return Failure{"no output was named"};
     struct stat st {};
     if (output == standard_output_name) {
         target = Target::standard_output;
+        if (standard_output_closed) return Failure{"standard output is closed; nothing was written"};
         // A shell's ">> year.ftw" makes standard output the input itself.
         if (::fstat(STDOUT_FILENO, &st) == 0)
             if (const std::string* input = input_matching(st, inputs))
@@ -59,6 +72,8 @@ Status classify(const std::string& output, const std::vector<std::string>& input
         return Failure{output + ": a block device or socket is not written to"};
     if (::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0) return Failure{system_reason(output)};
     target = S_ISREG(st.st_mode) ? Target::ordinary_file : Target::in_place;
+    if (target == Target::ordinary_file && !force)
+        if (std::string year = holds_a_year(output); !year.empty()) return Failure{year};
     return Done{};
 }
 
@@ -83,30 +98,48 @@ Status write_in_place(const std::string& output, std::string_view bytes) {
 
 }  // namespace
 
-Status check_output_target(const std::string& output, const std::vector<std::string>& inputs) {
+Status check_output_target(const std::string& output, const std::vector<std::string>& inputs, bool force) {
     Target target{};
-    return classify(output, inputs, target);
+    return classify(output, inputs, force, target);
 }
 
 Status check_new_output(const std::string& output, const std::vector<std::string>& inputs, bool force) {
     Target target{};
-    if (Status allowed = classify(output, inputs, target); !allowed) return allowed;
+    if (Status allowed = classify(output, inputs, force, target); !allowed) return allowed;
     if (target == Target::ordinary_file && !force) return Failure{output + " exists; --force writes over it"};
     return Done{};
 }
 
-Status write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs) {
+Status write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs,
+                    bool force) {
     Target target{};
-    if (Status allowed = classify(output, inputs, target); !allowed) return allowed;
+    if (Status allowed = classify(output, inputs, force, target); !allowed) return allowed;
     switch (target) {
         case Target::standard_output:
-            if (!write_all(STDOUT_FILENO, bytes)) return Failure{system_reason("standard output")};
+            if (!write_all(STDOUT_FILENO, bytes)) {
+                // Open for reading only (1</dev/null) is as good as closed to a writer.
+                if (errno == EBADF) return Failure{"standard output is closed; nothing was written"};
+                return Failure{system_reason("standard output")};
+            }
             return Done{};
         case Target::in_place: return write_in_place(output, bytes);
         case Target::new_file:
         case Target::ordinary_file: break;
     }
     return write_file_atomically(output, bytes);
+}
+
+void guard_standard_streams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+        if (stream == STDOUT_FILENO) standard_output_closed = true;
+        // Opened in order, so the lowest free descriptor is the stream's own.
+        const int fd = ::open("/dev/null", O_RDWR | O_NOCTTY);
+        if (fd >= 0 && fd != stream) {
+            ::dup2(fd, stream);
+            ::close(fd);
+        }
+    }
 }
 
 ScratchFile::ScratchFile() {

@@ -107,9 +107,12 @@ std::string figure_or_dashes(double value, double mark, const char* pattern, con
     return value == mark ? std::string(dashes) : format_pattern(value, pattern);
 }
 
+// A figure of 0 shows as 0: in a log kept in degrees Celsius it is common, and an empty place reads as
+// missing, which only the dashes mean. (The older program's "###" showed no digit for 0.)
 std::string range_readout(const RangeFigures& r) {
-    return figure_or_dashes(r.highest, no_highest, "###|", "---|") +
-           figure_or_dashes(r.average, no_average, "###|", "---|") + figure_or_dashes(r.lowest, no_lowest, "###", "---");
+    return figure_or_dashes(r.highest, no_highest, "##0|", "---|") +
+           figure_or_dashes(r.average, no_average, "##0|", "---|") +
+           figure_or_dashes(r.lowest, no_lowest, "##0", "---");
 }
 
 }  // namespace

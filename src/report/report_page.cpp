@@ -12,9 +12,12 @@ namespace {
 
 // Small enough to read at a glance: pictures scale to the width, wide tables scroll in their own box on
 // a phone, the month tables of the log stand side by side where there is room, and a printout keeps
-// tables and pictures whole on a page.
+// tables and pictures whole on a page. Nothing is wider than the screen: a grid column never asks for
+// more than the page's width (min(...,100%), min-width 0 on its items), and a long unbroken note or
+// name wraps where it must rather than widen what holds it.
 constexpr const char* stylesheet = R"(body{font-family:Arial,"Liberation Sans",Helvetica,sans-serif;color:#000;background:#fff;margin:0 auto;max-width:82em;padding:0 1em 2em;line-height:1.4}
 h1{font-size:1.6em;margin:.8em 0 .4em}
+h1,h2,p,figcaption{overflow-wrap:anywhere}
 h2{font-size:1.3em;margin:1.6em 0 .6em;border-bottom:2px solid #00f}
 nav ul{padding:0;margin:0;list-style:none;display:flex;flex-wrap:wrap;gap:.3em 1.2em}
 .wide{overflow-x:auto}
@@ -23,11 +26,12 @@ caption{text-align:left;font-weight:bold;padding:.3em 0}
 th,td{border:1px solid #aaa;padding:.15em .5em}
 thead th{background:#eef}
 td{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}
-td.note{text-align:left;white-space:normal}
+td.note{text-align:left;white-space:normal;min-width:8em;overflow-wrap:anywhere}
 .cmp{color:#a00000}
 tbody th,tfoot th{text-align:left;font-weight:normal;white-space:nowrap}
 tfoot th,tfoot td{font-weight:bold;border-top:2px solid #000}
-.months{display:grid;grid-template-columns:repeat(auto-fill,minmax(26em,1fr));gap:0 1.5em;align-items:start}
+.months{display:grid;grid-template-columns:repeat(auto-fill,minmax(min(26em,100%),1fr));gap:0 1.5em;align-items:start}
+.months>*{min-width:0}
 figure{margin:0 0 1.5em}
 img{display:block;max-width:100%;height:auto;border:1px solid #aaa}
 figcaption{font-size:.95em;padding:.2em 0}
@@ -121,13 +125,14 @@ std::string iso_date(const Date& date) {
     return std::to_string(date.year) + "-" + two(date.month) + "-" + two(date.day);
 }
 
+// A day as the printed log has it: its amount always, 0.00 on a dry day.
 std::string log_row(const WeatherYear& year, int day, const Date& date) {
     const auto d = static_cast<std::size_t>(day);
     const double prec = year.day_prec[d];
     return "<tr>" +
            cell("th", " scope=\"row\"", "<time datetime=\"" + iso_date(date) + "\">" + date_text(date) + "</time>") +
            cell("td", "", html_escaped(year.day_high[d])) + cell("td", "", html_escaped(year.day_low[d])) +
-           cell("td", "", prec != 0 ? html_escaped(precipitation_text(prec)) : std::string()) +
+           cell("td", "", html_escaped(precipitation_text(prec))) +
            cell("td", " class=\"note\"", html_escaped(year.day_note[d])) + "</tr>\n";
 }
 

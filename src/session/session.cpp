@@ -8,7 +8,7 @@
 namespace climora {
 
 Session::Session(AppFolders folders, Date today, SessionDevices devices)
-    : folders_(std::move(folders)), devices_(devices), recovery_(folders_.recovery_dir) {
+    : folders_(std::move(folders)), devices_(devices), recovery_(folders_.recovery_dir, folders_.recovery_problem) {
     startup_.app_dir = folders_.program_dir + "/";
     // Any failure at start-up leaves the display period at Month and start-up goes on.
     std::string text;
@@ -44,6 +44,7 @@ Outcome Session::start(double base_font_size, const std::string& command_line) {
         // Changes that a crash, a kill or a power cut left unsaved, whichever year they belong to.
         (void)offer_recovery("", true);
     }
+    report_recovery_failure();
     return outcome;
 }
 

@@ -180,6 +180,8 @@ private:
 
     // Recovery copies (session_recovery.cpp).
     CopyHeader recovery_header() const;
+    // Tells the user, once a run, that copies cannot be written: the typing is then not protected.
+    void report_recovery_failure();
     bool offer_recovery(const std::string& file_path, bool all_files);
     void restore_copy(FoundCopy&& found);
 

@@ -30,6 +30,12 @@ void Session::keep_recovery_copy_if_changed() {
         recovery_.keep(header, std::move(text));
     else
         recovery_.remove();
+    report_recovery_failure();
+}
+
+void Session::report_recovery_failure() {
+    if (const std::optional<std::string> message = recovery_.failure_to_report())
+        devices_.dialogs.message(*message, "Recovery Copies", Icon::exclamation, Buttons::ok);
 }
 
 void Session::keep_recovery_copy_now(bool program_ends) {
@@ -44,13 +50,13 @@ void Session::keep_recovery_copy_now(bool program_ends) {
 bool Session::offer_recovery(const std::string& file_path, bool all_files) {
     std::vector<FoundCopy> copies = find_free_copies(recovery_.folder(), absolute_path(file_path), all_files);
     for (FoundCopy& found : copies) {
-        if (const auto* reason = std::get_if<std::string>(&found.content)) {
+        if (!found.content) {
             // Never used, never removed: the user decides what becomes of it.
-            devices_.dialogs.message(unreadable_copy_message(found.copy_path, *reason), recovery_prompt_title,
-                                     Icon::exclamation, Buttons::ok);
+            devices_.dialogs.message(unreadable_copy_message(found.copy_path, found.content.reason()),
+                                     recovery_prompt_title, Icon::exclamation, Buttons::ok);
             continue;
         }
-        const RecoveryCopy& copy = std::get<RecoveryCopy>(found.content);
+        const RecoveryCopy& copy = *found.content;
         const Answer answer =
             devices_.dialogs.message(recovery_prompt(copy, file_fingerprint(copy.header.file_path)),
                                      recovery_prompt_title, Icon::question, Buttons::restore_discard_later);
@@ -68,7 +74,7 @@ bool Session::offer_recovery(const std::string& file_path, bool all_files) {
 }
 
 void Session::restore_copy(FoundCopy&& found) {
-    RecoveryCopy& copy = std::get<RecoveryCopy>(found.content);
+    RecoveryCopy& copy = found.content.value();
     // The year comes back as it was typed, unsaved, so the user reviews it and saves it.
     take_year(copy.year, copy.header.file_name, copy.header.file_path);
     year_.is_saved = false;

@@ -23,9 +23,10 @@ int run_export_csv(const Job& job) {
     std::string name;
     const std::optional<YearData> year = read_job_year(job.files.front(), name);
     if (!year) return 1;
-    const std::vector<std::string> inputs{name_for_reading(job.files.front()).path};
-    if (const Status allowed = check_output_target(job.output, inputs); !allowed) return job_failure(allowed.reason());
-    if (const Status written = write_output(job.output, year_csv_text(*year), inputs); !written)
+    const std::vector<std::string> inputs{job_input(job.files.front()).path};
+    if (const Status allowed = check_output_target(job.output, inputs, job.force); !allowed)
+        return job_failure(allowed.reason());
+    if (const Status written = write_output(job.output, year_csv_text(*year), inputs, job.force); !written)
         return job_failure(written.reason());
     return 0;
 }
@@ -44,7 +45,7 @@ int run_import_csv(const Job& job) {
     }
     const CsvImport& imported = std::get<CsvImport>(result);
     // As every job writes: "-" is standard output, a pipe or device is written in place.
-    if (const Status written = write_output(job.output, year_file_text(imported.data), {input}); !written)
+    if (const Status written = write_output(job.output, year_file_text(imported.data), {input}, job.force); !written)
         return job_failure(written.reason());
     if (imported.other_year_rows > 0)
         std::cerr << "climora: " << imported.other_year_rows << " rows of other years than " << imported.data.file_year

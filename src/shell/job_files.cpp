@@ -1,16 +1,26 @@
 #include "shell/job_files.h"
 
+#include <sys/stat.h>
+
 #include <iostream>
 #include <utility>
 #include <variant>
 
-#include "data/file_names.h"
 #include "data/year_file.h"
 
 namespace climora {
 
+NamedPath job_input(const std::string& chosen) {
+    NamedPath named = name_for_reading(chosen);
+    struct stat st {};
+    // A folder of the same name as its year file ("2013" beside "2013.ftw") is no file to read.
+    if (named.path != chosen && ::stat(chosen.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        named = {chosen, short_name(chosen)};
+    return named;
+}
+
 std::optional<YearData> read_job_year(const std::string& chosen, std::string& name) {
-    const NamedPath named = name_for_reading(chosen);
+    const NamedPath named = job_input(chosen);
     ReadResult result = read_year_file(named.path);
     if (auto* error = std::get_if<ReadError>(&result)) {
         job_failure(error->message);  // the reason names the file
@@ -37,8 +47,8 @@ std::optional<JobYears> read_job_years(const Job& job) {
 }
 
 std::vector<std::string> job_inputs(const Job& job) {
-    std::vector<std::string> inputs{name_for_reading(job.files.front()).path};
-    if (!job.compare.empty()) inputs.push_back(name_for_reading(job.compare).path);
+    std::vector<std::string> inputs{job_input(job.files.front()).path};
+    if (!job.compare.empty()) inputs.push_back(job_input(job.compare).path);
     return inputs;
 }
 

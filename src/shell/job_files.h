@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "data/compare_year.h"
+#include "data/file_names.h"
 #include "data/weather_year.h"
 #include "shell/job.h"
 
 namespace climora {
 
-// Reads a year file for a job as the Open command does (a name without ".ftw" gets it appended) and
-// sets name to its short name. Nothing when it cannot be read; the reason has gone to standard error.
+// The file a job reads for a name given on its command line: the name as given when a file of that name
+// exists (a shell completes names, and a year file may be called anything), else as the Open command
+// takes it, ".ftw" appended to a name without it.
+NamedPath job_input(const std::string& chosen);
+
+// Reads a year file for a job (job_input) and sets name to its short name. Nothing when it cannot be
+// read; the reason has gone to standard error.
 [[nodiscard]] std::optional<YearData> read_job_year(const std::string& chosen, std::string& name);
 
 // The job's first file as the weather year and its --compare file, if any, as the compare year.

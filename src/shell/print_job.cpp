@@ -51,7 +51,8 @@ int run_print_job(const Job& job) {
         return job_failure("--differences needs a compare year: add --compare CMP.ftw", 2);
     const std::vector<std::string> inputs = job_inputs(job);
     // Checked before any work, so a printout over its own input is refused at once.
-    if (const Status allowed = check_output_target(job.output, inputs); !allowed) return job_failure(allowed.reason());
+    if (const Status allowed = check_output_target(job.output, inputs, job.force); !allowed)
+        return job_failure(allowed.reason());
     const std::optional<JobYears> years = read_job_years(job);
     if (!years) return 1;
 
@@ -72,7 +73,8 @@ int run_print_job(const Job& job) {
     }
     const Result<std::string> bytes = printout_bytes(job, draw);
     if (!bytes) return job_failure(bytes.reason());
-    if (const Status written = write_output(job.output, *bytes, inputs); !written) return job_failure(written.reason());
+    if (const Status written = write_output(job.output, *bytes, inputs, job.force); !written)
+        return job_failure(written.reason());
     return 0;
 }
 

@@ -27,6 +27,11 @@ std::string check_folder(const std::string& folder, bool force) {
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
     if (error && error != std::errc::no_such_file_or_directory) return folder + ": " + error.message();
+    // A link to nothing would be taken for a free name, and making the folder would then fail with
+    // "File exists"; the folder it names is not made through it either.
+    if (!fs::exists(status) && fs::is_symlink(fs::symlink_status(folder, error)))
+        return folder + " is a link to " + fs::read_symlink(folder, error).string() +
+               ", which does not exist; make that folder first, or name another";
     if (!fs::exists(status)) return {};
     if (!fs::is_directory(status)) return folder + ": this is not a folder";
     if (!force && !fs::is_empty(folder, error)) return folder + " is not empty; --force writes the report into it";
@@ -51,8 +56,8 @@ Status plain_or_absent(const std::string& file) {
 }
 
 // Whether the report may write this file of its folder.
-Status check_report_file(const std::string& file, const std::vector<std::string>& inputs) {
-    if (Status allowed = check_output_target(file, inputs); !allowed) return allowed;
+Status check_report_file(const std::string& file, const std::vector<std::string>& inputs, bool force) {
+    if (Status allowed = check_output_target(file, inputs, force); !allowed) return allowed;
     return plain_or_absent(file);
 }
 
@@ -82,7 +87,7 @@ std::vector<ReportFile> report_files(const WeatherYear& year, const CompareYear&
 
 // Writes the files; on failure removes what was written when the folder was made by this job.
 Status write_report(const std::string& folder, const std::vector<ReportFile>& files,
-                    const std::vector<std::string>& inputs) {
+                    const std::vector<std::string>& inputs, bool force) {
     std::error_code error;
     const bool made = fs::create_directories(folder, error);
     if (error) return Failure{folder + ": " + error.message()};
@@ -91,7 +96,7 @@ Status write_report(const std::string& folder, const std::vector<ReportFile>& fi
         // the rest of the rules itself).
         const std::string file = path_in(folder, files[i].name);
         Status written = plain_or_absent(file);
-        if (written) written = write_output(file, files[i].bytes, inputs);
+        if (written) written = write_output(file, files[i].bytes, inputs, force);
         if (written) continue;
         if (made) {
             for (std::size_t k = 0; k < i; ++k) fs::remove(path_in(folder, files[k].name), error);
@@ -116,12 +121,13 @@ int run_export_report(const Job& job) {
     std::vector<std::string> names{report_index_name};
     for (const ReportPicture& picture : pictures) names.push_back(picture.file);
     for (const std::string& name : names)
-        if (const Status allowed = check_report_file(path_in(folder, name), inputs); !allowed)
+        if (const Status allowed = check_report_file(path_in(folder, name), inputs, job.force); !allowed)
             return job_failure(allowed.reason());
 
     const std::vector<ReportFile> files = report_files(years->year, years->compare, pictures);
     if (files.empty()) return job_failure("the pictures of the report could not be made");
-    if (const Status written = write_report(folder, files, inputs); !written) return job_failure(written.reason());
+    if (const Status written = write_report(folder, files, inputs, job.force); !written)
+        return job_failure(written.reason());
     return 0;
 }
 

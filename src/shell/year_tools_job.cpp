@@ -12,6 +12,7 @@
 #include "data/year_normals.h"
 #include "data/year_records.h"
 #include "data/day_texts.h"
+#include "shell/job_files.h"
 
 namespace climora {
 namespace {
@@ -21,10 +22,10 @@ struct NamedYear {
     YearData data;
 };
 
-// Reads a year file as Open does (a name without ".ftw" gets it appended). Nothing when it cannot be
-// read; the reason, with the file's name, has gone to err.
+// Reads a year file as every job does (job_input). Nothing when it cannot be read; the reason, with the
+// file's name, has gone to err.
 std::optional<NamedYear> read_named(const std::string& chosen, std::ostream& err) {
-    const NamedPath named = name_for_reading(chosen);
+    const NamedPath named = job_input(chosen);
     ReadResult result = read_year_file(named.path);
     if (auto* error = std::get_if<ReadError>(&result)) {
         err << "climora: " << error->message << '\n';  // the reason names the file
@@ -85,7 +86,7 @@ int run_year_of_years_job(const YearOfYears& kind, const std::vector<std::string
     data.reserve(years.size());
     for (NamedYear& y : years) data.push_back(std::move(y.data));
     // Through the same door as every job's output: "-" is standard output, a pipe is written in place.
-    if (const Status written = write_output(output, year_file_text(kind.make(data, year)), paths); !written) {
+    if (const Status written = write_output(output, year_file_text(kind.make(data, year)), paths, force); !written) {
         err << "climora: " << written.reason() << '\n';
         return 1;
     }

@@ -107,20 +107,21 @@ TEST_F(ReportPage, SummaryTableCarriesThePrintedTablesTextsWithTheCompareYearBes
     EXPECT_EQ(rows[3][7], "27.70") << "January's wettest day";
 }
 
-TEST_F(ReportPage, DailyLogIsOneTablePerMonthWithEmptyCellsWhereNothingWasEntered) {
+TEST_F(ReportPage, DailyLogIsOneTablePerMonthAsThePrintedLogShowsIt) {
     year.day_high[60] = year.day_low[60] = year.day_note[60] = "";  // 29 February 2012
     year.day_prec[60] = 0;
     const std::string html = report_html(year, compare, report_pictures(year, compare));
     const auto january = row_cells(between(html, "<table id=\"log-1\">", "</table>"));
     ASSERT_EQ(january.size(), 1u + 31u);
     EXPECT_EQ(january[0], (std::vector<std::string>{"Date", "High", "Low", "Precipitation", "Note"}));
-    // The file's first line: "12.8","5.0",0,"drizzle".
-    EXPECT_EQ(january[1], (std::vector<std::string>{"<time datetime=\"2012-01-01\">Jan 1, 2012</time>", "12.8", "5.0", "",
-                                                    "drizzle"}));
+    // The file's first line: "12.8","5.0",0,"drizzle". A dry day's amount is 0.00, as on paper.
+    EXPECT_EQ(january[1], (std::vector<std::string>{"<time datetime=\"2012-01-01\">Jan 1, 2012</time>", "12.8", "5.0",
+                                                    "0.00", "drizzle"}));
     EXPECT_EQ(january[2][3], "10.90");
     const auto february = row_cells(between(html, "<table id=\"log-2\">", "</table>"));
     ASSERT_EQ(february.size(), 1u + 29u) << "a leap February";
-    EXPECT_EQ(february[29], (std::vector<std::string>{"<time datetime=\"2012-02-29\">Feb 29, 2012</time>", "", "", "", ""}));
+    EXPECT_EQ(february[29],
+              (std::vector<std::string>{"<time datetime=\"2012-02-29\">Feb 29, 2012</time>", "", "", "0.00", ""}));
     EXPECT_EQ(row_cells(between(html, "<table id=\"log-12\">", "</table>")).size(), 1u + 31u);
     EXPECT_EQ(html.find("log-13"), std::string::npos);
 }

@@ -195,7 +195,7 @@ TEST_F(RecoveryWindow, StartingWithoutAFileOffersCopiesOfAnyYearAndOfAnUnnamedOn
     window.reset();
     dialogs.answers = {Answer::restore};
     start("", {1, 10, 2013});
-    EXPECT_NE(dialogs.messages.back().text.find("Unsaved changes to NEW from "), std::string::npos);
+    EXPECT_NE(dialogs.messages.back().text.find("Unsaved changes to a new year (2013) from "), std::string::npos);
     EXPECT_EQ(window->session().year().file_name, "NEW");
     EXPECT_EQ(window->session().year().day_high[10], "5");
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "qt/image_canvas.h"
+#include "shell/layout.h"
 #include "shell/canvas_widget.h"
 #include "summary/table_printout.h"
 #include "tests/support/window_fixture.h"
@@ -45,6 +46,16 @@ protected:
         return text;
     }
 };
+
+TEST(SummaryTableButtons, StandCentredUnderThePanelWithEvenGaps) {
+    const std::array<UnitRect, 4> row{layout::summ_diff, layout::summ_comp, layout::summ_done, layout::summ_print};
+    constexpr double panel_left = 40, panel_right = 600;  // columns 6 to 76
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        EXPECT_EQ(row[i].top, row[0].top);
+        EXPECT_EQ(row[i].left - (row[i - 1].left + row[i - 1].width), row[1].left - (row[0].left + row[0].width)) << i;
+    }
+    EXPECT_EQ(row.front().left - panel_left, panel_right - (row.back().left + row.back().width));
+}
 
 TEST_F(SummaryTableScreen, CommandShowsItsButtonsAndPaintDrawsThePanel) {
     open_table();
