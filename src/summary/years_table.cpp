@@ -134,17 +134,32 @@ std::string printed_line(const YearTexts& texts) {
     return line;
 }
 
-// The column headings, two lines, each word ending where its column ends (a heading may reach over the
-// gap before its column).
+// The column headings, two lines: a word over a value ends where the value ends, one over a value and
+// its date starts where the value's room starts.
+struct Heading {
+    const char *first, *second;
+    int position;
+    bool from_start;
+};
+constexpr std::array<Heading, 9> headings{{{"Year", "", 5, false},
+                                           {"Days", "", 10, false},
+                                           {"Mean", "high", 17, false},
+                                           {"Mean", "low", 23, false},
+                                           {"Highest", "high", 26, true},
+                                           {"Lowest", "low", 40, true},
+                                           {"Total", "precip.", 60, false},
+                                           {"Wettest", "day", 63, true},
+                                           {"Wet", "days", 80, false}}};
+
 std::array<std::string, 2> heading_lines() {
-    const YearTexts first{"Year", "Days", "Mean", "Mean", "Highest", "", "Lowest", "", "Total", "Wettest", "", "Wet"};
-    const YearTexts second{"", "", "high", "low", "high", "", "low", "", "precip.", "day", "", "days"};
     std::array<std::string, 2> lines;
     for (std::size_t k = 0; k < 2; ++k) {
-        const YearTexts& words = k == 0 ? first : second;
         lines[k].assign(line_length, ' ');
-        for (std::size_t i = 0; i < year_column_count; ++i)
-            put_field(lines[k], printed[i].end, static_cast<int>(words[i].size()), words[i]);
+        for (const Heading& h : headings) {
+            const std::string_view word = k == 0 ? h.first : h.second;
+            if (h.from_start) put_left(lines[k], h.position, word);
+            else put_field(lines[k], h.position, static_cast<int>(word.size()), word);
+        }
         while (!lines[k].empty() && lines[k].back() == ' ') lines[k].pop_back();
     }
     return lines;
