@@ -152,6 +152,12 @@ private:
     int second_station_line_ = 0;
     std::string taken_station_;
     std::map<int, YearWork> years_;
+    // The month of the last value taken: its year's work and the day index before its first day.
+    struct CurrentMonth {
+        int year = 0, month = 0;
+        YearWork* work = nullptr;
+        int start = 0;
+    } month_;
     std::pair<int, int> span_{max_year, min_year};
     int lines_ = 0;
 };
@@ -178,9 +184,13 @@ std::string StationReader::take(const Reading& r, int number) {
                " " + std::to_string(r.year) + ", which has " + std::to_string(month_length(r.month, r.year)) + " days";
     span_ = {std::min(span_.first, r.year), std::max(span_.second, r.year)};
     if (r.element == Element::other || (options_.year && *options_.year != r.year)) return {};
-    YearWork& work = years_[r.year];
-    const long first_day = year_span(r.year).first_day;
-    const int day = static_cast<int>(julian_day(r.month, r.day, r.year) - first_day + 1);
+    // The values of a line are of one month: its year and where it starts are looked up once.
+    if (r.year != month_.year || r.month != month_.month) {
+        month_ = {r.year, r.month, &years_[r.year],
+                  static_cast<int>(julian_day(r.month, 1, r.year) - year_span(r.year).first_day)};
+    }
+    YearWork& work = *month_.work;
+    const int day = month_.start + r.day;
     int& seen = work.line_of[static_cast<std::size_t>(r.element)][static_cast<std::size_t>(day)];
     if (seen != 0)
         return "the " + std::string(element_codes[static_cast<std::size_t>(r.element)]) + " of " +

@@ -100,6 +100,7 @@ SitePlan plan_site(const std::string& folder, const std::vector<NamedYear>& year
     const YearData normals_common = year_normals(data, layout_year + 1);
     const std::string normals_name = "normals " + site_span_text(plan.table);
     plan.folders.push_back(folder);
+    plan.pages.reserve(by_year.size() + 2);
     for (std::size_t i = 0; i < by_year.size(); ++i) {
         plan.pages.push_back(year_page(plan, i, *by_year[i], normals_leap, normals_common, normals_name));
         plan.folders.push_back(plan.pages.back().folder);

@@ -1,5 +1,7 @@
 #include "shell/station_import_job.h"
 
+#include <malloc.h>
+
 #include <iostream>
 #include <map>
 #include <variant>
@@ -62,9 +64,14 @@ std::string years_choice(const Job& job) {
     return {};
 }
 
+// A station's years are held whole until they are written, then the process ends: handing the memory back
+// to the system piece by piece as they are freed would cost more than reading the file.
+void keep_freed_memory() { mallopt(M_TRIM_THRESHOLD, 1 << 30); }
+
 }  // namespace
 
 int run_import_ghcn(const Job& job) {
+    keep_freed_memory();
     if (std::string wrong = years_choice(job); !wrong.empty()) return job_failure(wrong, 2);
     const std::optional<GhcnUnits> units = units_of(job.units);
     if (!units) return job_failure("--units wants metric or us, not '" + job.units + "'", 2);
@@ -97,6 +104,7 @@ int run_import_ghcn(const Job& job) {
 }
 
 int run_import_csv_years(const Job& job) {
+    keep_freed_memory();
     if (job.year) return job_failure("--year and --all-years exclude each other: choose one year or all", 2);
     const std::string& input = job.files.front();
     std::string text;
