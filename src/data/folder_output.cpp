@@ -34,8 +34,8 @@ void remove_made(const std::vector<std::string>& made, const std::vector<FolderF
 
 }  // namespace
 
-Status check_output_folder(const std::string& folder, FullFolder rule, bool force) {
-    if (folder == standard_output_name) return Failure{"the job writes a folder of files: name the folder with --output DIR"};
+Status check_output_folder(const std::string& folder, FullFolder rule, bool force, const std::string& what) {
+    if (folder == standard_output_name) return Failure{what + " is a folder of files: name the folder with --output DIR"};
     std::error_code error;
     const fs::file_status status = fs::symlink_status(folder, error);
     if (error && error != std::errc::no_such_file_or_directory) return Failure{folder + ": " + error.message()};
@@ -52,7 +52,7 @@ Status check_inner_folder(const std::string& folder, bool force) {
     std::error_code error;
     if (fs::is_symlink(fs::symlink_status(folder, error)))
         return Failure{folder + " is a link; the job writes only into folders of its own"};
-    return check_output_folder(folder, FullFolder::refused_without_force, force);
+    return check_output_folder(folder, FullFolder::refused_without_force, force, "a folder");
 }
 
 Status check_folder_file(const std::string& file, const std::vector<std::string>& inputs) {

@@ -18,8 +18,9 @@ namespace climora {
 // What a folder that already holds files means for the job.
 enum class FullFolder { refused_without_force, written_into };
 
-// Whether the job may write into the folder (which need not exist yet).
-Status check_output_folder(const std::string& folder, FullFolder rule, bool force);
+// Whether the job may write into the folder (which need not exist yet). `what` names what the job writes,
+// for the message that standard output cannot take it: "a report".
+Status check_output_folder(const std::string& folder, FullFolder rule, bool force, const std::string& what);
 
 // Whether the job may write into a folder inside its output folder: by the same rules, and never through
 // a link of that name, which could lead anywhere.

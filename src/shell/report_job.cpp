@@ -38,7 +38,7 @@ std::vector<FolderFile> report_files(const std::string& folder, const WeatherYea
 
 int run_export_report(const Job& job) {
     const std::string& folder = job.output;
-    if (Status allowed = check_output_folder(folder, FullFolder::refused_without_force, job.force); !allowed)
+    if (Status allowed = check_output_folder(folder, FullFolder::refused_without_force, job.force, "a report"); !allowed)
         return job_failure(allowed.reason());
     const std::vector<std::string> inputs = job_inputs(job);
     const std::optional<JobYears> years = read_job_years(job);

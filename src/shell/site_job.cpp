@@ -162,7 +162,7 @@ std::vector<FolderFile> draw_site(const SitePlan& plan, unsigned threads,
 
 int run_export_site(const Job& job) {
     const std::string& folder = job.output;
-    if (Status allowed = check_output_folder(folder, FullFolder::refused_without_force, job.force); !allowed)
+    if (Status allowed = check_output_folder(folder, FullFolder::refused_without_force, job.force, "a site"); !allowed)
         return job_failure(allowed.reason());
     std::vector<std::string> inputs;
     for (const std::string& file : job.files) inputs.push_back(name_for_reading(file).path);

@@ -37,7 +37,7 @@ std::string file_name_part(const std::string& name) {
 int write_years_into(const Job& job, const std::string& station, const std::map<int, YearData>& years) {
     const std::string& folder = job.output;
     const std::vector<std::string> inputs{job.files.front()};
-    if (Status allowed = check_output_folder(folder, FullFolder::written_into, job.force); !allowed)
+    if (Status allowed = check_output_folder(folder, FullFolder::written_into, job.force, "the import of every year"); !allowed)
         return job_failure(allowed.reason());
     std::vector<FolderFile> files;
     files.reserve(years.size());
