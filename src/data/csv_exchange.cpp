@@ -275,60 +275,108 @@ std::string year_csv_text(const YearData& data) {
     return out;
 }
 
-std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year,
-                                                std::string_view station) {
+namespace {
+
+// A station file read up to its rows: the records, where each column stands, and the station chosen.
+struct StationFile {
+    std::vector<CsvRecord> records;
+    ColumnPlaces at;
+    std::vector<int> station_at;
+    Stations stations;
+};
+
+std::variant<StationFile, CsvError> read_station_file(std::string_view text, std::string_view station) {
     auto parsed = parse_csv(text);
     if (auto* error = std::get_if<CsvError>(&parsed)) return *error;
-    const auto& records = std::get<std::vector<CsvRecord>>(parsed);
-    if (records.empty()) return CsvError{no_line, "the file is empty; it needs a header line naming its columns"};
-    auto found = find_columns(records.front());
+    StationFile file;
+    file.records = std::move(std::get<std::vector<CsvRecord>>(parsed));
+    if (file.records.empty()) return CsvError{no_line, "the file is empty; it needs a header line naming its columns"};
+    auto found = find_columns(file.records.front());
     if (auto* error = std::get_if<CsvError>(&found)) return *error;
-    const ColumnPlaces& at = std::get<ColumnPlaces>(found);
-    const std::vector<int> station_at = station_columns(records.front());
-    const std::string wanted_station = lower(to_utf8(station));
-    if (!station.empty() && station_at.empty())
-        return CsvError{records.front().line, "the header has no column naming the station (station, location, name)"};
-    const Stations stations = stations_in(records, station_at);
-    if (station.empty() && stations.names.size() > 1)
-        return CsvError{stations.second_line, "the file holds the rows of " + std::to_string(stations.names.size()) +
-                                                  " stations (" + station_list(stations.names) +
-                                                  "); choose one with --station"};
+    file.at = std::get<ColumnPlaces>(found);
+    file.station_at = station_columns(file.records.front());
+    if (!station.empty() && file.station_at.empty())
+        return CsvError{file.records.front().line, "the header has no column naming the station (station, location, name)"};
+    file.stations = stations_in(file.records, file.station_at);
+    if (station.empty() && file.stations.names.size() > 1)
+        return CsvError{file.stations.second_line, "the file holds the rows of " + std::to_string(file.stations.names.size()) +
+                                                       " stations (" + station_list(file.stations.names) +
+                                                       "); choose one with --station"};
+    return file;
+}
 
-    CsvImport out;
-    std::map<int, int> line_of_day;  // for a date given twice
+// The rows of the station taken into their years: into `year` alone (the first row's when not given; the
+// rest are counted as other years' rows), or into every year they are of.
+struct RowsTaken {
+    std::map<int, CsvImport> years;
+    int other_year_rows = 0;
+    std::string station;  // the station column's value of the rows taken; empty without one
+};
+
+std::variant<RowsTaken, CsvError> take_rows(const StationFile& file, std::string_view station, std::optional<int> year,
+                                            bool all_years) {
+    const std::vector<CsvRecord>& records = file.records;
+    const std::string wanted_station = lower(to_utf8(station));
+    RowsTaken out;
+    std::map<std::pair<int, int>, int> line_of_day;  // year and day, for a date given twice
     std::pair<int, int> years_seen{max_year, min_year};  // the first and last year of the rows, for a message
-    int station_rows = 0;            // rows of the station chosen, or all rows
+    int station_rows = 0;                              // rows of the station chosen, or all rows
     for (auto row = records.begin() + 1; row != records.end(); ++row) {
         if (row->fields.size() != records.front().fields.size())
             return row_error(row->line, "the row has " + std::to_string(row->fields.size()) + " fields where the header has " +
                                             std::to_string(records.front().fields.size()));
-        if (!station.empty() && !of_station(*row, station_at, wanted_station)) continue;
+        if (!station.empty() && !of_station(*row, file.station_at, wanted_station)) continue;
         ++station_rows;
-        const std::string date_text = trimmed(row->fields[static_cast<std::size_t>(at.at(Column::date))]);
+        if (out.station.empty() && !file.station_at.empty()) out.station = station_cell(*row, file.station_at.front());
+        const std::string date_text = trimmed(row->fields[static_cast<std::size_t>(file.at.at(Column::date))]);
         const auto parsed_date = parse_iso_date(date_text);
         if (const auto* wrong = std::get_if<std::string>(&parsed_date)) return row_error(row->line, *wrong);
         const Date& date = std::get<Date>(parsed_date);
-        if (!year) year = date.year;
+        if (!year && !all_years) year = date.year;
         years_seen = {std::min(years_seen.first, date.year), std::max(years_seen.second, date.year)};
-        if (date.year != *year) {
+        if (!all_years && date.year != *year) {
             ++out.other_year_rows;
             continue;
         }
-        const int day = static_cast<int>(julian_day(date.month, date.day, date.year) - year_span(*year).first_day + 1);
-        if (auto [it, added] = line_of_day.emplace(day, row->line); !added)
+        const int day = static_cast<int>(julian_day(date.month, date.day, date.year) - year_span(date.year).first_day + 1);
+        if (auto [it, added] = line_of_day.emplace(std::pair{date.year, day}, row->line); !added)
             return row_error(row->line, "the date " + date_text + " is also on line " + std::to_string(it->second));
-        if (std::string error = take_row(row->fields, at, day, out); !error.empty()) return row_error(row->line, error);
-        ++out.days;
+        CsvImport& into = out.years[date.year];
+        into.data.file_year = date.year;
+        if (std::string error = take_row(row->fields, file.at, day, into); !error.empty()) return row_error(row->line, error);
+        ++into.days;
     }
     if (!station.empty() && station_rows == 0)
         return CsvError{no_line, "the file has no row of the station '" + to_utf8(station) + "'" +
-                                     (stations.names.empty() ? "" : "; it holds " + station_list(stations.names))};
-    if (!year) return CsvError{no_line, "the file has no rows after its header"};
-    if (out.days == 0)
+                                     (file.stations.names.empty() ? "" : "; it holds " + station_list(file.stations.names))};
+    if (station_rows == 0) return CsvError{no_line, "the file has no rows after its header"};
+    if (out.years.empty())
         return CsvError{no_line, "the file has no row of the year " + std::to_string(*year) + "; its rows are of " +
                                      years_text(years_seen)};
-    out.data.file_year = *year;
     return out;
+}
+
+}  // namespace
+
+std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year,
+                                                std::string_view station) {
+    auto file = read_station_file(text, station);
+    if (auto* error = std::get_if<CsvError>(&file)) return *error;
+    auto taken = take_rows(std::get<StationFile>(file), station, year, false);
+    if (auto* error = std::get_if<CsvError>(&taken)) return *error;
+    RowsTaken& rows = std::get<RowsTaken>(taken);
+    CsvImport out = std::move(rows.years.begin()->second);
+    out.other_year_rows = rows.other_year_rows;
+    return out;
+}
+
+std::variant<CsvYears, CsvError> years_from_csv(std::string_view text, std::string_view station) {
+    auto file = read_station_file(text, station);
+    if (auto* error = std::get_if<CsvError>(&file)) return *error;
+    auto taken = take_rows(std::get<StationFile>(file), station, std::nullopt, true);
+    if (auto* error = std::get_if<CsvError>(&taken)) return *error;
+    RowsTaken& rows = std::get<RowsTaken>(taken);
+    return CsvYears{std::move(rows.station), std::move(rows.years)};
 }
 
 }  // namespace climora

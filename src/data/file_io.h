@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/result.h"
 
@@ -17,6 +18,9 @@ inline constexpr std::string_view too_large_for_a_year = "far larger than a weat
 // system's description or why the file was refused (if_too_large says what to make of a larger file).
 [[nodiscard]] std::string read_whole_file(const std::string& path, std::string& out,
                                           std::string_view if_too_large = too_large_for_a_year);
+// The same with another limit, in MiB, for files that are larger by nature (a station's whole record).
+[[nodiscard]] std::string read_whole_file(const std::string& path, std::string& out, std::string_view if_too_large,
+                                          int limit_mib);
 
 // Writes bytes to a temporary file in the same folder, flushes it to disk and renames it over path, so
 // the old file stays whole until the new one is complete. An existing file keeps its permissions; a
@@ -30,6 +34,20 @@ Status write_file_atomically(const std::string& path, std::string_view bytes);
 // permissions `mode`, is renamed over the name itself, whatever stands there. A link at the name is
 // replaced, never followed; no name that exists is opened for writing; a folder at the name is refused.
 Status replace_name_atomically(const std::string& path, std::string_view bytes, mode_t mode);
+
+// One file of many written together.
+struct FileToWrite {
+    std::string path;
+    std::string_view bytes;
+};
+
+// Writes many files, each as safely as write_file_atomically writes one (a temporary file beside it,
+// complete on disk before it is renamed over the old file, and the rename made lasting), at the cost of
+// a few syncs of the file system instead of two per file: the temporary files of a batch are written,
+// the file systems they are on synced once, all renamed, and their folders synced at the end. A job
+// killed part way leaves only whole files (and temporary ones that the next write of the same names
+// removes). The first failure stops it: the files renamed by then stay, the rest are left as they were.
+Status write_files_atomically(const std::vector<FileToWrite>& files);
 
 // Writes all bytes to an open file, going on after interruptions; false with errno set on failure.
 [[nodiscard]] bool write_all(int fd, std::string_view bytes);

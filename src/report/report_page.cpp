@@ -152,8 +152,12 @@ std::string log_section(const WeatherYear& year) {
     return html + "</div>\n</section>\n";
 }
 
-std::string navigation() {
-    return "<nav>\n<ul><li><a href=\"#summary\">Monthly summary</a></li><li><a href=\"#plots\">Plots of the year</a></li>"
+std::string navigation(const SitePlace& place) {
+    std::string links;
+    for (const PageLink& link : place.links)
+        links += "<li><a href=\"" + html_escaped(link.href) + "\">" + html_escaped(link.text) + "</a></li>";
+    return "<nav>\n<ul>" + links +
+           "<li><a href=\"#summary\">Monthly summary</a></li><li><a href=\"#plots\">Plots of the year</a></li>"
            "<li><a href=\"#month-plots\">Month by month</a></li><li><a href=\"#log\">Daily log</a></li></ul>\n</nav>\n";
 }
 
@@ -192,13 +196,19 @@ std::vector<ReportPicture> report_pictures(const WeatherYear& year, const Compar
     return pictures;
 }
 
-std::string report_html(const WeatherYear& year, const CompareYear& compare, const std::vector<ReportPicture>& pictures) {
-    const std::string heading = page_heading(year, compare);
+std::string html_document(const std::string& title, const std::string& body) {
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-           heading + "</title>\n<style>\n" + stylesheet + "</style>\n</head>\n<body>\n<header>\n<h1>" + heading +
-           "</h1>\n" + navigation() + "</header>\n<main>\n" + summary_section(year, compare) + pictures_section(pictures) +
-           log_section(year) + "</main>\n<footer>\n<p>Made with Climora.</p>\n</footer>\n</body>\n</html>\n";
+           title + "</title>\n<style>\n" + stylesheet + "</style>\n</head>\n<body>\n" + body +
+           "<footer>\n<p>Made with Climora.</p>\n</footer>\n</body>\n</html>\n";
+}
+
+std::string report_html(const WeatherYear& year, const CompareYear& compare, const std::vector<ReportPicture>& pictures,
+                        const SitePlace& place) {
+    const std::string heading = place.heading.empty() ? page_heading(year, compare) : html_escaped(place.heading);
+    return html_document(heading, "<header>\n<h1>" + heading + "</h1>\n" + navigation(place) + "</header>\n<main>\n" +
+                                      summary_section(year, compare) + pictures_section(pictures) + log_section(year) +
+                                      "</main>\n");
 }
 
 }  // namespace climora

@@ -16,6 +16,8 @@
 #include "shell/job_files.h"
 #include "shell/print_job.h"
 #include "shell/report_job.h"
+#include "shell/site_job.h"
+#include "shell/station_import_job.h"
 #include "shell/year_tools_job.h"
 
 namespace climora {
@@ -32,6 +34,9 @@ int records_kind(const Job& job) {
 int check_kind(const Job& job) {
     return run_check_job(job.files.front(), job.spike.value_or(default_spike), std::cout, std::cerr);
 }
+
+// The most year files a job of many years reads: several centuries.
+constexpr int max_years_of_a_job = 2000;
 
 // Every job the command line runs. The usage lines and the help text are made from this table.
 constexpr JobKind kinds[] = {
@@ -64,9 +69,26 @@ constexpr JobKind kinds[] = {
      "write FILE.ftw as a web page: DIR/index.html with the monthly summary table, the plots as SVG pictures "
      "and the daily log; a folder that holds files is refused without --force",
      opt_output | opt_compare | opt_force, opt_output, 1, 1, JobGui::always, run_export_report},
-    {"import", "csv", "STATION.csv --output YEAR.ftw [--year Y] [--station NAME] [--force]",
-     "make a year file of a station's CSV file; its columns are found by name",
-     opt_output | opt_year | opt_station | opt_force, opt_output, 1, 1, JobGui::none, run_import_csv},
+    {"import", "csv", "STATION.csv (--output YEAR.ftw [--year Y] | --all-years --output DIR) [--station NAME] [--force]",
+     "make a year file of a station's CSV file; its columns are found by name. With --all-years every year it "
+     "holds goes into DIR as STATION-YYYY.ftw",
+     opt_output | opt_year | opt_station | opt_force | opt_all_years, opt_output, 1, 1, JobGui::none, run_import_csv},
+    {"import", "ghcn",
+     "STATION.dly|STATION.csv (--year Y --output YEAR.ftw | --all-years --output DIR) [--units metric|us] "
+     "[--station ID] [--force]",
+     "make year files of a station's file of the public daily climate archive (GHCN-Daily), in its fixed-width "
+     "(.dly) or its CSV form: the highs, lows and amounts, with trace, snowfall and snow depth in the note; "
+     "values that failed the archive's checks are left empty. With --all-years every year goes into DIR as ID-YYYY.ftw",
+     opt_output | opt_year | opt_all_years | opt_units | opt_station | opt_force, opt_output, 1, 1, JobGui::none,
+     run_import_ghcn},
+    {"print", "years", "A.ftw B.ftw ... --output OUT.pdf|OUT.txt",
+     "print the years side by side, one line each: days, mean high and low, extremes, totals and the wettest "
+     "day, then the means and the records",
+     opt_output, opt_output, 1, max_years_of_a_job, JobGui::for_pdf_output, run_print_years},
+    {"export", "site", "A.ftw B.ftw ... [--force] --output DIR",
+     "write the years as one web site: DIR/index.html with the table of the years and two pictures across "
+     "them, DIR/YYYY/ the report of each year beside the normals, DIR/normals/ and DIR/records/",
+     opt_output | opt_force, opt_output, 1, max_years_of_a_job, JobGui::always, run_export_site},
     {"normals", "", "A.ftw B.ftw ... --year Y --output NORMALS.ftw [--force]",
      "write a year file whose every day is the mean of that date over the years given",
      opt_output | opt_year | opt_force, opt_output | opt_year, 1, 1000, JobGui::none, normals_kind},
@@ -126,10 +148,20 @@ const OptionSpec option_specs[] = {
      [](Job& job, const std::string& value) { job.size = value; return std::string(); }},
     {opt_spike, "spike", "N", "how far a value may stand from both neighbours' values", store_positive_number},
     {opt_station, "station", "NAME",
-     "take the rows of this station (in any case) from a file of several, named in a column station, location or name",
+     "take the rows of this station (in any case) from a file of several, named in a column station, location or "
+     "name (or the archive's station id)",
      [](Job& job, const std::string& value) {
          job.station = value;
          return value.empty() ? std::string("a station's name") : std::string();
+     }},
+    {opt_all_years, "all-years", nullptr, "import every year of the input into the --output folder",
+     [](Job& job, const std::string&) { job.all_years = true; return std::string(); }},
+    {opt_units, "units", "metric|us",
+     "degrees Celsius and millimetres with one decimal (metric, the default), or whole degrees Fahrenheit and "
+     "inches with two decimals (us)",
+     [](Job& job, const std::string& value) {
+         job.units = value;
+         return value == "metric" || value == "us" ? std::string() : std::string("metric or us");
      }},
     {opt_differences, "differences", nullptr,
      "show each figure of the current year minus the compare year's, in place of the two",

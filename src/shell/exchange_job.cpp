@@ -9,6 +9,7 @@
 #include "data/output_target.h"
 #include "data/year_file.h"
 #include "shell/job_files.h"
+#include "shell/station_import_job.h"
 
 namespace climora {
 namespace {
@@ -32,6 +33,7 @@ int run_export_csv(const Job& job) {
 }
 
 int run_import_csv(const Job& job) {
+    if (job.all_years) return run_import_csv_years(job);
     const std::string& input = job.files.front();
     if (const Status allowed = check_new_output(job.output, {input}, job.force); !allowed)
         return job_failure(allowed.reason());

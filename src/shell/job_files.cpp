@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "data/year_file.h"
+#include "summary/years_table.h"
 
 namespace climora {
 
@@ -28,6 +29,25 @@ std::optional<YearData> read_job_year(const std::string& chosen, std::string& na
     }
     name = named.name;
     return std::get<YearData>(std::move(result));
+}
+
+std::optional<std::vector<NamedYear>> read_job_year_files(const std::vector<std::string>& files) {
+    std::vector<NamedYear> years;
+    years.reserve(files.size());
+    for (const std::string& file : files) {
+        NamedYear year;
+        std::optional<YearData> data = read_job_year(file, year.name);
+        if (!data) return std::nullopt;
+        year.data = std::move(*data);
+        years.push_back(std::move(year));
+    }
+    if (const auto twice = same_year_twice(years)) {
+        job_failure(job_input(files[twice->first]).path + " and " + job_input(files[twice->second]).path +
+                    " both hold the year " + std::to_string(years[twice->second].data.file_year) +
+                    "; each year may be given once");
+        return std::nullopt;
+    }
+    return years;
 }
 
 std::optional<JobYears> read_job_years(const Job& job) {

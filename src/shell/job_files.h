@@ -21,6 +21,12 @@ NamedPath job_input(const std::string& chosen);
 // read; the reason has gone to standard error.
 [[nodiscard]] std::optional<YearData> read_job_year(const std::string& chosen, std::string& name);
 
+// Every year file of a job of many years (the years table, the site), read in the order given. Nothing
+// when one cannot be read, or when two hold one year (each year may count once); the reason has gone to
+// standard error, naming the files.
+struct NamedYear;
+[[nodiscard]] std::optional<std::vector<NamedYear>> read_job_year_files(const std::vector<std::string>& files);
+
 // The job's first file as the weather year and its --compare file, if any, as the compare year.
 struct JobYears {
     WeatherYear year;

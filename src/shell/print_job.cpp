@@ -1,11 +1,13 @@
 #include "shell/print_job.h"
 
+#include "data/file_names.h"
 #include "data/output_target.h"
 #include "entry/log_printout.h"
 #include "platform/text_printer.h"
 #include "qt/printers.h"
 #include "shell/plot_job.h"
 #include "summary/table_printout.h"
+#include "summary/years_table.h"
 
 namespace climora {
 namespace {
@@ -75,6 +77,18 @@ int run_print_job(const Job& job) {
     if (!bytes) return job_failure(bytes.reason());
     if (const Status written = write_output(job.output, *bytes, inputs, job.force); !written)
         return job_failure(written.reason());
+    return 0;
+}
+
+int run_print_years(const Job& job) {
+    std::vector<std::string> inputs;
+    for (const std::string& file : job.files) inputs.push_back(job_input(file).path);
+    if (const Status allowed = check_output_target(job.output, inputs); !allowed) return job_failure(allowed.reason());
+    const std::optional<std::vector<NamedYear>> years = read_job_year_files(job.files);
+    if (!years) return 1;
+    const Result<std::string> bytes = printout_bytes(job, lines_printout(years_table_lines(years_table(*years))));
+    if (!bytes) return job_failure(bytes.reason());
+    if (const Status written = write_output(job.output, *bytes, inputs); !written) return job_failure(written.reason());
     return 0;
 }
 

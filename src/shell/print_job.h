@@ -10,4 +10,8 @@ namespace climora {
 // to standard error.
 int run_print_job(const Job& job);
 
+// climora --print years A.ftw B.ftw ... --output OUT.pdf|OUT.txt: the years side by side. Two files of one
+// year are refused, naming both.
+int run_print_years(const Job& job);
+
 }  // namespace climora

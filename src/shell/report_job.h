@@ -1,6 +1,13 @@
 #pragma once
 // The year as a web page without a window: climora --export report FILE.ftw [--compare CMP.ftw] [--force]
 // --output DIR writes DIR/index.html and its pictures (SVG), nothing else.
+#include <string>
+#include <vector>
+
+#include "data/compare_year.h"
+#include "data/folder_output.h"
+#include "data/weather_year.h"
+#include "report/report_page.h"
 #include "shell/job.h"
 
 namespace climora {
@@ -11,5 +18,10 @@ namespace climora {
 // removed again. Returns the process exit status; reasons go to standard error. Needs a GUI application
 // (fonts).
 int run_export_report(const Job& job);
+
+// The files of a report in a folder: its pictures drawn as SVG documents, and the page, placed in a site as
+// `place` says. Nothing when a picture could not be made.
+std::vector<FolderFile> report_files(const std::string& folder, const WeatherYear& year, const CompareYear& compare,
+                                     const SitePlace& place = {});
 
 }  // namespace climora
