@@ -379,6 +379,24 @@ TEST_F(SessionTest, PrintingAsksForThePrinterAndShowsTheBusyPointerWhileItPrints
     EXPECT_EQ(printers.document_names.size(), 1u) << "Cancel at the prompt prints nothing";
 }
 
+TEST_F(SessionTest, ARecentFileThatHasGoneIsSaidToHaveGoneAndLeavesTheList) {
+    const std::string kept = copy_of("seattle-2012.ftw"), gone = copy_of("seattle-2013.ftw");
+    start(kept);
+    dialogs.paths = {gone};
+    (void)session->command(Command::open);
+    ASSERT_EQ(session->recent().count, 2);
+    ASSERT_EQ(session->recent().entries[0], std::filesystem::canonical(gone).string());
+    std::filesystem::remove(gone);
+    make_unsaved();
+    dialogs.answers = {Answer::ok};
+    const Outcome outcome = session->open_recent(0);
+    EXPECT_TRUE(outcome.recent_files);
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "no question about the year in memory first";
+    EXPECT_NE(dialogs.messages[0].text.find("is no longer there"), std::string::npos);
+    EXPECT_EQ(session->recent().count, 1);
+    EXPECT_EQ(session->recent().entries[0], std::filesystem::canonical(kept).string());
+}
+
 TEST_F(SessionTest, CopiesThatCannotBeWrittenAreSaidOnceARun) {
     recovery_dir = folder.file("state");
     std::ofstream(recovery_dir) << "a file where the folder should be";
