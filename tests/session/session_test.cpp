@@ -397,6 +397,25 @@ TEST_F(SessionTest, ARecentFileThatHasGoneIsSaidToHaveGoneAndLeavesTheList) {
     EXPECT_EQ(session->recent().entries[0], std::filesystem::canonical(kept).string());
 }
 
+// After a crash (kill -9), a value typed but not yet stored (its box never left) comes back: the copy the
+// timer writes holds it, and restoring stores it.
+TEST_F(SessionTest, WhatIsTypedInABoxSurvivesACrashInTheRecoveryCopy) {
+    recovery_dir = folder.file("state");
+    const std::string file = copy_of("seattle-2013.ftw");
+    start(file, {1, 10, 2013});
+    (void)session->command(Command::edit);
+    (void)session->type_in_edit_box("55");
+    session->keep_recovery_copy_if_changed();
+    session->recovery().flush();
+    EXPECT_NE(session->year().day_high[10], "55") << "nothing was stored: the box was never left";
+    session.reset();  // the program ends without a word
+
+    dialogs.answers = {Answer::restore};
+    start(file, {1, 10, 2013});
+    EXPECT_EQ(session->year().day_high[10], "55");
+    EXPECT_FALSE(session->year().is_saved);
+}
+
 TEST_F(SessionTest, CopiesThatCannotBeWrittenAreSaidOnceARun) {
     recovery_dir = folder.file("state");
     std::ofstream(recovery_dir) << "a file where the folder should be";
