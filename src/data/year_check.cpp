@@ -1,7 +1,9 @@
 #include "data/year_check.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "data/day_texts.h"
 #include "data/number_text.h"
 
 namespace climora {
@@ -26,27 +28,32 @@ public:
         const std::string& high = year_.day_high[d];
         const std::string& low = year_.day_low[d];
         const std::optional<double> h = plain_value(high), l = plain_value(low);
-        if (h && l && *h < *l) add("The high " + high + " is below the low " + low + ".");
-        not_a_number("high", high);
-        not_a_number("low", low);
-        if (year_.day_prec[d] < 0) add("The precipitation " + shown(year_.day_prec[d]) + " is negative.");
-        spike_check("high", year_.day_high);
-        spike_check("low", year_.day_low);
-        if (!high.empty() && low.empty()) add("The day has a high but no low.");
-        if (high.empty() && !low.empty()) add("The day has a low but no high.");
+        if (h && l && *h < *l) {
+            add(DayValue::high, "The high " + high + " is below the low " + low + ".");
+            out_->back().also_low = true;
+        }
+        not_a_number(DayValue::high, "high", high);
+        not_a_number(DayValue::low, "low", low);
+        if (year_.day_prec[d] < 0)
+            add(DayValue::precip, "The precipitation " + shown(year_.day_prec[d]) + " is negative.");
+        spike_check(DayValue::high, "high", year_.day_high);
+        spike_check(DayValue::low, "low", year_.day_low);
+        // The value there is is the one to doubt: the missing one may be missing by right.
+        if (!high.empty() && low.empty()) add(DayValue::high, "The day has a high but no low.");
+        if (high.empty() && !low.empty()) add(DayValue::low, "The day has a low but no high.");
     }
 
 private:
-    void add(std::string sentence) { out_->push_back({day_, std::move(sentence)}); }
+    void add(DayValue value, std::string sentence) { out_->push_back({day_, std::move(sentence), value}); }
 
-    void not_a_number(const char* what, const std::string& text) {
+    void not_a_number(DayValue value, const char* what, const std::string& text) {
         if (!text.empty() && !is_plain_number(text))
-            add(std::string("The ") + what + " \"" + text + "\" is not a plain number.");
+            add(value, std::string("The ") + what + " \"" + text + "\" is not a plain number.");
     }
 
     // A value one day out of place stands apart from both neighbours in the same direction; a change of
     // weather that lasts is close to one of them.
-    void spike_check(const char* what, const DayArray<std::string>& values) {
+    void spike_check(DayValue value, const char* what, const DayArray<std::string>& values) {
         if (day_ == 1 || day_ == day_count_) return;
         const auto d = static_cast<std::size_t>(day_);
         const std::optional<double> v = plain_value(values[d]);
@@ -56,8 +63,8 @@ private:
         if (*v - *before > spike_ && *v - *after > spike_) side = "above";
         if (*before - *v > spike_ && *after - *v > spike_) side = "below";
         if (!side) return;
-        add(std::string("The ") + what + " " + values[d] + " is more than " + shown(spike_) + " " + side +
-            " both neighbouring days (" + values[d - 1] + " and " + values[d + 1] + ").");
+        add(value, std::string("The ") + what + " " + values[d] + " is more than " + shown(spike_) + " " + side +
+                       " both neighbouring days (" + values[d - 1] + " and " + values[d + 1] + ").");
     }
 
     const YearData& year_;
@@ -84,10 +91,19 @@ bool is_plain_number(const std::string& text) {
     return digit;
 }
 
+std::string dated_finding(const Finding& finding, int file_year) {
+    return date_text(calendar_date(year_span(file_year).first_day + finding.day - 1)) + "  " + finding.sentence;
+}
+
 std::vector<Finding> check_year(const YearData& year, double spike) {
+    return check_days(year, 1, max_day_index, spike);
+}
+
+std::vector<Finding> check_days(const YearData& year, int first, int last, double spike) {
     const int day_count = year_span(year.file_year).day_count;
     std::vector<Finding> findings;
-    for (int day = 1; day <= day_count; ++day) DayCheck(year, day_count, day, spike).run(findings);
+    for (int day = std::max(first, 1); day <= std::min(last, day_count); ++day)
+        DayCheck(year, day_count, day, spike).run(findings);
     return findings;
 }
 

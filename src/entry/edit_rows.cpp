@@ -6,6 +6,7 @@
 #include "data/day_texts.h"
 #include "data/text_encoding.h"
 #include "entry/edit_geometry.h"
+#include "entry/edit_marks.h"
 #include "entry/field_entry.h"
 #include "screen/screen_fonts.h"
 #include "screen/cells.h"
@@ -43,19 +44,22 @@ std::string fit_note(const Canvas& canvas, std::string note) {
     return cut_to_width(std::move(note), room, [&](std::string_view text) { return canvas.text_width(text); });
 }
 
-void draw_field_cell(Canvas& canvas, const YearData& year, int field, int screen_row, int day, double base_font_size) {
+void draw_field_cell(Canvas& canvas, const YearData& year, int field, int screen_row, int day, double base_font_size,
+                     bool doubtful) {
     const FieldColumn& cell = edit_columns[static_cast<std::size_t>(field)];
     canvas.box(cell.left, cell_y(screen_row), cell.right, cell_y(screen_row + 1), palette(colour::black), true);
     use_screen_font(canvas, base_font_size, false);
     const std::string value = field_box_text(year, field, day);
+    const int text_colour = doubtful ? doubtful_value_colour : colour::white;
     if (field == field::note) {
-        put_text(canvas, colour::white, screen_row, cell.value_col, fit_note(canvas, value));
+        put_text(canvas, text_colour, screen_row, cell.value_col, fit_note(canvas, value));
     } else if (!value.empty()) {
-        put_text_right(canvas, colour::white, screen_row, cell.value_col, value);
+        put_text_right(canvas, text_colour, screen_row, cell.value_col, value);
     }
 }
 
-void draw_all_edit_rows(Canvas& canvas, EditState& state, const YearData& year, double base_font_size) {
+void draw_all_edit_rows(Canvas& canvas, EditState& state, const YearData& year, double base_font_size,
+                        const std::vector<Finding>& findings) {
     for (const FieldColumn& column : edit_columns)
         canvas.box(column.left, edit_rows_top, column.right, rows_bottom, palette(colour::blue), true);
     use_screen_font(canvas, base_font_size, false);
@@ -63,7 +67,8 @@ void draw_all_edit_rows(Canvas& canvas, EditState& state, const YearData& year, 
     int screen_row = screen_row_of(1);
     for (int day = state.edit_top_day; day <= state.edit_bottom_day; ++day) {
         put_text_right(canvas, colour::white, screen_row, edit_columns[0].value_col, date_text(date));
-        for (int f = field::first; f <= field::last; ++f) draw_field_cell(canvas, year, f, screen_row, day, base_font_size);
+        for (int f = field::first; f <= field::last; ++f)
+            draw_field_cell(canvas, year, f, screen_row, day, base_font_size, doubts(findings, day, f));
         ++screen_row;
         step_one_day(date);
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/weather_year.h"
+#include "entry/edit_marks.h"
 #include "entry/edit_state.h"
 #include "platform/canvas.h"
 
@@ -28,11 +29,14 @@ EditBoxPlace edit_box_place(const EditState& state);
 // Stores the text the box shows into the current day.
 void commit_field(const EditState& state, YearData& year);
 
-// Brings rows, the cell the box left and the calendar up to date after a change of edit_top_day,
-// edit_day or edit_field, and records what it drew.
-void draw_edit_rows(Canvas& canvas, EditState& state, const WeatherYear& year, double base_font_size);
+// Brings rows, the cell the box left, the calendar and the finding line up to date after a change of
+// edit_top_day, edit_day or edit_field, and records what it drew. findings: the quality check's, in day
+// order.
+void draw_edit_rows(Canvas& canvas, EditState& state, const WeatherYear& year, double base_font_size,
+                    const std::vector<Finding>& findings = no_findings);
 
-// The paint of the whole screen: frame, headers, all rows and the calendar.
-void paint_edit_screen(Canvas& canvas, EditState& state, const WeatherYear& year, double base_font_size);
+// The paint of the whole screen: frame, headers, all rows, the calendar and the finding line.
+void paint_edit_screen(Canvas& canvas, EditState& state, const WeatherYear& year, double base_font_size,
+                       const std::vector<Finding>& findings = no_findings);
 
 }  // namespace climora

@@ -1,6 +1,7 @@
 #pragma once
 // What the edit screen remembers between events: the window of 19 days on screen, the current cell,
 // what was drawn last (so a move redraws only what changed) and the month the calendar shows.
+#include <optional>
 #include <string>
 
 #include "data/calendar.h"
@@ -33,6 +34,7 @@ struct EditState {
     int cal_day = 0;          // day marked in it
     int cal_weekday1 = 1;     // weekday of its 1st, 1 Sunday to 7 Saturday
     int cal_row = 14, cal_col = 63;
+    std::optional<std::string> finding_shown;  // the finding line on the canvas; nothing: draw it again
     std::string box_loaded;      // the text the visible box was given, to tell whether it was edited
     std::string box_text;        // the text the visible box shows now, as the user types it
 };

@@ -2,7 +2,11 @@
 // What the session asks of the window besides file dialogs and message boxes: the program's own two
 // small modal windows, and the busy pointer while a file is read or written or a printout is made. The
 // window implements it with its widgets; tests answer it from a script.
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "plots/period_stats.h"
 
@@ -19,6 +23,9 @@ public:
     // The display window, opening with the period now in force selected. A click on an option takes
     // effect at once: choose is called with it. The window is left only through OK.
     virtual void ask_display_period(DisplayPeriod now, const std::function<void(DisplayPeriod)>& choose) = 0;
+    // The list of a year's doubtful values, one line each in date order; gives the line the user took
+    // (Enter or a double click), or nothing when the list was closed.
+    virtual std::optional<std::size_t> choose_finding(const std::vector<std::string>& lines) = 0;
     virtual void set_busy(bool busy) = 0;
 };
 

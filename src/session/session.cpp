@@ -19,6 +19,7 @@ Session::Session(AppFolders folders, Date today, SessionDevices devices)
         settings.display_period = DisplayPeriod::month;
     recent_ = RecentFiles::from_settings(settings.recent_files);
     plots_.set_display_period(settings.display_period);
+    spike_ = settings.spike;
 
     startup_.today = today;
     startup_.today_jd = julian_day(today.month, today.day, today.year);
@@ -66,7 +67,7 @@ void Session::add_recent(const std::string& path) { recent_.add(path); }
 
 void Session::write_settings() {
     const Status saved =
-        write_file_atomically(folders_.settings_file, settings_text(recent_.entries, plots_.display_period()));
+        write_file_atomically(folders_.settings_file, settings_text(recent_.entries, plots_.display_period(), spike_));
     if (!saved)
         devices_.dialogs.message("The list of recent files and the plot period could not be saved.\n\n" + saved.reason(),
                                  "Settings Not Saved", Icon::exclamation, Buttons::ok);

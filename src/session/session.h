@@ -12,6 +12,7 @@
 #include "data/compare_year.h"
 #include "data/recovery_keeper.h"
 #include "data/weather_year.h"
+#include "data/year_check.h"
 #include "entry/edit_history.h"
 #include "entry/edit_navigation.h"
 #include "entry/edit_screen.h"
@@ -95,6 +96,10 @@ public:
     Outcome print_summary_table();
     Outcome leave_summary_table();
 
+    // View > Check Year, from the idle screen or the edit screen: the list of the year's doubtful values;
+    // the one the user takes opens the edit screen (or moves it) at that day and value.
+    Outcome check_year_list();
+
     // The toolbar tips: the mouse over button i, over anything else, and the one-second timer.
     TipStep tip_mouse_on_button(int button);
     TipStep tip_mouse_off_buttons();
@@ -126,6 +131,9 @@ public:
     const ToolTipState& tips() const { return tips_; }
     const EditState& edit() const { return edit_; }
     const PlotSession& plots() const { return plots_; }
+    // The quality check's findings of the year, in day order, kept up to date as values are stored.
+    const std::vector<Finding>& findings() const { return findings_; }
+    double spike() const { return spike_; }
     TableView table_view() const { return table_view_; }
     const AppFolders& folders() const { return folders_; }
     bool has_ended() const { return ended_; }
@@ -171,6 +179,10 @@ private:
     // The edit screen (session_edit.cpp).
     void store_edit_box();
     Outcome show_edit_day(int day);
+    // The quality check (session_check.cpp): the whole year, or a changed day and its neighbours, whose
+    // cells are drawn again where their marks changed.
+    void check_whole_year();
+    void check_around(int day);
 
     // The compare year (session_compare.cpp).
     [[nodiscard]] bool load_compare();
@@ -189,7 +201,7 @@ private:
 
     // Painting (session_paint.cpp).
     void paint_screen(Canvas& canvas);
-    void paint_edit_changes(Canvas& canvas, const PendingPaint& pending);
+    void paint_edit_changes(Canvas& canvas, PendingPaint& pending);
     Outcome paint_whole_screen();
     
     AppFolders folders_;
@@ -205,6 +217,8 @@ private:
     EditHistory edit_history_;
     PlotSession plots_;
     TableView table_view_ = TableView::side_by_side;
+    std::vector<Finding> findings_;
+    double spike_ = default_spike;
     RecoveryKeeper recovery_;
     // The year's file as it was when the changes in memory began: read, saved or restored.
     FileFingerprint recovery_basis_;

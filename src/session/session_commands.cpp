@@ -111,6 +111,7 @@ Session::SaveOutcome Session::save_file(bool ask_name) {
 
 void Session::take_year(const YearData& data, const std::string& name, const std::string& path) {
     year_.take_data(data);
+    check_whole_year();
     edit_history_.clear();
     year_.file_name = name;
     year_.file_path = path;
@@ -173,6 +174,7 @@ Outcome Session::step_new_file_year(int year) {
 Outcome Session::accept_new_file_year() {
     year_.set_year(year_.file_year);
     year_.clear_days(year_.day_count);
+    check_whole_year();
     return return_to_idle();
 }
 

@@ -11,7 +11,9 @@ void Session::store_edit_box() {
     commit_field(edit_, year_);
     const CellValue after = cell_value(year_, edit_.edit_field, edit_.edit_day);
     edit_history_.record(edit_.edit_day, edit_.edit_field, before, after);
-    if (after != before) pending_.cells.emplace_back(edit_.edit_day, edit_.edit_field);
+    if (after == before) return;
+    pending_.cells.emplace_back(edit_.edit_day, edit_.edit_field);
+    check_around(edit_.edit_day);
 }
 
 Outcome Session::show_edit_day(int day) {
@@ -46,6 +48,7 @@ Outcome Session::edit_history_key(HistoryKey key) {
     if (!step) return {.paint = !pending_.cells.empty()};
     year_.is_saved = false;
     pending_.cells.emplace_back(step->day, step->field);
+    check_around(step->day);
     // The screen goes to the cell that changed, so the user sees what came back: a day in the window
     // becomes the current row, any other is brought into the current row.
     edit_.edit_field = step->field;

@@ -1,5 +1,6 @@
 // The paint path: what the window's paint draws on the canvas. A screen entered, uncovered or changed
 // throughout is drawn whole; otherwise only what the calls since the last paint changed.
+#include <algorithm>
 #include <utility>
 
 #include "entry/edit_geometry.h"
@@ -22,7 +23,7 @@ Outcome Session::paint_whole_screen() {
 }
 
 void Session::paint(Canvas& canvas) {
-    const PendingPaint pending = std::exchange(pending_, PendingPaint{});
+    PendingPaint pending = std::exchange(pending_, PendingPaint{});
     if (pending.screen) {
         paint_screen(canvas);
         return;
@@ -49,7 +50,7 @@ void Session::paint_screen(Canvas& canvas) {
             canvas.box(-2, -2, 658, 380, canvas.background(), true);
             break;
         case ScreenMode::new_file: draw_new_file_screen(canvas, font); break;
-        case ScreenMode::edit: paint_edit_screen(canvas, edit_, year_, font); break;
+        case ScreenMode::edit: paint_edit_screen(canvas, edit_, year_, font, findings_); break;
         case ScreenMode::summary_table:
             draw_summary_table(canvas, summary_table(year_, compare_, table_view_), font);
             break;
@@ -64,8 +65,11 @@ void Session::paint_screen(Canvas& canvas) {
     }
 }
 
-void Session::paint_edit_changes(Canvas& canvas, const PendingPaint& pending) {
+void Session::paint_edit_changes(Canvas& canvas, PendingPaint& pending) {
     const double font = startup_.base_font_size;
+    // A cell stored and checked again is listed twice; it is drawn once.
+    std::sort(pending.cells.begin(), pending.cells.end());
+    pending.cells.erase(std::unique(pending.cells.begin(), pending.cells.end()), pending.cells.end());
     // A new window draws all its rows, and the cell the box left is drawn by the move: a stored cell
     // is drawn here only when neither will draw it.
     const bool all_rows = edit_.rows_drawn_top != edit_.edit_top_day;
@@ -74,9 +78,10 @@ void Session::paint_edit_changes(Canvas& canvas, const PendingPaint& pending) {
     for (const auto& [day, field] : pending.cells) {
         if (all_rows || day < edit_.edit_top_day || day > edit_.edit_bottom_day) continue;
         if (box_moved && day == box_left_day && field == edit_.edit_prev_field) continue;
-        draw_field_cell(canvas, year_, field, screen_row_of(day - edit_.edit_top_day + 1), day, font);
+        draw_field_cell(canvas, year_, field, screen_row_of(day - edit_.edit_top_day + 1), day, font,
+                        doubts(findings_, day, field));
     }
-    if (pending.edit_rows) draw_edit_rows(canvas, edit_, year_, font);
+    if (pending.edit_rows) draw_edit_rows(canvas, edit_, year_, font, findings_);
 }
 
 }  // namespace climora

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/field_reader.h"
+#include "data/number_text.h"
 
 namespace climora {
 namespace {
@@ -41,16 +42,23 @@ Settings parse_settings(std::string_view text) {
         return settings;
     }
     settings.display_period = static_cast<DisplayPeriod>(static_cast<int>(period));
+    // The spike size is optional: five lines are a whole file. A sixth that is no size of 0 or more is
+    // passed over.
+    double spike = default_spike;
+    if (reader.number_field(spike) == FieldReader::Number::ok && std::isfinite(spike) && spike >= 0)
+        settings.spike = spike;
     return settings;
 }
 
-std::string settings_text(const std::array<std::string, 4>& recent_files, DisplayPeriod display_period) {
+std::string settings_text(const std::array<std::string, 4>& recent_files, DisplayPeriod display_period,
+                          double spike) {
     std::string text;
     // A quoted entry has no way to hold a double quote, and one inside would break every entry after it.
     // Such a path (rare in practice) is left out; the list closes up over the gap when it is read.
     for (const std::string& entry : recent_files)
         text += "\"" + (entry.find('"') == std::string::npos ? entry : std::string()) + "\"\r\n";
     text += std::to_string(static_cast<int>(display_period)) + "\r\n";
+    if (spike != default_spike) text += plain_number(spike) + "\r\n";
     return text;
 }
 

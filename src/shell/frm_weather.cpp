@@ -79,6 +79,11 @@ void frmWeather::save_from_menu() {
     apply(session_.save_from_menu());
 }
 
+void frmWeather::check_year() {
+    lblTip->hide();
+    apply(session_.check_year_list());
+}
+
 void frmWeather::open_recent_file(int index) {
     lblTip->hide();
     apply(session_.open_recent(index));

@@ -49,6 +49,8 @@ public:
     void do_command(Command n);
     void save_from_menu();
     void open_recent_file(int index);
+    // View > Check Year, from the menu or from the edit screen.
+    void check_year();
     void show_help();
     void show_about();
     void set_url_opener(UrlOpener opener) { open_url_ = std::move(opener); }
@@ -125,6 +127,7 @@ private:
     QAction* mnuViewPlots = nullptr;
     QAction* mnuViewSPlots = nullptr;
     QAction* mnuViewSummary = nullptr;
+    QAction* mnuViewCheck = nullptr;
     QAction* mnuHelpContents = nullptr;
     QAction* mnuHelpAbout = nullptr;
     QWidget* Toolbar = nullptr;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QValidator>
 #include <algorithm>
 #include <functional>
@@ -148,6 +149,10 @@ void frmWeather::wire_edit_screen() {
             [this] { apply(session_.leave_edit_screen()); });
     connect(screen_button(edit_done, ScreenButton::print), &QPushButton::clicked, this,
             [this] { apply(session_.print_weather_log()); });
+    // The menus are hidden on the edit screen; Check Year's key works there all the same, while the screen
+    // (and so its OK button) is up.
+    auto* check = new QShortcut(QKeySequence(Qt::Key_F7), screen_button(edit_done, ScreenButton::ok));
+    connect(check, &QShortcut::activated, this, [this] { check_year(); });
 }
 
 void frmWeather::show_edit_box() {

@@ -94,6 +94,8 @@ void frmWeather::build_menus() {
     mnuViewPlots = add(mnuView, "mnuViewPlots", "Weather &Plots");
     mnuViewSPlots = add(mnuView, "mnuViewSPlots", "&Monthly Summary Plots");
     mnuViewSummary = add(mnuView, "mnuViewSummary", "Monthly &Summary Table");
+    separator(mnuView, "mnuViewBar2");
+    mnuViewCheck = add(mnuView, "mnuViewCheck", "&Check Year", QKeySequence(Qt::Key_F7));
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -110,6 +112,7 @@ void frmWeather::build_menus() {
     connect(mnuViewPlots, &QAction::triggered, this, [this] { do_command(Command::weather_plots); });
     connect(mnuViewSPlots, &QAction::triggered, this, [this] { do_command(Command::summary_plots); });
     connect(mnuViewSummary, &QAction::triggered, this, [this] { do_command(Command::summary_table); });
+    connect(mnuViewCheck, &QAction::triggered, this, [this] { check_year(); });
     connect(mnuHelpContents, &QAction::triggered, this, [this] { show_help(); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { show_about(); });
 }

@@ -4,6 +4,7 @@
 
 #include "shell/compare_window.h"
 #include "shell/display_window.h"
+#include "shell/findings_window.h"
 
 namespace climora {
 
@@ -17,6 +18,11 @@ void QtProgramWindows::ask_display_period(DisplayPeriod now, const std::function
     // It opens with the period in force selected, which only this window changes.
     if (!display_) display_ = new DisplayWindow(owner_, now);
     display_->ask(choose);
+}
+
+std::optional<std::size_t> QtProgramWindows::choose_finding(const std::vector<std::string>& lines) {
+    if (!findings_) findings_ = new FindingsWindow(owner_);
+    return findings_->choose(lines);
 }
 
 void QtProgramWindows::set_busy(bool busy) {

@@ -15,12 +15,14 @@ public:
     explicit QtProgramWindows(QWidget* owner) : owner_(owner) {}
     CompareChoice ask_compare(bool remove_enabled) override;
     void ask_display_period(DisplayPeriod now, const std::function<void(DisplayPeriod)>& choose) override;
+    std::optional<std::size_t> choose_finding(const std::vector<std::string>& lines) override;
     void set_busy(bool busy) override;
 
 private:
     QWidget* owner_;
     CompareWindow* compare_ = nullptr;
     DisplayWindow* display_ = nullptr;
+    class FindingsWindow* findings_ = nullptr;
 };
 
 }  // namespace climora

@@ -112,9 +112,8 @@ int run_check_job(const std::string& file, double spike, std::ostream& out, std:
     }
     const std::optional<YearAtPath> year = read_named(file, err);
     if (!year) return 2;
-    const YearSpan span = year_span(year->data.file_year);
     const std::vector<Finding> findings = check_year(year->data, spike);
-    for (const Finding& f : findings) out << date_text(calendar_date(span.first_day + f.day - 1)) << "  " << f.sentence << '\n';
+    for (const Finding& f : findings) out << dated_finding(f, year->data.file_year) << '\n';
     return findings.empty() ? 0 : 1;
 }
 

@@ -11,6 +11,7 @@
 
 #include "data/year_file.h"
 #include "entry/edit_geometry.h"
+#include "entry/edit_marks.h"
 #include "entry/field_entry.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/recording_printers.h"
@@ -414,6 +415,107 @@ TEST_F(SessionTest, WhatIsTypedInABoxSurvivesACrashInTheRecoveryCopy) {
     start(file, {1, 10, 2013});
     EXPECT_EQ(session->year().day_high[10], "55");
     EXPECT_FALSE(session->year().is_saved);
+}
+
+// A year with a spike on 10 January (a high of 95 between 40 and 42) and a high below its low on the
+// 20th, in a folder of its own.
+std::string doubtful_year(const test::TempFolder& folder) {
+    YearData year;
+    year.file_year = 2013;
+    for (int d = 1; d <= 365; ++d) {
+        year.day_high[static_cast<std::size_t>(d)] = d % 2 ? "40" : "42";
+        year.day_low[static_cast<std::size_t>(d)] = "30";
+    }
+    year.day_high[10] = "95";
+    year.day_high[20] = "25";
+    const std::string path = folder.file("doubtful.ftw");
+    EXPECT_TRUE(write_year_file(path, year));
+    return path;
+}
+
+// The values drawn in the warning colour in the rows' cells, and the texts of the finding line (drawn
+// in red under the rows).
+std::vector<std::string> marked_values(const test::RecordingCanvas& canvas) {
+    std::vector<std::string> found;
+    for (const test::DrawnText& t : canvas.texts())
+        if (t.colour == palette(doubtful_value_colour) && t.y >= edit_rows_top && t.x >= edit_columns[1].left &&
+            t.x < edit_columns[4].right)
+            found.push_back(t.text);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+std::vector<std::string> finding_line_texts(const test::RecordingCanvas& canvas) {
+    std::vector<std::string> found;
+    for (const test::DrawnText& t : canvas.texts())
+        if (t.colour == palette(colour::red) && t.y > 330) found.push_back(t.text);
+    return found;
+}
+
+TEST_F(SessionTest, DoubtfulValuesAreMarkedWhereTheyAreTypedAndTheDaysFindingIsSaid) {
+    start(doubtful_year(folder), {1, 10, 2013});
+    ASSERT_EQ(session->findings().size(), 2u);
+    (void)session->command(Command::edit);
+    paint();
+    EXPECT_EQ(marked_values(canvas), (std::vector<std::string>{"95"}))
+        << "the 20th lies outside the window; only the spike's value is marked";
+    EXPECT_EQ(finding_line_texts(canvas),
+              (std::vector<std::string>{"The high 95 is more than 20 above both neighbouring days (40 and 40)."}));
+
+    // Mended, the mark and the line go; mistyped again one day on, both come back for that day.
+    (void)session->type_in_edit_box("41");
+    (void)session->edit_key(EditKey::down);
+    paint();
+    EXPECT_TRUE(marked_values(canvas).empty());
+    EXPECT_TRUE(finding_line_texts(canvas).empty()) << "day 11 has no finding";
+    EXPECT_EQ(session->findings().size(), 1u);
+    // A high of 4 is below its low and a spike: both values marked, one sentence and how many more.
+    (void)session->type_in_edit_box("4");
+    (void)session->edit_key(EditKey::up);
+    (void)session->edit_key(EditKey::down);
+    paint();
+    EXPECT_EQ(marked_values(canvas), (std::vector<std::string>{"30", "4"}));
+    EXPECT_EQ(finding_line_texts(canvas), (std::vector<std::string>{"The high 4 is below the low 30. (and 1 more)"}));
+    EXPECT_EQ(session->findings().front().day, 11);
+    EXPECT_EQ(session->year().day_high[11], "4") << "the check never changes a value";
+}
+
+TEST_F(SessionTest, TheListOfDoubtfulValuesTakesTheUserToTheDayAndValue) {
+    start(doubtful_year(folder), {6, 15, 2013});
+    windows.finding_choices = {1};
+    const Outcome outcome = session->check_year_list();
+    ASSERT_EQ(windows.findings_shown.size(), 1u);
+    EXPECT_EQ(windows.findings_shown[0],
+              (std::vector<std::string>{"Jan 10, 2013  The high 95 is more than 20 above both neighbouring days (40 and 40).",
+                                        "Jan 20, 2013  The high 25 is below the low 30."}));
+    EXPECT_TRUE(outcome.screen && outcome.edit_box);
+    EXPECT_EQ(screen(), ScreenMode::edit);
+    EXPECT_EQ(session->edit().edit_day, 20);
+    EXPECT_EQ(session->edit().edit_field, field::high);
+
+    // From the edit screen it moves there; closing the list changes nothing.
+    windows.finding_choices = {0, std::nullopt};
+    (void)session->check_year_list();
+    EXPECT_EQ(session->edit().edit_day, 10);
+    EXPECT_FALSE(session->check_year_list().edit_box);
+    EXPECT_EQ(session->edit().edit_day, 10);
+}
+
+TEST_F(SessionTest, AYearWithoutDoubtsSaysSoAndTheSpikeSizeIsASetting) {
+    std::ofstream(folder.file("climor35.ini"), std::ios::binary) << "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n60\r\n";
+    const std::string path = doubtful_year(folder);
+    start(path);
+    EXPECT_EQ(session->spike(), 60);
+    ASSERT_EQ(session->findings().size(), 1u) << "a rise of 53 is no spike of 60";
+    EXPECT_EQ(session->findings()[0].day, 20);
+
+    start(data_dir + "/seattle-2013.ftw");
+    dialogs.answers = {Answer::ok};
+    (void)session->check_year_list();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "No doubtful values");
+    EXPECT_TRUE(windows.findings_shown.empty());
+    (void)session->command(Command::exit);
+    EXPECT_NE(file_bytes(folder.file("climor35.ini")).find("\r\n1\r\n60\r\n"), std::string::npos) << "kept at exit";
 }
 
 TEST_F(SessionTest, CopiesThatCannotBeWrittenAreSaidOnceARun) {

@@ -28,6 +28,15 @@ public:
         for (const DisplayPeriod period : display_clicks) choose(period);
         display_clicks.clear();
     }
+    std::deque<std::optional<std::size_t>> finding_choices;
+    std::vector<std::vector<std::string>> findings_shown;
+    std::optional<std::size_t> choose_finding(const std::vector<std::string>& lines) override {
+        findings_shown.push_back(lines);
+        if (finding_choices.empty()) throw std::logic_error("unexpected list of findings");
+        const std::optional<std::size_t> choice = finding_choices.front();
+        finding_choices.pop_front();
+        return choice;
+    }
     void set_busy(bool busy) override {
         busy_depth += busy ? 1 : -1;
         if (busy) ++busy_times;
