@@ -107,7 +107,7 @@ BENCHMARK(BM_NewImageQt)->Unit(benchmark::kMillisecond);
 void BM_NewImageCanvas(benchmark::State& state) {
     for (auto _ : state) {
         ImageCanvas canvas(QSizeF(1280, 700));
-        canvas.box(10, 10, 20, 20, palette(colour::blue), true);
+        canvas.box(10, 10, 20, 20, palette(Colour::blue), true);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }

@@ -30,38 +30,38 @@ constexpr std::array<Heading, 5> column_headings{
     {{23, "High"}, {33, "Average"}, {43, "Low"}, {57, "High"}, {69, "Total"}}};
 
 void draw_frame(Canvas& canvas, const SummaryTable& table, double base_font_size) {
-    draw_panel(canvas, colour::light_red, colour::blue, 2, 6, 21.5, 70);
+    draw_panel(canvas, Colour::light_red, Colour::blue, 2, 6, 21.5, 70);
     use_screen_font(canvas, base_font_size, true);
-    put_text_center(canvas, colour::yellow, title_row, title_column, "MONTHLY SUMMARY");
+    put_text_center(canvas, Colour::yellow, title_row, title_column, "MONTHLY SUMMARY");
     use_screen_font(canvas, base_font_size, false);
 
-    put_text(canvas, colour::light_cyan, names_row, label_column, "Current File: ");
-    canvas.set_text_colour(palette(colour::white));
+    put_text(canvas, Colour::light_cyan, names_row, label_column, "Current File: ");
+    canvas.set_text_colour(palette(Colour::white));
     canvas.print_text(table.file_name);
     if (table.has_compare) {
-        put_text(canvas, colour::light_cyan, names_row, compare_name_column, compare_name_label(table));
-        canvas.set_text_colour(palette(colour::white));
+        put_text(canvas, Colour::light_cyan, names_row, compare_name_column, compare_name_label(table));
+        canvas.set_text_colour(palette(Colour::white));
         canvas.print_text(table.cmp_name);
     }
 
-    for (const Heading& h : group_headings) put_text_center(canvas, colour::light_cyan, group_heading_row, h.column, h.text);
-    for (const Heading& h : column_headings) put_text_center(canvas, colour::light_cyan, heading_row, h.column, h.text);
+    for (const Heading& h : group_headings) put_text_center(canvas, Colour::light_cyan, group_heading_row, h.column, h.text);
+    for (const Heading& h : column_headings) put_text_center(canvas, Colour::light_cyan, heading_row, h.column, h.text);
 }
 
 void draw_row(Canvas& canvas, double screen_row, const SummaryRow& row, const SummaryTable& table) {
-    put_text(canvas, colour::yellow, screen_row, label_column, row.label);
+    put_text(canvas, Colour::yellow, screen_row, label_column, row.label);
     for (std::size_t i = 0; i < summary_columns; ++i) {
         if (table.shows_differences) {
-            put_text_right(canvas, colour::white, screen_row, alone_columns[i], row.difference[i]);
+            put_text_right(canvas, Colour::white, screen_row, alone_columns[i], row.difference[i]);
             continue;
         }
         if (!table.has_compare) {
-            put_text_right(canvas, colour::white, screen_row, alone_columns[i], row.current[i]);
+            put_text_right(canvas, Colour::white, screen_row, alone_columns[i], row.current[i]);
             continue;
         }
-        put_text_right(canvas, colour::white, screen_row, current_columns[i], row.current[i]);
-        put_text_center(canvas, colour::light_magenta, screen_row, separator_columns[i], "|");
-        put_text_right(canvas, colour::white, screen_row, compare_columns[i], row.compare[i]);
+        put_text_right(canvas, Colour::white, screen_row, current_columns[i], row.current[i]);
+        put_text_center(canvas, Colour::light_magenta, screen_row, separator_columns[i], "|");
+        put_text_right(canvas, Colour::white, screen_row, compare_columns[i], row.compare[i]);
     }
 }
 

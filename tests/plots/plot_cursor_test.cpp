@@ -58,8 +58,8 @@ TEST(PlotCursorMove, DrawsThePlotsAgainWithinWhatTheMoveChanges) {
             // The frame's share of the part: the background (reaching past the clip), then the bands' frames.
             expected.push_back({.kind = Op::Kind::box, .at = {part[0] - 1, part[1] - 1, part[2] + 1, part[3] + 1},
                                 .colour = canvas.background(), .filled = true});
-            expected.push_back({.kind = Op::Kind::box, .at = {36, 6, 468, 230}, .colour = palette(colour::black), .width = 2});
-            expected.push_back({.kind = Op::Kind::box, .at = {36, 246, 468, 328}, .colour = palette(colour::black), .width = 2});
+            expected.push_back({.kind = Op::Kind::box, .at = {36, 6, 468, 230}, .colour = palette(Colour::black), .width = 2});
+            expected.push_back({.kind = Op::Kind::box, .at = {36, 246, 468, 328}, .colour = palette(Colour::black), .width = 2});
             expected.insert(expected.end(), fresh.ops.begin(), fresh.ops.end());
             expected.push_back({.kind = Op::Kind::clip_off});
         }
@@ -89,7 +89,7 @@ TEST(PlotCursorDateBox, StandsRightOfTheCursorUnlessTooNearTheRightEdge) {
 
         const auto boxes = canvas.boxes();
         const auto box = std::find_if(boxes.begin(), boxes.end(), [](const test::DrawnBox& b) {
-            return b.colour == palette(colour::blue) && b.filled;
+            return b.colour == palette(Colour::blue) && b.filled;
         });
         ASSERT_NE(box, boxes.end());
         EXPECT_EQ(box->x1, c.box_left);
@@ -102,8 +102,8 @@ TEST(PlotCursorDateBox, StandsRightOfTheCursorUnlessTooNearTheRightEdge) {
         ASSERT_EQ(text.size(), 1u);
         EXPECT_EQ(text[0].x, c.box_left + 3);
         EXPECT_EQ(text[0].y, 231);
-        EXPECT_EQ(text[0].colour, palette(colour::white));
-        auto pointer = test::only(canvas.ops, {Op::Kind::line}, palette(colour::black));
+        EXPECT_EQ(text[0].colour, palette(Colour::white));
+        auto pointer = test::only(canvas.ops, {Op::Kind::line}, palette(Colour::black));
         std::erase_if(pointer, [](const Op& op) { return op.at[1] != 237 || op.style != LineStyle::solid; });
         ASSERT_EQ(pointer.size(), 1u);
         EXPECT_EQ(pointer.front().at, (std::vector<double>{std::round(day_x(state, c.day)), 237, c.pointer_to, 237}));

@@ -367,7 +367,7 @@ TEST_F(Window, SummaryPlotsDisableDisplayAndWeatherPlotsEnableIt) {
     EXPECT_EQ(window->plots().kind(), PlotKind::weather);
     EXPECT_EQ(window->canvas().background(), plot_background);
     control<QPushButton>("plot_done1")->click();
-    EXPECT_EQ(window->canvas().background(), palette(colour::white));
+    EXPECT_EQ(window->canvas().background(), palette(Colour::white));
 }
 
 TEST_F(Window, NewScreenTakesTheYearAndEmptiesItsDays) {
