@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <variant>
 
 #include "data/calendar.h"
 #include "data/number_text.h"
@@ -80,7 +81,7 @@ std::string how_the_header_was_read(const CsvRecord& header) {
     return "; the header is read as columns separated by commas, in UTF-8 (or an 8-bit set)";
 }
 
-std::variant<ColumnPlaces, CsvError> find_columns(const CsvRecord& header) {
+Result<ColumnPlaces> find_columns(const CsvRecord& header) {
     ColumnPlaces places;
     for (const ColumnNames& c : columns) {
         int found = -1;
@@ -88,12 +89,12 @@ std::variant<ColumnPlaces, CsvError> find_columns(const CsvRecord& header) {
             const std::string name = lower(trimmed(header.fields[static_cast<std::size_t>(i)]));
             if (std::none_of(c.names.begin(), c.names.end(), [&](const char* n) { return n && name == n; })) continue;
             // Two candidates for one value would make the choice a guess.
-            if (found >= 0) return CsvError{header.line, "the header has two columns for " + std::string(c.what)};
+            if (found >= 0) return csv_fault(header.line, "the header has two columns for " + std::string(c.what));
             found = i;
         }
         if (found < 0 && c.required)
-            return CsvError{header.line, "the header has no column for " + std::string(c.what) + " (" + name_list(c) +
-                                             ")" + how_the_header_was_read(header)};
+            return csv_fault(header.line, "the header has no column for " + std::string(c.what) + " (" + name_list(c) +
+                                              ")" + how_the_header_was_read(header));
         places[c.column] = found;
     }
     return places;
@@ -221,8 +222,6 @@ bool clean_note(std::string& note) {
     return false;
 }
 
-CsvError row_error(int line, const std::string& message) { return CsvError{line, message}; }
-
 std::string years_text(std::pair<int, int> years) {
     if (years.first == years.second) return "the year " + std::to_string(years.first);
     return "the years " + std::to_string(years.first) + " to " + std::to_string(years.second);
@@ -270,24 +269,23 @@ std::string year_csv_text(const YearData& data) {
     return out;
 }
 
-std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year,
-                                                std::string_view station) {
-    auto parsed = parse_csv(text);
-    if (auto* error = std::get_if<CsvError>(&parsed)) return *error;
-    const auto& records = std::get<std::vector<CsvRecord>>(parsed);
-    if (records.empty()) return CsvError{no_line, "the file is empty; it needs a header line naming its columns"};
-    auto found = find_columns(records.front());
-    if (auto* error = std::get_if<CsvError>(&found)) return *error;
-    const ColumnPlaces& at = std::get<ColumnPlaces>(found);
+Result<CsvImport> year_from_csv(std::string_view text, std::optional<int> year, std::string_view station) {
+    const Result<std::vector<CsvRecord>> parsed = parse_csv(text);
+    if (!parsed) return parsed.failure();
+    const std::vector<CsvRecord>& records = *parsed;
+    if (records.empty()) return csv_fault(no_line, "the file is empty; it needs a header line naming its columns");
+    const Result<ColumnPlaces> found = find_columns(records.front());
+    if (!found) return found.failure();
+    const ColumnPlaces& at = *found;
     const std::vector<int> station_at = station_columns(records.front());
     const std::string wanted_station = lower(to_utf8(station));
     if (!station.empty() && station_at.empty())
-        return CsvError{records.front().line, "the header has no column naming the station (station, location, name)"};
+        return csv_fault(records.front().line, "the header has no column naming the station (station, location, name)");
     const Stations stations = stations_in(records, station_at);
     if (station.empty() && stations.names.size() > 1)
-        return CsvError{stations.second_line, "the file holds the rows of " + std::to_string(stations.names.size()) +
-                                                  " stations (" + station_list(stations.names) +
-                                                  "); choose one with --station"};
+        return csv_fault(stations.second_line, "the file holds the rows of " + std::to_string(stations.names.size()) +
+                                                   " stations (" + station_list(stations.names) +
+                                                   "); choose one with --station");
 
     CsvImport out;
     std::map<int, int> line_of_day;  // for a date given twice
@@ -295,13 +293,14 @@ std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::opti
     int station_rows = 0;            // rows of the station chosen, or all rows
     for (auto row = records.begin() + 1; row != records.end(); ++row) {
         if (row->fields.size() != records.front().fields.size())
-            return row_error(row->line, "the row has " + std::to_string(row->fields.size()) + " fields where the header has " +
+            return csv_fault(row->line, "the row has " + std::to_string(row->fields.size()) +
+                                            " fields where the header has " +
                                             std::to_string(records.front().fields.size()));
         if (!station.empty() && !of_station(*row, station_at, wanted_station)) continue;
         ++station_rows;
         const std::string date_text = trimmed(row->fields[static_cast<std::size_t>(at.at(Column::date))]);
         const auto parsed_date = parse_iso_date(date_text);
-        if (const auto* wrong = std::get_if<std::string>(&parsed_date)) return row_error(row->line, *wrong);
+        if (const auto* wrong = std::get_if<std::string>(&parsed_date)) return csv_fault(row->line, *wrong);
         const Date& date = std::get<Date>(parsed_date);
         if (!year) year = date.year;
         years_seen = {std::min(years_seen.first, date.year), std::max(years_seen.second, date.year)};
@@ -311,17 +310,17 @@ std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::opti
         }
         const int day = static_cast<int>(julian_day(date.month, date.day, date.year) - year_span(*year).first_day + 1);
         if (auto [it, added] = line_of_day.emplace(day, row->line); !added)
-            return row_error(row->line, "the date " + date_text + " is also on line " + std::to_string(it->second));
-        if (std::string error = take_row(row->fields, at, day, out); !error.empty()) return row_error(row->line, error);
+            return csv_fault(row->line, "the date " + date_text + " is also on line " + std::to_string(it->second));
+        if (std::string error = take_row(row->fields, at, day, out); !error.empty()) return csv_fault(row->line, error);
         ++out.days;
     }
     if (!station.empty() && station_rows == 0)
-        return CsvError{no_line, "the file has no row of the station '" + to_utf8(station) + "'" +
-                                     (stations.names.empty() ? "" : "; it holds " + station_list(stations.names))};
-    if (!year) return CsvError{no_line, "the file has no rows after its header"};
+        return csv_fault(no_line, "the file has no row of the station '" + to_utf8(station) + "'" +
+                                      (stations.names.empty() ? "" : "; it holds " + station_list(stations.names)));
+    if (!year) return csv_fault(no_line, "the file has no rows after its header");
     if (out.days == 0)
-        return CsvError{no_line, "the file has no row of the year " + std::to_string(*year) + "; its rows are of " +
-                                     years_text(years_seen)};
+        return csv_fault(no_line, "the file has no row of the year " + std::to_string(*year) + "; its rows are of " +
+                                      years_text(years_seen));
     out.data.file_year = *year;
     return out;
 }

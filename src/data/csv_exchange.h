@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "data/csv.h"
 #include "data/weather_year.h"
@@ -25,12 +24,11 @@ struct CsvImport {
 
 // Takes one calendar year from a station file: `year`, or the year of the first data row. Columns are
 // found by their header names, in any order and case; other columns are ignored. All or nothing: the
-// first row that cannot be taken gives an error with its line and no year; a fault of the whole file (no
+// first row that cannot be taken gives a failure with its line and no year; a fault of the whole file (no
 // rows, none of the year asked for) has no_line.
 // A file may hold several stations, told apart by a column named station, location or name: `station`
 // (when not empty) keeps the rows whose such column equals it, in any case; without it a file of more
 // than one station is refused with the stations it holds.
-[[nodiscard]] std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year,
-                                                              std::string_view station = {});
+Result<CsvImport> year_from_csv(std::string_view text, std::optional<int> year, std::string_view station = {});
 
 }  // namespace climora

@@ -20,8 +20,6 @@ namespace {
 // tie up memory.
 constexpr off_t max_file_size = 16 * 1024 * 1024;
 
-std::string system_reason(const std::string& path) { return path + ": " + std::strerror(errno); }
-
 // The process's file creation mask, read without changing it: setting it to read it would, for a moment,
 // give a file another thread creates the wrong permissions. Where the system does not tell it, it is read
 // the old way, one thread at a time.
@@ -135,10 +133,10 @@ Status check_writable_target(const std::string& path, const std::string& path_gi
     if (!exists) return Done{};
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
-        return Failure{system_reason(path_given)};
+        return system_failure(path_given);
     }
     if (!S_ISREG(st.st_mode)) return Failure{path_given + ": not an ordinary file; it is not replaced by one"};
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Failure{system_reason(path_given)};
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return system_failure(path_given);
     return Done{};
 }
 
@@ -156,52 +154,41 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string read_whole_file(const std::string& path, std::string& out, std::string_view if_too_large) {
+Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large) {
     // O_NONBLOCK so that opening a FIFO returns at once instead of waiting for a writer; the type test
     // below then turns it away before any read could block.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return system_reason(path);
+    if (fd < 0) return system_failure(path);
+    // Closes the file on every way out, after the failure has taken errno.
+    auto closed = [fd](Failure failure) {
+        ::close(fd);
+        return failure;
+    };
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const std::string reason = system_reason(path);
-        ::close(fd);
-        return reason;
-    }
+    if (::fstat(fd, &st) != 0) return closed(system_failure(path));
     if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
         errno = EISDIR;
-        return system_reason(path);
+        return closed(system_failure(path));
     }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return path + ": not an ordinary file; a device, pipe or socket is not read";
-    }
-    if (st.st_size > max_file_size) {
-        ::close(fd);
-        return too_large(path, if_too_large);
-    }
-    out.clear();
+    if (!S_ISREG(st.st_mode))
+        return closed(Failure{path + ": not an ordinary file; a device, pipe or socket is not read"});
+    if (st.st_size > max_file_size) return closed(Failure{too_large(path, if_too_large)});
+    std::string out;
     out.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const std::string reason = system_reason(path);
-            ::close(fd);
-            return reason;
+            return closed(system_failure(path));
         }
         if (n == 0) break;
         out.append(buffer, static_cast<std::size_t>(n));
         // The file may grow while it is read; the limit holds for what is read, not only for what fstat saw.
-        if (out.size() > static_cast<std::size_t>(max_file_size)) {
-            ::close(fd);
-            out.clear();
-            return too_large(path, if_too_large);
-        }
+        if (out.size() > static_cast<std::size_t>(max_file_size)) return closed(Failure{too_large(path, if_too_large)});
     }
     ::close(fd);
-    return {};
+    return out;
 }
 
 Status write_file_atomically(const std::string& path_given, std::string_view bytes) {
@@ -225,7 +212,7 @@ Status write_file_atomically(const std::string& path_given, std::string_view byt
     remove_stale_temporaries(folder, file_part(path));
     std::string temp;
     const int fd = create_locked_temporary(folder, file_part(path), temp);
-    if (fd < 0) return Failure{system_reason(path_given)};
+    if (fd < 0) return system_failure(path_given);
 
     // A new file gets the usual permissions (0666 less the umask); a replaced one keeps its own, and
     // its owner and group where we may set them (a save by root keeps a user's file the user's).
@@ -240,18 +227,18 @@ Status write_file_atomically(const std::string& path_given, std::string_view byt
     }
 
     if (!write_all(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-        const std::string reason = system_reason(path_given);
+        Failure failure = system_failure(path_given);
         ::close(fd);
         ::unlink(temp.c_str());
-        return Failure{reason};
+        return failure;
     }
     // Renamed while still locked, so a clean-up by another save cannot take it in between. The text
     // is on disk already, so closing cannot lose it.
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string reason = system_reason(path_given);
+        Failure failure = system_failure(path_given);
         ::close(fd);
         ::unlink(temp.c_str());
-        return Failure{reason};
+        return failure;
     }
     ::close(fd);
     // The rename lives in the folder; without this a crash soon after could bring back the old file.

@@ -16,7 +16,7 @@ std::string plain_number(double value);
 
 // A whole number text as a file number field holds it: "", "12", ".5", "0.5", "-3", "1E+2". An empty
 // text is 0. False for anything else.
-bool parse_number(std::string_view token, double& out);
+[[nodiscard]] bool parse_number(std::string_view token, double& out);
 
 // The value of a temperature text: its leading decimal number, 0 when it has none ("12.5x" -> 12.5,
 // "-" -> 0, "" -> 0).

@@ -6,14 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "data/file_io.h"
 
 namespace climora {
 namespace {
-
-std::string system_reason(const std::string& path) { return path + ": " + std::strerror(errno); }
 
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -46,18 +43,18 @@ Status classify(const std::string& output, const std::vector<std::string>& input
         return Done{};
     }
     if (::stat(output.c_str(), &st) != 0) {
-        if (errno != ENOENT) return Failure{system_reason(output)};
+        if (errno != ENOENT) return system_failure(output);
         target = Target::new_file;
         return Done{};
     }
     if (const std::string* input = input_matching(st, inputs)) return Failure{is_an_input(output, *input)};
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
-        return Failure{system_reason(output)};
+        return system_failure(output);
     }
     if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
         return Failure{output + ": a block device or socket is not written to"};
-    if (::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0) return Failure{system_reason(output)};
+    if (::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0) return system_failure(output);
     target = S_ISREG(st.st_mode) ? Target::ordinary_file : Target::in_place;
     return Done{};
 }
@@ -66,7 +63,7 @@ Status classify(const std::string& output, const std::vector<std::string>& input
 // becoming the program's own. Opening a FIFO waits for a reader, as any writer into a pipe does.
 Status write_in_place(const std::string& output, std::string_view bytes) {
     const int fd = ::open(output.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Failure{system_reason(output)};
+    if (fd < 0) return system_failure(output);
     struct stat st {};
     // What was checked by name may have been swapped for an ordinary file since; that would be written
     // in place without the temporary file's protection.
@@ -74,10 +71,12 @@ Status write_in_place(const std::string& output, std::string_view bytes) {
         ::close(fd);
         return Failure{output + ": the output changed while it was being made; nothing was written"};
     }
-    const bool written = write_all(fd, bytes);
-    std::string reason = written ? std::string() : system_reason(output);
-    if (::close(fd) != 0 && reason.empty()) reason = system_reason(output);
-    if (!reason.empty()) return Failure{reason};
+    if (!write_all(fd, bytes)) {
+        Failure failure = system_failure(output);
+        ::close(fd);
+        return failure;
+    }
+    if (::close(fd) != 0) return system_failure(output);
     return Done{};
 }
 
@@ -100,7 +99,7 @@ Status write_output(const std::string& output, std::string_view bytes, const std
     if (Status allowed = classify(output, inputs, target); !allowed) return allowed;
     switch (target) {
         case Target::standard_output:
-            if (!write_all(STDOUT_FILENO, bytes)) return Failure{system_reason("standard output")};
+            if (!write_all(STDOUT_FILENO, bytes)) return system_failure("standard output");
             return Done{};
         case Target::in_place: return write_in_place(output, bytes);
         case Target::new_file:
@@ -126,7 +125,7 @@ Result<std::string> ScratchFile::contents() const {
         const ssize_t n = ::pread(fd_, buffer, sizeof buffer, at);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Failure{system_reason("scratch file")};
+            return system_failure("scratch file");
         }
         if (n == 0) return out;
         out.append(buffer, static_cast<std::size_t>(n));

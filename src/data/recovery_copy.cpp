@@ -130,13 +130,14 @@ std::uint64_t text_hash(std::string_view bytes) {
 
 FileFingerprint file_fingerprint(const std::string& path) {
     FileFingerprint print;
-    std::string bytes;
     struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !read_whole_file(path, bytes).empty()) return print;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return print;
+    const Result<std::string> bytes = read_whole_file(path);
+    if (!bytes) return print;
     print.exists = true;
-    print.size = static_cast<std::int64_t>(bytes.size());
+    print.size = static_cast<std::int64_t>(bytes->size());
     print.mtime_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    print.hash = text_hash(bytes);
+    print.hash = text_hash(*bytes);
     return print;
 }
 
@@ -178,11 +179,11 @@ std::variant<RecoveryCopy, std::string> parse_recovery_copy(std::string_view tex
     if (!file_path || !file_name || file_name->empty()) return damaged;
     // A copy cut short, or with anything after its year, is not trusted.
     if (text.size() != year_bytes) return damaged;
-    ReadResult year = parse_year_text(text);
-    if (const auto* error = std::get_if<ReadError>(&year)) return "its year is damaged: " + error->message;
+    Result<YearData> year = parse_year_text(text);
+    if (!year) return "its year is damaged: " + year.reason();
     copy.header.file_path = std::move(*file_path);
     copy.header.file_name = std::move(*file_name);
-    copy.year = std::get<YearData>(std::move(year));
+    copy.year = std::move(year).value();
     return copy;
 }
 
@@ -201,14 +202,19 @@ std::string recovery_folder(const char* xdg_state_home, const char* home) {
     return {};
 }
 
-bool make_recovery_folder(const std::string& folder) {
+Status make_recovery_folder(const std::string& folder) {
     std::filesystem::path partial;
     for (const std::filesystem::path& part : std::filesystem::path(folder)) {
         partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return system_failure(partial.string());
     }
     struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (::stat(folder.c_str(), &st) != 0) return system_failure(folder);
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return system_failure(folder);
+    }
+    return Done{};
 }
 
 std::string absolute_path(const std::string& path) {
@@ -307,12 +313,12 @@ std::vector<FoundCopy> find_free_copies(const std::string& folder, const std::st
         std::optional<CopyLock> lock = CopyLock::try_take(folder + "/" + slot_lock_name(base, slot));
         if (!lock) continue;  // a running program keeps this copy
         FoundCopy copy{folder + "/" + name, base, slot, std::move(*lock), std::string()};
-        std::string text;
-        if (std::string error = read_whole_file(copy.copy_path, text); !error.empty()) {
-            if (errno == ENOENT) continue;  // removed by its program a moment ago
-            copy.content = error;
+        const Result<std::string> text = read_whole_file(copy.copy_path);
+        if (!text) {
+            if (text.error_number() == ENOENT) continue;  // removed by its program a moment ago
+            copy.content = text.reason();
         } else {
-            copy.content = parse_recovery_copy(text);
+            copy.content = parse_recovery_copy(*text);
         }
         found.push_back(std::move(copy));
     }

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "data/result.h"
 #include "data/weather_year.h"
 
 namespace climora {
@@ -58,8 +59,9 @@ bool changes_at_stake(bool is_saved, const std::string& file_path, const YearDat
 // $XDG_STATE_HOME/climora, else $HOME/.local/state/climora (a relative XDG_STATE_HOME is ignored, as the
 // XDG rules say); empty when neither is known, which turns the copies off.
 std::string recovery_folder(const char* xdg_state_home, const char* home);
-// Creates the folder (and its parents) readable by the user only: copies hold the user's data.
-bool make_recovery_folder(const std::string& folder);
+// Creates the folder (and its parents) readable by the user only: copies hold the user's data. A failure
+// names the folder that could not be made, or the name that is not a folder, with the system's reason.
+Status make_recovery_folder(const std::string& folder);
 
 // The absolute form of a path, as the copies name files; empty stays empty.
 std::string absolute_path(const std::string& path);
@@ -83,7 +85,7 @@ public:
     CopyLock& operator=(const CopyLock&) = delete;
 
     // Takes the lock without waiting; nothing when another program holds it or it cannot be made.
-    static std::optional<CopyLock> try_take(const std::string& lock_path);
+    [[nodiscard]] static std::optional<CopyLock> try_take(const std::string& lock_path);
     bool held() const { return fd_ >= 0; }
     // Removes the lock file while still holding it, then lets go.
     void remove();

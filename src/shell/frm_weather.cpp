@@ -411,13 +411,7 @@ void frmWeather::give_controls_their_fonts() {
 
 void frmWeather::read_settings() {
     // Any failure at start-up leaves the display period at Month and start-up goes on.
-    std::string text;
-    Settings settings;
-    if (std::string error = read_whole_file(options_.folders.settings_file, text); error.empty()) {
-        settings = parse_settings(text);
-    } else {
-        settings.display_period = DisplayPeriod::month;
-    }
+    const Settings settings = read_settings_file(options_.folders.settings_file).value_or(Settings{});
     recent_ = RecentFiles::from_settings(settings.recent_files);
     plots_.set_display_period(settings.display_period);
     rebuild_recent_menu();

@@ -28,15 +28,14 @@ bool frmWeather::load_compare() {
     const std::optional<std::string> chosen = dialogs_->open_file(load_compare_request);
     if (!chosen) return false;  // a cancelled dialog reads nothing
     const NamedPath named = name_for_reading(*chosen);
-    ReadResult result;
+    Result<YearData> result = Failure{};
     {
         BusyPointer busy;
         result = read_year_file(named.path);
     }
     // A file that cannot be read whole is dropped without a word; the compare year in memory stays.
-    const auto* data = std::get_if<YearData>(&result);
-    if (!data) return false;
-    compare_ = compare_from_year(*data, named.name);
+    if (!result) return false;
+    compare_ = compare_from_year(*result, named.name);
     update_caption();
     return true;
 }

@@ -11,13 +11,13 @@ namespace climora {
 
 std::optional<YearData> read_job_year(const std::string& chosen, std::string& name) {
     const NamedPath named = name_for_reading(chosen);
-    ReadResult result = read_year_file(named.path);
-    if (auto* error = std::get_if<ReadError>(&result)) {
-        job_failure(error->message);  // the reason names the file
+    Result<YearData> year = read_year_file(named.path);
+    if (!year) {
+        job_failure(year.reason());  // the reason names the file
         return std::nullopt;
     }
     name = named.name;
-    return std::get<YearData>(std::move(result));
+    return std::move(year).value();
 }
 
 std::optional<JobYears> read_job_years(const Job& job) {

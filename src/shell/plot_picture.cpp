@@ -22,17 +22,19 @@ void draw_screen(Canvas& canvas, PlotSession& plots, PictureSize size) {
     plots.draw(canvas, base_font_size);
 }
 
-std::string png_picture(PlotSession& plots, PictureSize size) {
+Result<std::string> png_picture(PlotSession& plots, PictureSize size) {
     ImageCanvas canvas(QSizeF(size.width, size.height), 1.0, picture_dpi);
     draw_screen(canvas, plots, size);
     // The canvas keeps a pixel to spare beyond its far edges; the picture is exactly the size asked for.
     return png_file(canvas.image(), QRect(0, 0, size.width, size.height));
 }
 
-std::string svg_picture(PlotSession& plots, PictureSize size, const std::string& title) {
+Result<std::string> svg_picture(PlotSession& plots, PictureSize size, const std::string& title) {
     SvgCanvas canvas(QSize(size.width, size.height), picture_dpi, title);
     draw_screen(canvas, plots, size);
-    return canvas.document();
+    std::string document = canvas.document();
+    if (document.empty()) return Failure{"the SVG document could not be made"};
+    return document;
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ std::optional<PictureFormat> picture_format_of(const std::string& output) {
     return std::nullopt;
 }
 
-std::string plot_picture(PlotSession& plots, PictureSize size, PictureFormat format, const std::string& title) {
+Result<std::string> plot_picture(PlotSession& plots, PictureSize size, PictureFormat format, const std::string& title) {
     return format == PictureFormat::svg ? svg_picture(plots, size, title) : png_picture(plots, size);
 }
 

@@ -19,7 +19,7 @@ struct PictureSize {
 };
 
 // The plots that are up in the session as the bytes of a picture file: a PNG, or an SVG document with
-// the title given. Empty when it could not be made.
-std::string plot_picture(PlotSession& plots, PictureSize size, PictureFormat format, const std::string& title);
+// the title given; a failure when it could not be made.
+Result<std::string> plot_picture(PlotSession& plots, PictureSize size, PictureFormat format, const std::string& title);
 
 }  // namespace climora

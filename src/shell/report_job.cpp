@@ -21,17 +21,22 @@ struct ReportFile {
     std::string bytes;
 };
 
-// Why the folder may not take the report, or an empty text.
-std::string check_folder(const std::string& folder, bool force) {
-    if (folder == standard_output_name) return "a report is a folder of files: name the folder with --output DIR";
+// A failure of a file system call, its reason as the system words it, its error number kept.
+Failure file_system_failure(const std::string& path, const std::error_code& error) {
+    return Failure{path + ": " + error.message(), error.value()};
+}
+
+// Whether the folder may take the report.
+Status check_folder(const std::string& folder, bool force) {
+    if (folder == standard_output_name) return Failure{"a report is a folder of files: name the folder with --output DIR"};
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
-    if (error && error != std::errc::no_such_file_or_directory) return folder + ": " + error.message();
-    if (!fs::exists(status)) return {};
-    if (!fs::is_directory(status)) return folder + ": this is not a folder";
-    if (!force && !fs::is_empty(folder, error)) return folder + " is not empty; --force writes the report into it";
-    if (error) return folder + ": " + error.message();
-    return {};
+    if (error && error != std::errc::no_such_file_or_directory) return file_system_failure(folder, error);
+    if (!fs::exists(status)) return Done{};
+    if (!fs::is_directory(status)) return Failure{folder + ": this is not a folder"};
+    if (!force && !fs::is_empty(folder, error)) return Failure{folder + " is not empty; --force writes the report into it"};
+    if (error) return file_system_failure(folder, error);
+    return Done{};
 }
 
 std::string path_in(const std::string& folder, const std::string& name) { return (fs::path(folder) / name).string(); }
@@ -41,7 +46,7 @@ std::string path_in(const std::string& folder, const std::string& name) { return
 Status plain_or_absent(const std::string& file) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
-    if (error && error != std::errc::no_such_file_or_directory) return Failure{file + ": " + error.message()};
+    if (error && error != std::errc::no_such_file_or_directory) return file_system_failure(file, error);
     if (!fs::exists(status) || fs::is_regular_file(status)) return Done{};
     const char* kind = fs::is_symlink(status)     ? "a link"
                        : fs::is_directory(status) ? "a folder"
@@ -62,8 +67,8 @@ int first_of_month(const WeatherYear& year, int month) {
 }
 
 // The pictures drawn as SVG documents, and the page.
-std::vector<ReportFile> report_files(const WeatherYear& year, const CompareYear& compare,
-                                     const std::vector<ReportPicture>& pictures) {
+Result<std::vector<ReportFile>> report_files(const WeatherYear& year, const CompareYear& compare,
+                                             const std::vector<ReportPicture>& pictures) {
     std::vector<ReportFile> files;
     PlotSession plots;
     for (const ReportPicture& picture : pictures) {
@@ -72,9 +77,10 @@ std::vector<ReportFile> report_files(const WeatherYear& year, const CompareYear&
                                                 : first_day + month_length(picture.month, year.file_year) - 1;
         if (picture.kind == ReportPictureKind::summary_plots) plots.open_summary(year, compare, today());
         else plots.open_weather_days(year, compare, today(), first_day, last_day);
-        files.push_back({picture.file, plot_picture(plots, {report_picture_width, report_picture_height},
-                                                    PictureFormat::svg, picture.alt)});
-        if (files.back().bytes.empty()) return {};
+        Result<std::string> drawn =
+            plot_picture(plots, {report_picture_width, report_picture_height}, PictureFormat::svg, picture.alt);
+        if (!drawn) return Failure{"the pictures of the report could not be made"};
+        files.push_back({picture.file, std::move(drawn).value()});
     }
     files.push_back({report_index_name, report_html(year, compare, pictures)});
     return files;
@@ -85,7 +91,7 @@ Status write_report(const std::string& folder, const std::vector<ReportFile>& fi
                     const std::vector<std::string>& inputs) {
     std::error_code error;
     const bool made = fs::create_directories(folder, error);
-    if (error) return Failure{folder + ": " + error.message()};
+    if (error) return file_system_failure(folder, error);
     for (std::size_t i = 0; i < files.size(); ++i) {
         // Checked again: the folder may have changed while the pictures were drawn (write_output checks
         // the rest of the rules itself).
@@ -106,7 +112,7 @@ Status write_report(const std::string& folder, const std::vector<ReportFile>& fi
 
 int run_export_report(const Job& job) {
     const std::string& folder = job.output;
-    if (std::string refused = check_folder(folder, job.force); !refused.empty()) return job_failure(refused);
+    if (const Status allowed = check_folder(folder, job.force); !allowed) return job_failure(allowed.reason());
     const std::vector<std::string> inputs = job_inputs(job);
     const std::optional<JobYears> years = read_job_years(job);
     if (!years) return 1;
@@ -119,9 +125,9 @@ int run_export_report(const Job& job) {
         if (const Status allowed = check_report_file(path_in(folder, name), inputs); !allowed)
             return job_failure(allowed.reason());
 
-    const std::vector<ReportFile> files = report_files(years->year, years->compare, pictures);
-    if (files.empty()) return job_failure("the pictures of the report could not be made");
-    if (const Status written = write_report(folder, files, inputs); !written) return job_failure(written.reason());
+    const Result<std::vector<ReportFile>> files = report_files(years->year, years->compare, pictures);
+    if (!files) return job_failure(files.reason());
+    if (const Status written = write_report(folder, *files, inputs); !written) return job_failure(written.reason());
     return 0;
 }
 

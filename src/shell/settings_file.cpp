@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/field_reader.h"
+#include "data/file_io.h"
 
 namespace climora {
 namespace {
@@ -42,6 +43,12 @@ Settings parse_settings(std::string_view text) {
     }
     settings.display_period = static_cast<DisplayPeriod>(static_cast<int>(period));
     return settings;
+}
+
+Result<Settings> read_settings_file(const std::string& path) {
+    const Result<std::string> text = read_whole_file(path);
+    if (!text) return text.failure();
+    return parse_settings(*text);
 }
 
 std::string settings_text(const std::array<std::string, 4>& recent_files, DisplayPeriod display_period) {

@@ -25,12 +25,12 @@ struct NamedYear {
 // read; the reason, with the file's name, has gone to err.
 std::optional<NamedYear> read_named(const std::string& chosen, std::ostream& err) {
     const NamedPath named = name_for_reading(chosen);
-    ReadResult result = read_year_file(named.path);
-    if (auto* error = std::get_if<ReadError>(&result)) {
-        err << "climora: " << error->message << '\n';  // the reason names the file
+    Result<YearData> year = read_year_file(named.path);
+    if (!year) {
+        err << "climora: " << year.reason() << '\n';  // the reason names the file
         return std::nullopt;
     }
-    return NamedYear{named.path, std::get<YearData>(std::move(result))};
+    return NamedYear{named.path, std::move(year).value()};
 }
 
 // A year made of many years (normals, records): its option and what it is called in messages.

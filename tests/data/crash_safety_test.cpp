@@ -63,8 +63,9 @@ TEST(CrashSafety, AKilledSaveLeavesAWholeYearAndTheNextSaveClearsItsLitter) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the save loop stopped by itself";
-        std::string text;
-        ASSERT_EQ(read_whole_file(path, text), "");
+        const Result<std::string> read = read_whole_file(path);
+        ASSERT_EQ(test::reason_of(read), "");
+        const std::string& text = *read;
         ASSERT_TRUE(text == texts[0] || text == texts[1]) << "kill " << kill << ", seed " << seed << ": "
                                                           << text.size() << " bytes, neither year";
     }

@@ -22,9 +22,9 @@ namespace climora {
 namespace {
 
 std::string contents(const std::string& path) {
-    std::string text;
-    EXPECT_EQ(read_whole_file(path, text), "") << path;
-    return text;
+    const Result<std::string> text = read_whole_file(path);
+    EXPECT_EQ(test::reason_of(text), "") << path;
+    return text.value_or("");
 }
 
 mode_t type_of(const std::string& path) {

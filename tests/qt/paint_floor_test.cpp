@@ -25,7 +25,7 @@ struct NoBoxes final : EditBoxes {
 
 WeatherYear sample_year(const std::string& name) {
     WeatherYear year;
-    year.take_data(std::get<YearData>(read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + name + ".ftw")));
+    year.take_data(read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + name + ".ftw").value());
     year.file_name = name;
     return year;
 }

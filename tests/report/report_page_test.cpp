@@ -39,7 +39,7 @@ TEST(HtmlEscaped, TextsShowAsTypedAndOpenNothing) {
 
 WeatherYear fixture_year(const std::string& name) {
     WeatherYear year;
-    year.take_data(std::get<YearData>(read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + name + ".ftw")));
+    year.take_data(read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + name + ".ftw").value());
     year.file_name = name;
     return year;
 }

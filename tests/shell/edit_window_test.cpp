@@ -325,9 +325,9 @@ TEST_F(EditWindow, TypingSurvivesAFullRepaintAndIsSavedWhenTheWindowIsClosed) {
     dialogs.answers = {Answer::yes};
     EXPECT_TRUE(window->close());
     EXPECT_EQ(window->year().day_high[10], "42");
-    const ReadResult saved = read_year_file(mine);
-    ASSERT_TRUE(std::holds_alternative<YearData>(saved));
-    EXPECT_EQ(std::get<YearData>(saved).day_high[10], "42");
+    const Result<YearData> saved = read_year_file(mine);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->day_high[10], "42");
 }
 
 TEST_F(EditWindow, EnteringAndLeaving) {
@@ -441,9 +441,9 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
     control<QPushButton>("edit_done1")->click();
     settle();
     window->save_from_menu();
-    const ReadResult saved = read_year_file(mine);
-    ASSERT_TRUE(std::holds_alternative<YearData>(saved));
-    const YearData& file = std::get<YearData>(saved);
+    const Result<YearData> saved = read_year_file(mine);
+    ASSERT_TRUE(saved);
+    const YearData& file = *saved;
     EXPECT_EQ(file.day_high[100], "77");
     EXPECT_EQ(file.day_low[100], original.day_low[100]);
     EXPECT_EQ(file.day_low[118], original.day_low[118]);

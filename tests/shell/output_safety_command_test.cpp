@@ -39,8 +39,7 @@ ProgramRun climora(const QStringList& arguments) {
 }
 
 std::string contents(const std::string& path) {
-    std::string text;
-    return read_whole_file(path, text).empty() ? text : "(unreadable)";
+    return read_whole_file(path).value_or("(unreadable)");
 }
 
 class OutputSafetyCommand : public ::testing::Test {

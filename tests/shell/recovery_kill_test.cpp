@@ -119,9 +119,9 @@ protected:
         start(year, {1, 1, 2013});
         ASSERT_TRUE(dialogs.answers.empty()) << "no copy was offered";
         window->save_from_menu();
-        const ReadResult saved = read_year_file(year);
-        ASSERT_TRUE(std::holds_alternative<YearData>(saved));
-        const YearData& data = std::get<YearData>(saved);
+        const Result<YearData> saved = read_year_file(year);
+        ASSERT_TRUE(saved) << saved.reason();
+        const YearData& data = *saved;
         int checked = 0;
         for (const StoredChange& change : child.changes) {
             if (signal == SIGKILL && change.seen > killed - std::chrono::seconds(2)) continue;

@@ -25,9 +25,9 @@ namespace {
 using test::WindowTest;
 
 std::string file_text(const std::string& path) {
-    std::string text;
-    if (std::string error = read_whole_file(path, text); !error.empty()) ADD_FAILURE() << path << ": " << error;
-    return text;
+    const Result<std::string> text = read_whole_file(path);
+    if (!text) ADD_FAILURE() << text.reason();
+    return text.value_or("");
 }
 
 class Window : public WindowTest {
