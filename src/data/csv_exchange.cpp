@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <map>
-#include <variant>
 
 #include "data/calendar.h"
+#include "data/iso_date.h"
 #include "data/number_text.h"
 #include "data/text_encoding.h"
 #include "data/year_file.h"
@@ -146,41 +145,8 @@ std::string station_list(const std::vector<std::string>& names) {
     return out;
 }
 
-// A date in ISO form, YYYY-MM-DD; years outside 0-9999 get a sign or more digits, as ISO 8601 extends them.
-std::string iso_date(const Date& d) {
-    char buffer[32];
-    const char* format = d.year < 0 ? "%05d-%02d-%02d" : "%04d-%02d-%02d";
-    std::snprintf(buffer, sizeof buffer, format, d.year, d.month, d.day);
-    return buffer;
-}
-
 bool all_digits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A date in ISO form, or why the text is none: malformed, or a day the calendar does not have.
-std::variant<Date, std::string> parse_iso_date(std::string_view text) {
-    const std::string quoted = "'" + std::string(text) + "'";
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    const std::size_t dash = text.find('-');
-    const bool shaped = dash != std::string_view::npos && dash >= 4 && dash <= 5 && text.size() == dash + 6 &&
-                        text[dash + 3] == '-' && all_digits(text.substr(0, dash)) &&
-                        all_digits(text.substr(dash + 1, 2)) && all_digits(text.substr(dash + 4, 2));
-    if (!shaped) return quoted + " is not a date written YYYY-MM-DD, such as 2013-01-31";
-    auto number = [&](std::size_t at, std::size_t count) { return std::stoi(std::string(text.substr(at, count))); };
-    Date d{number(dash + 1, 2), number(dash + 4, 2), number(0, dash)};
-    if (negative) d.year = -d.year;
-    if (d.year < min_year || d.year > max_year)
-        return quoted + " is outside the calendar's years, " + std::to_string(min_year) + " to " + std::to_string(max_year);
-    if (d.month < 1 || d.month > 12) return quoted + " has no month " + std::to_string(d.month) + "; months run from 01 to 12";
-    if (d.day < 1 || d.day > month_length(d.month, d.year))
-        return quoted + " is no day of the calendar: " + std::string(month_name[static_cast<std::size_t>(d.month)]) + " " +
-               std::to_string(d.year) + " has " + std::to_string(month_length(d.month, d.year)) + " days";
-    return d;
 }
 
 // A plain decimal number: an optional minus sign, digits with at most one point among or before them.
@@ -263,7 +229,7 @@ std::string year_csv_text(const YearData& data) {
         const auto i = static_cast<std::size_t>(day);
         // A text that came in as something other than UTF-8 is written as the reader would take it, so
         // the file is valid UTF-8 whatever the year holds.
-        out += csv_line({iso_date(calendar_date(span.first_day + day - 1)), to_utf8(data.day_high[i]),
+        out += csv_line({iso_date_text(calendar_date(span.first_day + day - 1)), to_utf8(data.day_high[i]),
                          to_utf8(data.day_low[i]), plain_number(data.day_prec[i]), to_utf8(data.day_note[i])});
     }
     return out;
@@ -299,9 +265,9 @@ Result<CsvImport> year_from_csv(std::string_view text, std::optional<int> year, 
         if (!station.empty() && !of_station(*row, station_at, wanted_station)) continue;
         ++station_rows;
         const std::string date_text = trimmed(row->fields[static_cast<std::size_t>(at.at(Column::date))]);
-        const auto parsed_date = parse_iso_date(date_text);
-        if (const auto* wrong = std::get_if<std::string>(&parsed_date)) return csv_fault(row->line, *wrong);
-        const Date& date = std::get<Date>(parsed_date);
+        const Result<Date> parsed_date = parse_iso_date(date_text);
+        if (!parsed_date) return csv_fault(row->line, parsed_date.reason());
+        const Date& date = *parsed_date;
         if (!year) year = date.year;
         years_seen = {std::min(years_seen.first, date.year), std::max(years_seen.second, date.year)};
         if (date.year != *year) {

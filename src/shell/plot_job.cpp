@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "data/iso_date.h"
 #include "platform/clock.h"
 
 namespace climora {
@@ -51,8 +52,9 @@ Result<PlotOptions> plot_options(const Job& job) {
         options.display_period = *code;
     }
     if (!job.cursor.empty()) {
-        options.cursor = parse_iso_date(job.cursor);
-        if (!options.cursor) return Failure{"--cursor takes a date as YYYY-MM-DD, not '" + job.cursor + "'"};
+        const Result<Date> cursor = parse_iso_date(job.cursor);
+        if (!cursor) return Failure{"--cursor takes a date as YYYY-MM-DD, not '" + job.cursor + "'"};
+        options.cursor = *cursor;
     }
     if (!job.size.empty()) {
         const Result<Size> size = parse_size(job.size);
