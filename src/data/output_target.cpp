@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "data/file_io.h"
@@ -81,6 +82,14 @@ Status write_in_place(const std::string& output, std::string_view bytes) {
 }
 
 }  // namespace
+
+bool output_has_suffix(std::string_view output, std::string_view suffix) {
+    if (output.size() < suffix.size()) return false;
+    const std::string_view tail = output.substr(output.size() - suffix.size());
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(tail.begin(), tail.end(), suffix.begin(), suffix.end(),
+                      [&](char a, char b) { return lower(a) == lower(b); });
+}
 
 Status check_output_target(const std::string& output, const std::vector<std::string>& inputs) {
     Target target{};

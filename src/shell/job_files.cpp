@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "data/file_names.h"
+#include "data/output_target.h"
 #include "data/year_file.h"
 
 namespace climora {
@@ -47,9 +48,6 @@ int job_failure(const std::string& message, int status) {
     return status;
 }
 
-bool wants_pdf(const std::string& output) {
-    const std::string_view tail = output.size() >= 4 ? std::string_view(output).substr(output.size() - 4) : "";
-    return tail == ".pdf" || tail == ".PDF";
-}
+bool wants_pdf(const std::string& output) { return output_has_suffix(output, ".pdf"); }
 
 }  // namespace climora

@@ -29,7 +29,7 @@ std::vector<std::string> job_inputs(const Job& job);
 // Writes "climora: message" to standard error and gives the exit status.
 int job_failure(const std::string& message, int status = 1);
 
-// True when the output is named as a PDF file.
+// True when the output is named as a PDF file, in any case (OUT.pdf, OUT.PDF, OUT.Pdf).
 bool wants_pdf(const std::string& output);
 
 }  // namespace climora

@@ -1,7 +1,5 @@
 #include "shell/plot_picture.h"
 
-#include <QFileInfo>
-
 #include "data/output_target.h"
 #include "qt/image_canvas.h"
 #include "qt/png_file.h"
@@ -41,9 +39,8 @@ Result<std::string> svg_picture(PlotSession& plots, PictureSize size, const std:
 
 std::optional<PictureFormat> picture_format_of(const std::string& output) {
     if (output == standard_output_name) return PictureFormat::png;
-    const QString suffix = QFileInfo(QString::fromStdString(output)).suffix();
-    if (suffix.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0) return PictureFormat::png;
-    if (suffix.compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) return PictureFormat::svg;
+    if (output_has_suffix(output, ".png")) return PictureFormat::png;
+    if (output_has_suffix(output, ".svg")) return PictureFormat::svg;
     return std::nullopt;
 }
 

@@ -141,6 +141,21 @@ TEST_F(OutputTarget, AnOrdinaryFileIsReplacedWholeOrCreated) {
               std::string::npos);
 }
 
+TEST(OutputSuffix, IsTheNamesEndInAnyCase) {
+    struct Case {
+        const char* output;
+        const char* suffix;
+        bool has;
+    };
+    const Case cases[] = {
+        {"log.pdf", ".pdf", true},      {"LOG.PDF", ".pdf", true},        {"log.Pdf", ".pdf", true},
+        {"dir.pdf/log", ".pdf", false}, {"log.pdf.txt", ".pdf", false},   {"pdf", ".pdf", false},
+        {".pdf", ".pdf", true},         {"plots.SVG", ".svg", true},      {"plots.svgz", ".svg", false},
+        {"-", ".png", false},           {"", ".pdf", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(output_has_suffix(c.output, c.suffix), c.has) << c.output << " " << c.suffix;
+}
+
 TEST(ScratchFile, WhatALibraryWritesToItsPathComesBack) {
     const ScratchFile scratch;
     ASSERT_FALSE(scratch.path().empty());
