@@ -4,7 +4,7 @@
 #include "qt/image_canvas.h"
 #include "qt/png_file.h"
 #include "qt/svg_canvas.h"
-#include "shell/layout.h"
+#include "screen/screen_fonts.h"
 
 namespace climora {
 namespace {
