@@ -15,12 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One file of the report: its name in the folder and its bytes.
-struct ReportFile {
-    std::string name;
-    std::string bytes;
-};
-
 // A failure of a file system call, its reason as the system words it, its error number kept.
 Failure file_system_failure(const std::string& path, const std::error_code& error) {
     return Failure{path + ": " + error.message(), error.value()};
@@ -86,48 +80,49 @@ Result<std::vector<ReportFile>> report_files(const WeatherYear& year, const Comp
     return files;
 }
 
-// Writes the files; on failure removes what was written when the folder was made by this job.
-Status write_report(const std::string& folder, const std::vector<ReportFile>& files,
-                    const std::vector<std::string>& inputs) {
+}  // namespace
+
+Result<DrawnReport> draw_report(const std::string& folder, const JobYears& years,
+                                const std::vector<std::string>& inputs) {
+    // Every file is checked before the pictures are drawn, so a report over one of its inputs is refused at once.
+    const std::vector<ReportPicture> pictures = report_pictures(years.year, years.compare);
+    std::vector<std::string> names{report_index_name};
+    for (const ReportPicture& picture : pictures) names.push_back(picture.file);
+    for (const std::string& name : names)
+        if (Status allowed = check_report_file(path_in(folder, name), inputs); !allowed) return allowed.failure();
+
+    Result<std::vector<ReportFile>> files = report_files(years.year, years.compare, pictures);
+    if (!files) return files.failure();
+    return DrawnReport{folder, std::move(files).value(), inputs};
+}
+
+Status write_report(const DrawnReport& report) {
     std::error_code error;
-    const bool made = fs::create_directories(folder, error);
-    if (error) return file_system_failure(folder, error);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        // Checked again: the folder may have changed while the pictures were drawn (write_output checks
-        // the rest of the rules itself).
-        const std::string file = path_in(folder, files[i].name);
-        Status written = plain_or_absent(file);
-        if (written) written = write_output(file, files[i].bytes, inputs);
+    const bool made = fs::create_directories(report.folder, error);
+    if (error) return file_system_failure(report.folder, error);
+    for (std::size_t i = 0; i < report.files.size(); ++i) {
+        // Checked again just before it is written: the folder may have changed while the pictures were
+        // drawn, or while the files before this one were written.
+        const std::string file = path_in(report.folder, report.files[i].name);
+        Status written = check_report_file(file, report.inputs);
+        if (written) written = write_output(file, report.files[i].bytes, report.inputs);
         if (written) continue;
         if (made) {
-            for (std::size_t k = 0; k < i; ++k) fs::remove(path_in(folder, files[k].name), error);
-            fs::remove(folder, error);
+            for (std::size_t k = 0; k < i; ++k) fs::remove(path_in(report.folder, report.files[k].name), error);
+            fs::remove(report.folder, error);
         }
         return written;
     }
     return Done{};
 }
 
-}  // namespace
-
 int run_export_report(const Job& job) {
-    const std::string& folder = job.output;
-    if (const Status allowed = check_folder(folder, job.force); !allowed) return job_failure(allowed.reason());
-    const std::vector<std::string> inputs = job_inputs(job);
+    if (const Status allowed = check_folder(job.output, job.force); !allowed) return job_failure(allowed.reason());
     const std::optional<JobYears> years = read_job_years(job);
     if (!years) return 1;
-
-    // Every file is checked before the pictures are drawn, so a report over one of its inputs is refused at once.
-    const std::vector<ReportPicture> pictures = report_pictures(years->year, years->compare);
-    std::vector<std::string> names{report_index_name};
-    for (const ReportPicture& picture : pictures) names.push_back(picture.file);
-    for (const std::string& name : names)
-        if (const Status allowed = check_report_file(path_in(folder, name), inputs); !allowed)
-            return job_failure(allowed.reason());
-
-    const Result<std::vector<ReportFile>> files = report_files(years->year, years->compare, pictures);
-    if (!files) return job_failure(files.reason());
-    if (const Status written = write_report(folder, *files, inputs); !written) return job_failure(written.reason());
+    const Result<DrawnReport> report = draw_report(job.output, *years, job_inputs(job));
+    if (!report) return job_failure(report.reason());
+    if (const Status written = write_report(*report); !written) return job_failure(written.reason());
     return 0;
 }
 

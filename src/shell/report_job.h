@@ -1,7 +1,12 @@
 #pragma once
 // The year as a web page without a window: climora --export report FILE.ftw [--compare CMP.ftw] [--force]
 // --output DIR writes DIR/index.html and its pictures (SVG), nothing else.
+#include <string>
+#include <vector>
+
+#include "data/result.h"
 #include "shell/job.h"
+#include "shell/job_files.h"
 
 namespace climora {
 
@@ -11,5 +16,22 @@ namespace climora {
 // removed again. Returns the process exit status; reasons go to standard error. Needs a GUI application
 // (fonts).
 int run_export_report(const Job& job);
+
+// The job's two steps after its years are read, apart so that what lies between them (the time the
+// pictures take to draw) can be tested.
+struct ReportFile {
+    std::string name;  // in the report's folder
+    std::string bytes;
+};
+struct DrawnReport {
+    std::string folder;
+    std::vector<ReportFile> files;
+    std::vector<std::string> inputs;  // the files the report must never write over
+};
+// Checks every file the report would write into folder, then draws the pictures and the page.
+Result<DrawnReport> draw_report(const std::string& folder, const JobYears& years, const std::vector<std::string>& inputs);
+// Makes the folder and writes the files, checking each again just before it is written: a name swapped
+// since for a link, pipe or device, or for one of the inputs, is refused and nothing is written through it.
+Status write_report(const DrawnReport& report);
 
 }  // namespace climora
