@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "data/year_file.h"
+#include "tests/support/test_seed.h"
 #include "tests/support/window_fixture.h"
 
 extern char** environ;
@@ -138,7 +139,7 @@ protected:
 
 TEST_F(RecoveryKill, EveryChangeStoredTwoSecondsBeforeAKillComesBack) {
     recovery_dir = path("state");
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test::test_seed();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     for (int run = 0; run < 3; ++run) kill_and_recover(SIGKILL, random);
