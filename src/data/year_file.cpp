@@ -81,7 +81,7 @@ Result<YearData> parse_year_text(std::string_view text) {
     // defined.
     if (year != std::floor(year) || year < min_year || year > max_year)
         return Failure{"The year line of the file does not hold a whole year from " + std::to_string(min_year) +
-                         " to " + std::to_string(max_year) + "."};
+                       " to " + std::to_string(max_year) + "."};
     data.file_year = static_cast<int>(year);
     // Each record is one line. A line with more fields would shift every later field into the wrong
     // day and still read, since what follows record 366 is not looked at.
