@@ -18,13 +18,6 @@ namespace {
 
 constexpr double base_font_size = 32.4;  // what a 1920 x 1080 screen gives
 
-// Boxes that are not there: the benchmarks measure the drawing.
-struct NoBoxes final : EditBoxes {
-    void load(int, double, const std::string&) override {}
-    void show_and_focus(int) override {}
-    void hide(int) override {}
-};
-
 WeatherYear filled_year() {
     WeatherYear year;
     year.set_year(2013);
@@ -46,17 +39,17 @@ struct EditBench {
     Surface canvas{canvas_size};
     WeatherYear year = filled_year();
     EditState state;
-    NoBoxes boxes;
 
     EditBench() {
         open_edit_window(state, year, julian_day(6, 15, 2013));
         paint();
     }
-    void paint() { paint_edit_screen(canvas, state, year, boxes, base_font_size); }
+    void paint() { paint_edit_screen(canvas, state, year, base_font_size); }
     void move(int row, int day) {
         state.edit_row = row;
         place_edit_window(state, year, day);
-        draw_edit_rows(canvas, state, year, boxes, base_font_size);
+        fill_edit_box(state, year);
+        draw_edit_rows(canvas, state, year, base_font_size);
     }
 };
 

@@ -1,5 +1,3 @@
-#include <variant>
-
 #include "data/recovery_copy.h"
 #include "data/year_file.h"
 #include "fuzz/fuzz_checks.h"
@@ -7,14 +5,13 @@
 namespace climora::fuzz {
 
 std::string check_recovery_copy(std::string_view bytes) {
-    const auto first = parse_recovery_copy(bytes);
-    if (const auto* error = std::get_if<std::string>(&first))
-        return error->empty() ? "refused without a reason" : std::string();
-    const RecoveryCopy& copy = std::get<RecoveryCopy>(first);
+    const Result<RecoveryCopy> first = parse_recovery_copy(bytes);
+    if (!first) return first.reason().empty() ? "refused without a reason" : std::string();
+    const RecoveryCopy& copy = *first;
     const std::string written = recovery_copy_text(copy.header, year_file_text(copy.year));
-    const auto second = parse_recovery_copy(written);
-    if (const auto* error = std::get_if<std::string>(&second)) return "what was written does not read back: " + *error;
-    const RecoveryCopy& again = std::get<RecoveryCopy>(second);
+    const Result<RecoveryCopy> second = parse_recovery_copy(written);
+    if (!second) return "what was written does not read back: " + second.reason();
+    const RecoveryCopy& again = *second;
     if (!(again.header == copy.header)) return "the header reads back changed";
     if (std::string field = year_difference(copy.year, again.year); !field.empty())
         return "the " + field + " reads back changed";

@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "fuzz/fuzz_checks.h"
-#include "shell/settings_file.h"
+#include "session/settings_file.h"
 
 namespace climora::fuzz {
 

@@ -1,10 +1,13 @@
 // climora: the window, or one job made without one.
 #include <iostream>
 
+#include "data/output_target.h"
 #include "shell/command_line.h"
 #include "shell/window_module.h"
 
 int main(int argc, char** argv) {
+    // First of all: a stream the caller closed must not become a file the program opens.
+    climora::guard_standard_streams();
     const climora::CommandLine line = climora::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.outcome) {
         case climora::CommandLine::Outcome::help:

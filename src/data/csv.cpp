@@ -46,11 +46,22 @@ private:
         ++line_;
     }
 
+    static bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+    void skip_blanks() {
+        while (!at_end() && is_blank(text_[pos_])) ++pos_;
+    }
+
+    // Blanks around a field are not part of it, as the year file reads its fields; a quoted field keeps
+    // every character between its quotes.
     std::string next_field(std::string& out) {
+        skip_blanks();
         if (at_end() || text_[pos_] != '"') {
             const std::size_t start = pos_;
             while (!at_end() && text_[pos_] != ',' && !is_line_end(text_[pos_])) ++pos_;
-            out.assign(text_.substr(start, pos_ - start));
+            std::size_t end = pos_;
+            while (end > start && is_blank(text_[end - 1])) --end;
+            out.assign(text_.substr(start, end - start));
             return {};
         }
         ++pos_;
@@ -75,6 +86,7 @@ private:
             out += c;
             ++pos_;
         }
+        skip_blanks();
         if (!at_end() && text_[pos_] != ',' && !is_line_end(text_[pos_]))
         {
             error_line_ = line_;
@@ -91,7 +103,8 @@ private:
 
 bool needs_quotes(const std::string& field) {
     if (field.find_first_of(",\"\r\n") != std::string::npos) return true;
-    return !field.empty() && (field.front() == ' ' || field.back() == ' ');
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return !field.empty() && (blank(field.front()) || blank(field.back()));
 }
 
 }  // namespace

@@ -24,12 +24,13 @@ inline constexpr int no_line = 0;
 inline Failure csv_fault(int line, std::string reason) { return Failure{std::move(reason), 0, line}; }
 
 // Splits a whole text into records. Accepts CR LF, LF or CR line ends and a UTF-8 byte order mark at the
-// start; blank lines hold no record and are skipped. A quote that never closes, or text between a
+// start; blank lines hold no record and are skipped. Blanks (spaces and tabs) around a field are not part
+// of it, as in the year file; a field in quotes keeps all it holds. A quote that never closes, or text between a
 // closing quote and the next comma, is a fault with its line, since guessing there would shift fields.
 Result<std::vector<CsvRecord>> parse_csv(std::string_view text);
 
 // One record as written: a field holding a comma, a quote or a line end, or starting or ending with a
-// blank, goes in double quotes with its quotes doubled; the record ends in CR LF.
+// blank (a space or a tab), goes in double quotes with its quotes doubled; the record ends in CR LF.
 std::string csv_line(const CsvFields& fields);
 
 }  // namespace climora

@@ -150,6 +150,7 @@ bool all_digits(std::string_view text) {
 }
 
 // A plain decimal number: an optional minus sign, digits with at most one point among or before them.
+// Amounts are numbers; temperatures are texts, taken as they stand.
 bool is_decimal(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
     const std::size_t point = text.find('.');
@@ -169,13 +170,20 @@ bool is_amount(std::string_view text) {
     return is_decimal(text.substr(0, e)) && all_digits(power);
 }
 
-// The note as the year file can hold it: no double quote (the file has no escape for one), no line
-// break, and at most max_note_length characters. True when it had to be cut.
-bool clean_note(std::string& note) {
-    for (char& c : note) {
+// A text as the year file holds it, by the rule its reader keeps: any character but a line break (a
+// field of the file ends at its line) and the double quote (it has no escape for one), which is read as
+// an apostrophe. Texts in an 8-bit character set are taken as the year file's texts are.
+std::string year_file_field(std::string_view cell) {
+    std::string text = to_utf8(cell);
+    for (char& c : text) {
         if (c == '"') c = '\'';
-        else if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+        else if (c == '\n' || c == '\r') c = ' ';
     }
+    return text;
+}
+
+// A note cut to max_note_length characters, as a note box holds it. True when it had to be cut.
+bool cut_note(std::string& note) {
     int characters = 0;
     for (std::size_t i = 0; i < note.size(); ++i) {
         // A UTF-8 continuation byte belongs to the character before it.
@@ -195,14 +203,12 @@ std::string years_text(std::pair<int, int> years) {
 
 // Takes the values of one row for its day; an error text when a value is not what its column holds.
 std::string take_row(const CsvFields& fields, const ColumnPlaces& at, int day, CsvImport& out) {
-    auto field = [&](Column c) { return trimmed(fields[static_cast<std::size_t>(at.at(c))]); };
-    for (const Column c : {Column::high, Column::low}) {
-        const std::string value = field(c);
-        if (!value.empty() && !is_decimal(value))
-            return std::string(c == Column::high ? "the high" : "the low") + " '" + value + "' is not a number";
-        (c == Column::high ? out.data.day_high : out.data.day_low)[static_cast<std::size_t>(day)] = value;
-    }
-    const std::string amount = field(Column::precipitation);
+    auto field = [&](Column c) -> const std::string& { return fields[static_cast<std::size_t>(at.at(c))]; };
+    // Every text the edit screen takes ("1-2", "--") and a year file holds is taken; --check finds those
+    // that are no plain number.
+    out.data.day_high[static_cast<std::size_t>(day)] = year_file_field(field(Column::high));
+    out.data.day_low[static_cast<std::size_t>(day)] = year_file_field(field(Column::low));
+    const std::string& amount = field(Column::precipitation);
     double prec = 0;
     if (!amount.empty() && !is_amount(amount)) return "the precipitation '" + amount + "' is not a number";
     if (!parse_number(amount, prec))
@@ -212,9 +218,8 @@ std::string take_row(const CsvFields& fields, const ColumnPlaces& at, int day, C
         return "the precipitation '" + amount + "' is beyond " + number_text(max_precipitation).substr(1);
     out.data.day_prec[static_cast<std::size_t>(day)] = prec;
     if (at.at(Column::note) >= 0) {
-        // Station files written in an 8-bit character set are taken as the year file's texts are.
-        std::string note = to_utf8(fields[static_cast<std::size_t>(at.at(Column::note))]);
-        if (clean_note(note)) ++out.notes_cut;
+        std::string note = year_file_field(field(Column::note));
+        if (cut_note(note)) ++out.notes_cut;
         out.data.day_note[static_cast<std::size_t>(day)] = note;
     }
     return {};
@@ -235,60 +240,108 @@ std::string year_csv_text(const YearData& data) {
     return out;
 }
 
-Result<CsvImport> year_from_csv(std::string_view text, std::optional<int> year, std::string_view station) {
-    const Result<std::vector<CsvRecord>> parsed = parse_csv(text);
-    if (!parsed) return parsed.failure();
-    const std::vector<CsvRecord>& records = *parsed;
-    if (records.empty()) return csv_fault(no_line, "the file is empty; it needs a header line naming its columns");
-    const Result<ColumnPlaces> found = find_columns(records.front());
-    if (!found) return found.failure();
-    const ColumnPlaces& at = *found;
-    const std::vector<int> station_at = station_columns(records.front());
-    const std::string wanted_station = lower(to_utf8(station));
-    if (!station.empty() && station_at.empty())
-        return csv_fault(records.front().line, "the header has no column naming the station (station, location, name)");
-    const Stations stations = stations_in(records, station_at);
-    if (station.empty() && stations.names.size() > 1)
-        return csv_fault(stations.second_line, "the file holds the rows of " + std::to_string(stations.names.size()) +
-                                                   " stations (" + station_list(stations.names) +
-                                                   "); choose one with --station");
+namespace {
 
-    CsvImport out;
-    std::map<int, int> line_of_day;  // for a date given twice
+// A station file read up to its rows: the records, where each column stands, and the station chosen.
+struct StationFile {
+    std::vector<CsvRecord> records;
+    ColumnPlaces at;
+    std::vector<int> station_at;
+    Stations stations;
+};
+
+Result<StationFile> read_station_file(std::string_view text, std::string_view station) {
+    Result<std::vector<CsvRecord>> parsed = parse_csv(text);
+    if (!parsed) return parsed.failure();
+    StationFile file;
+    file.records = std::move(*parsed);
+    if (file.records.empty()) return csv_fault(no_line, "the file is empty; it needs a header line naming its columns");
+    const Result<ColumnPlaces> found = find_columns(file.records.front());
+    if (!found) return found.failure();
+    file.at = *found;
+    file.station_at = station_columns(file.records.front());
+    if (!station.empty() && file.station_at.empty())
+        return csv_fault(file.records.front().line,
+                         "the header has no column naming the station (station, location, name)");
+    file.stations = stations_in(file.records, file.station_at);
+    if (station.empty() && file.stations.names.size() > 1)
+        return csv_fault(file.stations.second_line, "the file holds the rows of " +
+                                                        std::to_string(file.stations.names.size()) + " stations (" +
+                                                        station_list(file.stations.names) + "); choose one with --station");
+    return file;
+}
+
+// The rows of the station taken into their years: into `year` alone (the first row's when not given; the
+// rest are counted as other years' rows), or into every year they are of.
+struct RowsTaken {
+    std::map<int, CsvImport> years;
+    int other_year_rows = 0;
+    std::string station;  // the station column's value of the rows taken; empty without one
+};
+
+Result<RowsTaken> take_rows(const StationFile& file, std::string_view station, std::optional<int> year, bool all_years) {
+    const std::vector<CsvRecord>& records = file.records;
+    const std::string wanted_station = lower(to_utf8(station));
+    RowsTaken out;
+    std::map<std::pair<int, int>, int> line_of_day;  // year and day, for a date given twice
     std::pair<int, int> years_seen{max_year, min_year};  // the first and last year of the rows, for a message
-    int station_rows = 0;            // rows of the station chosen, or all rows
+    int station_rows = 0;                              // rows of the station chosen, or all rows
     for (auto row = records.begin() + 1; row != records.end(); ++row) {
         if (row->fields.size() != records.front().fields.size())
             return csv_fault(row->line, "the row has " + std::to_string(row->fields.size()) +
                                             " fields where the header has " +
                                             std::to_string(records.front().fields.size()));
-        if (!station.empty() && !of_station(*row, station_at, wanted_station)) continue;
+        if (!station.empty() && !of_station(*row, file.station_at, wanted_station)) continue;
         ++station_rows;
-        const std::string date_text = trimmed(row->fields[static_cast<std::size_t>(at.at(Column::date))]);
+        if (out.station.empty() && !file.station_at.empty()) out.station = station_cell(*row, file.station_at.front());
+        const std::string date_text = trimmed(row->fields[static_cast<std::size_t>(file.at.at(Column::date))]);
         const Result<Date> parsed_date = parse_iso_date(date_text);
         if (!parsed_date) return csv_fault(row->line, parsed_date.reason());
         const Date& date = *parsed_date;
-        if (!year) year = date.year;
+        if (!year && !all_years) year = date.year;
         years_seen = {std::min(years_seen.first, date.year), std::max(years_seen.second, date.year)};
-        if (date.year != *year) {
+        if (!all_years && date.year != *year) {
             ++out.other_year_rows;
             continue;
         }
-        const int day = static_cast<int>(julian_day(date.month, date.day, date.year) - year_span(*year).first_day + 1);
-        if (auto [it, added] = line_of_day.emplace(day, row->line); !added)
+        const int day = static_cast<int>(julian_day(date.month, date.day, date.year) - year_span(date.year).first_day + 1);
+        if (auto [it, added] = line_of_day.emplace(std::pair{date.year, day}, row->line); !added)
             return csv_fault(row->line, "the date " + date_text + " is also on line " + std::to_string(it->second));
-        if (std::string error = take_row(row->fields, at, day, out); !error.empty()) return csv_fault(row->line, error);
-        ++out.days;
+        CsvImport& into = out.years[date.year];
+        into.data.file_year = date.year;
+        if (std::string error = take_row(row->fields, file.at, day, into); !error.empty()) return csv_fault(row->line, error);
+        ++into.days;
     }
     if (!station.empty() && station_rows == 0)
         return csv_fault(no_line, "the file has no row of the station '" + to_utf8(station) + "'" +
-                                      (stations.names.empty() ? "" : "; it holds " + station_list(stations.names)));
-    if (!year) return csv_fault(no_line, "the file has no rows after its header");
-    if (out.days == 0)
+                                      (file.stations.names.empty() ? "" : "; it holds " + station_list(file.stations.names)));
+    if (station_rows == 0) return csv_fault(no_line, "the file has no rows after its header");
+    if (out.years.empty())
         return csv_fault(no_line, "the file has no row of the year " + std::to_string(*year) + "; its rows are of " +
                                       years_text(years_seen));
-    out.data.file_year = *year;
     return out;
+}
+
+}  // namespace
+
+Result<CsvImport> year_from_csv(std::string_view text, std::optional<int> year, std::string_view station) {
+    const Result<StationFile> file = read_station_file(text, station);
+    if (!file) return file.failure();
+    Result<RowsTaken> taken = take_rows(*file, station, year, false);
+    if (!taken) return taken.failure();
+    RowsTaken& rows = *taken;
+    CsvImport out = std::move(rows.years.begin()->second);
+    out.other_year_rows = rows.other_year_rows;
+    return out;
+}
+
+Result<CsvYears> years_from_csv(std::string_view text, std::string_view station) {
+    const Result<StationFile> file = read_station_file(text, station);
+    if (!file) return file.failure();
+    Result<RowsTaken> taken = take_rows(*file, station, std::nullopt, true);
+    if (!taken) return taken.failure();
+    RowsTaken& rows = *taken;
+    return CsvYears{std::move(rows.station), std::move(rows.years)};
 }
 
 }  // namespace climora

@@ -1,6 +1,7 @@
 #pragma once
 // A weather year exchanged with station files: the year written as CSV rows, and a station's CSV file
 // taken in as one year.
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,13 @@ struct CsvImport {
 // (when not empty) keeps the rows whose such column equals it, in any case; without it a file of more
 // than one station is refused with the stations it holds.
 Result<CsvImport> year_from_csv(std::string_view text, std::optional<int> year, std::string_view station = {});
+
+// Every year of a station file, each by the rules of year_from_csv: the years its rows are of, with the
+// station column's value of the rows taken (empty when the file has no such column), for naming the files.
+struct CsvYears {
+    std::string station;
+    std::map<int, CsvImport> years;
+};
+Result<CsvYears> years_from_csv(std::string_view text, std::string_view station = {});
 
 }  // namespace climora

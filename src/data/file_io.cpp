@@ -11,14 +11,17 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <unordered_set>
 
 namespace climora {
 namespace {
 
 // A year file is about 9 KB; anything this large is something else, and reading it whole would only
 // tie up memory.
-constexpr off_t max_file_size = 16 * 1024 * 1024;
+constexpr int max_file_mib = 16;
 
 // The process's file creation mask, read without changing it: setting it to read it would, for a moment,
 // give a file another thread creates the wrong permissions. Where the system does not tell it, it is read
@@ -39,8 +42,8 @@ mode_t current_umask() {
     return mask;
 }
 
-std::string too_large(const std::string& path, std::string_view advice) {
-    return path + ": the file is larger than 16 MiB, " + std::string(advice);
+std::string too_large(const std::string& path, std::string_view advice, int limit_mib) {
+    return path + ": the file is larger than " + std::to_string(limit_mib) + " MiB, " + std::string(advice);
 }
 
 std::string folder_of(const std::string& path) {
@@ -95,13 +98,18 @@ void remove_if_stale(int dir, const char* entry) {
 }
 
 // A save killed part way (a crash, kill -9, power loss) leaves its temporary file behind; the next save
-// of the same file clears them away, and only them.
-void remove_stale_temporaries(const std::string& folder, const std::string& file) {
+// of the same files clears them away, and only them: one pass over the folder serves all its files.
+void remove_stale_temporaries(const std::string& folder, const std::vector<std::string>& files) {
     DIR* listing = ::opendir(folder.c_str());
     if (!listing) return;
-    const std::string prefix = temporary_prefix(folder, file);
-    while (const dirent* entry = ::readdir(listing))
-        if (is_temporary_of(entry->d_name, prefix)) remove_if_stale(::dirfd(listing), entry->d_name);
+    std::unordered_set<std::string> prefixes;
+    for (const std::string& file : files) prefixes.insert(temporary_prefix(folder, file));
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= 6 || name.front() != '.') continue;
+        const std::string prefix(name.substr(0, name.size() - 6));
+        if (prefixes.count(prefix) && is_temporary_of(name, prefix)) remove_if_stale(::dirfd(listing), entry->d_name);
+    }
     ::closedir(listing);
 }
 
@@ -155,6 +163,11 @@ bool write_all(int fd, std::string_view bytes) {
 }
 
 Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large) {
+    return read_whole_file(path, if_too_large, max_file_mib);
+}
+
+Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large, int limit_mib) {
+    const off_t max_file_size = static_cast<off_t>(limit_mib) * 1024 * 1024;
     // O_NONBLOCK so that opening a FIFO returns at once instead of waiting for a writer; the type test
     // below then turns it away before any read could block.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -172,7 +185,7 @@ Result<std::string> read_whole_file(const std::string& path, std::string_view if
     }
     if (!S_ISREG(st.st_mode))
         return closed(Failure{path + ": not an ordinary file; a device, pipe or socket is not read"});
-    if (st.st_size > max_file_size) return closed(Failure{too_large(path, if_too_large)});
+    if (st.st_size > max_file_size) return closed(Failure{too_large(path, if_too_large, limit_mib)});
     std::string out;
     out.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
@@ -185,69 +198,169 @@ Result<std::string> read_whole_file(const std::string& path, std::string_view if
         if (n == 0) break;
         out.append(buffer, static_cast<std::size_t>(n));
         // The file may grow while it is read; the limit holds for what is read, not only for what fstat saw.
-        if (out.size() > static_cast<std::size_t>(max_file_size)) return closed(Failure{too_large(path, if_too_large)});
+        if (out.size() > static_cast<std::size_t>(max_file_size))
+            return closed(Failure{too_large(path, if_too_large, limit_mib)});
     }
     ::close(fd);
     return out;
 }
 
-Status write_file_atomically(const std::string& path_given, std::string_view bytes) {
-    // Saving through a symbolic link replaces the file it points to, so the link stays in place. A link
-    // that points nowhere, or a path that does not exist yet, is written as given.
-    std::string path = path_given;
+namespace {
+
+// A file on its way to disk: its temporary file beside it, written, locked and still open.
+struct Pending {
+    std::string path_given;  // as the caller named it, for messages
+    std::string path;        // the file replaced: a link's target
+    std::string temp;
+    int fd = -1;
+};
+
+// Saving through a symbolic link replaces the file it points to, so the link stays in place. A link
+// that points nowhere, or a path that does not exist yet, is written as given.
+std::string replaced_path(const std::string& path_given) {
     struct stat link_st {};
     if (::lstat(path_given.c_str(), &link_st) == 0 && S_ISLNK(link_st.st_mode)) {
         if (char* target = ::realpath(path_given.c_str(), nullptr)) {
-            path = target;
+            std::string path = target;
             std::free(target);
+            return path;
         }
     }
+    return path_given;
+}
 
+void discard(Pending& pending) {
+    if (pending.fd < 0) return;
+    ::close(pending.fd);
+    ::unlink(pending.temp.c_str());
+    pending.fd = -1;
+}
+
+// Writes the bytes to a new, locked temporary file beside pending.path, with the permissions `mode`. Only
+// a name the temporary file is made under is ever opened for writing. owner, when given, is the file
+// replaced, whose owner and group the new one takes where we may set them. The temporary file stays open
+// in pending; on failure nothing is left behind.
+Status fill_temporary(Pending& pending, std::string_view bytes, mode_t mode, const std::optional<struct stat>& owner) {
+    // The temporary file goes beside the file it replaces: rename only works within one file system.
+    const int fd = create_locked_temporary(folder_of(pending.path), file_part(pending.path), pending.temp);
+    if (fd < 0) return system_failure(pending.path_given);
+    pending.fd = fd;
+    // Failing, the file is simply ours: only root may give a file away.
+    if (owner && (owner->st_uid != ::geteuid() || owner->st_gid != ::getegid()) &&
+        ::fchown(fd, owner->st_uid, owner->st_gid) != 0) {
+    }
+    if (!write_all(fd, bytes) || ::fchmod(fd, mode) != 0) {
+        Failure failure = system_failure(pending.path_given);
+        discard(pending);
+        return failure;
+    }
+    return Done{};
+}
+
+// The temporary file of a file the user named: a new file gets the usual permissions (0666 less the
+// umask); a replaced one keeps its own, and its owner and group where we may set them (a save by root
+// keeps a user's file the user's).
+Status write_temporary(Pending& pending, std::string_view bytes) {
     struct stat st {};
     bool exists = false;
-    if (Status writable = check_writable_target(path, path_given, st, exists); !writable) return writable;
+    if (Status writable = check_writable_target(pending.path, pending.path_given, st, exists); !writable) return writable;
+    const std::optional<struct stat> owner = exists ? std::optional<struct stat>(st) : std::nullopt;
+    return fill_temporary(pending, bytes, exists ? st.st_mode & 07777 : 0666 & ~current_umask(), owner);
+}
 
-    // The temporary file goes beside the file it replaces: rename only works within one file system.
-    const std::string folder = folder_of(path);
-    remove_stale_temporaries(folder, file_part(path));
-    std::string temp;
-    const int fd = create_locked_temporary(folder, file_part(path), temp);
-    if (fd < 0) return system_failure(path_given);
-
-    // A new file gets the usual permissions (0666 less the umask); a replaced one keeps its own, and
-    // its owner and group where we may set them (a save by root keeps a user's file the user's).
-    mode_t mode = 0;
-    if (exists) {
-        mode = st.st_mode & 07777;
-        // Failing, the file is simply ours: only root may give a file away.
-        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
-        }
-    } else {
-        mode = 0666 & ~current_umask();
-    }
-
-    if (!write_all(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-        Failure failure = system_failure(path_given);
-        ::close(fd);
-        ::unlink(temp.c_str());
+// Renamed while still locked, so a clean-up by another save cannot take it in between. The text is on
+// disk already, so closing cannot lose it.
+Status rename_into_place(Pending& pending) {
+    if (::rename(pending.temp.c_str(), pending.path.c_str()) != 0) {
+        Failure failure = system_failure(pending.path_given);
+        discard(pending);
         return failure;
     }
-    // Renamed while still locked, so a clean-up by another save cannot take it in between. The text
-    // is on disk already, so closing cannot lose it.
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        Failure failure = system_failure(path_given);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return failure;
-    }
-    ::close(fd);
-    // The rename lives in the folder; without this a crash soon after could bring back the old file.
-    // The new text is already complete on disk, and some file systems refuse to sync a folder, so a
-    // failure here is not reported.
+    ::close(pending.fd);
+    pending.fd = -1;
+    return Done{};
+}
+
+// The renames live in the folder; without this a crash soon after could bring back the old file. The
+// new text is already complete on disk, and some file systems refuse to sync a folder, so a failure
+// here is not reported.
+void sync_folder(const std::string& folder) {
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+// Makes the written temporary files lasting: one sync of each file system they are on, which costs about
+// what one file's sync does, however many files there are. Where the system cannot sync a file system,
+// each file is synced by itself.
+Status sync_written(std::vector<Pending>& batch) {
+    std::map<dev_t, int> one_per_device;
+    for (const Pending& pending : batch) {
+        struct stat st {};
+        if (::fstat(pending.fd, &st) == 0) one_per_device.emplace(st.st_dev, pending.fd);
+    }
+    bool synced = one_per_device.size() > 0;
+    for (const auto& [device, fd] : one_per_device) synced = synced && ::syncfs(fd) == 0;
+    if (synced) return Done{};
+    for (Pending& pending : batch)
+        if (::fsync(pending.fd) != 0) return system_failure(pending.path_given);
+    return Done{};
+}
+
+// Open files at a time: far below the usual limit of 1024 a process may hold.
+constexpr std::size_t batch_size = 256;
+
+// Makes one written temporary file lasting, renames it over its name and makes the rename lasting.
+Status finish_one(Pending& pending) {
+    if (::fsync(pending.fd) != 0) {
+        Failure failure = system_failure(pending.path_given);
+        discard(pending);
+        return failure;
+    }
+    if (Status renamed = rename_into_place(pending); !renamed) return renamed;
+    sync_folder(folder_of(pending.path));
+    return Done{};
+}
+
+}  // namespace
+
+Status write_file_atomically(const std::string& path_given, std::string_view bytes) {
+    Pending pending{path_given, replaced_path(path_given), {}, -1};
+    remove_stale_temporaries(folder_of(pending.path), {file_part(pending.path)});
+    if (Status written = write_temporary(pending, bytes); !written) return written;
+    return finish_one(pending);
+}
+
+Status replace_name_atomically(const std::string& path, std::string_view bytes, mode_t mode) {
+    Pending pending{path, path, {}, -1};
+    remove_stale_temporaries(folder_of(path), {file_part(path)});
+    if (Status written = fill_temporary(pending, bytes, mode, std::nullopt); !written) return written;
+    return finish_one(pending);
+}
+
+Status write_files_atomically(const std::vector<FileToWrite>& files) {
+    std::map<std::string, std::vector<std::string>> names_by_folder;
+    for (const FileToWrite& file : files) {
+        const std::string path = replaced_path(file.path);
+        names_by_folder[folder_of(path)].push_back(file_part(path));
+    }
+    for (const auto& [folder, names] : names_by_folder) remove_stale_temporaries(folder, names);
+
+    for (std::size_t first = 0; first < files.size(); first += batch_size) {
+        std::vector<Pending> batch;
+        Status status = Done{};
+        for (std::size_t i = first; i < files.size() && i < first + batch_size && status; ++i) {
+            batch.push_back({files[i].path, replaced_path(files[i].path), {}, -1});
+            status = write_temporary(batch.back(), files[i].bytes);
+        }
+        if (status) status = sync_written(batch);
+        for (Pending& pending : batch)
+            if (status && pending.fd >= 0) status = rename_into_place(pending);
+        for (Pending& pending : batch) discard(pending);
+        if (!status) return status;
+    }
+    for (const auto& [folder, names] : names_by_folder) sync_folder(folder);
     return Done{};
 }
 

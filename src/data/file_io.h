@@ -1,7 +1,10 @@
 #pragma once
 // Whole-file reading and safe writing, shared by the year file and the settings file.
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/result.h"
 
@@ -14,6 +17,8 @@ inline constexpr std::string_view too_large_for_a_year = "far larger than a weat
 // never end. A failure's reason starts with the path: the system's description (its errno kept in the
 // failure) or why the file was refused (if_too_large says what to make of a larger file).
 Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large = too_large_for_a_year);
+// The same with another limit, in MiB, for files that are larger by nature (a station's whole record).
+Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large, int limit_mib);
 
 // Writes bytes to a temporary file in the same folder, flushes it to disk and renames it over path, so
 // the old file stays whole until the new one is complete. An existing file keeps its permissions; a
@@ -22,6 +27,25 @@ Result<std::string> read_whole_file(const std::string& path, std::string_view if
 // Temporary files that earlier saves of the same file left behind when they were killed are removed.
 // A failure's reason is the system's description of it.
 Status write_file_atomically(const std::string& path, std::string_view bytes);
+
+// As write_file_atomically, for a file the program keeps in a folder of its own: the new file, with the
+// permissions `mode`, is renamed over the name itself, whatever stands there. A link at the name is
+// replaced, never followed; no name that exists is opened for writing; a folder at the name is refused.
+Status replace_name_atomically(const std::string& path, std::string_view bytes, mode_t mode);
+
+// One file of many written together.
+struct FileToWrite {
+    std::string path;
+    std::string_view bytes;
+};
+
+// Writes many files, each as safely as write_file_atomically writes one (a temporary file beside it,
+// complete on disk before it is renamed over the old file, and the rename made lasting), at the cost of
+// a few syncs of the file system instead of two per file: the temporary files of a batch are written,
+// the file systems they are on synced once, all renamed, and their folders synced at the end. A job
+// killed part way leaves only whole files (and temporary ones that the next write of the same names
+// removes). The first failure stops it: the files renamed by then stay, the rest are left as they were.
+Status write_files_atomically(const std::vector<FileToWrite>& files);
 
 // Writes all bytes to an open file, going on after interruptions; false with errno set on failure.
 [[nodiscard]] bool write_all(int fd, std::string_view bytes);

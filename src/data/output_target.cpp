@@ -9,9 +9,13 @@
 #include <cerrno>
 
 #include "data/file_io.h"
+#include "data/year_file.h"
 
 namespace climora {
 namespace {
+
+// Set once at start by guard_standard_streams, before any other thread runs.
+bool standard_output_closed = false;
 
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -31,12 +35,20 @@ std::string is_an_input(const std::string& output, const std::string& input) {
 
 enum class Target { standard_output, new_file, ordinary_file, in_place };
 
+// Why an ordinary file may not be replaced without --force: it holds a weather year. Empty otherwise.
+std::string holds_a_year(const std::string& output) {
+    const Result<YearData> year = read_year_file(output);
+    if (!year) return {};
+    return output + " holds a weather year (" + std::to_string(year->file_year) + "); --force writes over it";
+}
+
 // Sorts the output into one of the targets above, or gives why it is refused.
-Status classify(const std::string& output, const std::vector<std::string>& inputs, Target& target) {
+Status classify(const std::string& output, const std::vector<std::string>& inputs, bool force, Target& target) {
     if (output.empty()) return Failure{"no output was named"};
     struct stat st {};
     if (output == standard_output_name) {
         target = Target::standard_output;
+        if (standard_output_closed) return Failure{"standard output is closed; nothing was written"};
         // A shell's ">> year.ftw" makes standard output the input itself.
         if (::fstat(STDOUT_FILENO, &st) == 0)
             if (const std::string* input = input_matching(st, inputs))
@@ -57,6 +69,8 @@ Status classify(const std::string& output, const std::vector<std::string>& input
         return Failure{output + ": a block device or socket is not written to"};
     if (::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0) return system_failure(output);
     target = S_ISREG(st.st_mode) ? Target::ordinary_file : Target::in_place;
+    if (target == Target::ordinary_file && !force)
+        if (std::string year = holds_a_year(output); !year.empty()) return Failure{year};
     return Done{};
 }
 
@@ -91,30 +105,48 @@ bool output_has_suffix(std::string_view output, std::string_view suffix) {
                       [&](char a, char b) { return lower(a) == lower(b); });
 }
 
-Status check_output_target(const std::string& output, const std::vector<std::string>& inputs) {
+Status check_output_target(const std::string& output, const std::vector<std::string>& inputs, bool force) {
     Target target{};
-    return classify(output, inputs, target);
+    return classify(output, inputs, force, target);
 }
 
 Status check_new_output(const std::string& output, const std::vector<std::string>& inputs, bool force) {
     Target target{};
-    if (Status allowed = classify(output, inputs, target); !allowed) return allowed;
+    if (Status allowed = classify(output, inputs, force, target); !allowed) return allowed;
     if (target == Target::ordinary_file && !force) return Failure{output + " exists; --force writes over it"};
     return Done{};
 }
 
-Status write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs) {
+Status write_output(const std::string& output, std::string_view bytes, const std::vector<std::string>& inputs,
+                    bool force) {
     Target target{};
-    if (Status allowed = classify(output, inputs, target); !allowed) return allowed;
+    if (Status allowed = classify(output, inputs, force, target); !allowed) return allowed;
     switch (target) {
         case Target::standard_output:
-            if (!write_all(STDOUT_FILENO, bytes)) return system_failure("standard output");
+            if (!write_all(STDOUT_FILENO, bytes)) {
+                // Open for reading only (1</dev/null) is as good as closed to a writer.
+                if (errno == EBADF) return Failure{"standard output is closed; nothing was written", EBADF};
+                return system_failure("standard output");
+            }
             return Done{};
         case Target::in_place: return write_in_place(output, bytes);
         case Target::new_file:
         case Target::ordinary_file: break;
     }
     return write_file_atomically(output, bytes);
+}
+
+void guard_standard_streams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+        if (stream == STDOUT_FILENO) standard_output_closed = true;
+        // Opened in order, so the lowest free descriptor is the stream's own.
+        const int fd = ::open("/dev/null", O_RDWR | O_NOCTTY);
+        if (fd >= 0 && fd != stream) {
+            ::dup2(fd, stream);
+            ::close(fd);
+        }
+    }
 }
 
 ScratchFile::ScratchFile() {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -25,6 +26,9 @@ constexpr std::string_view first_line = "Climora recovery copy 1";
 constexpr std::string_view copy_suffix = ".rcv";
 constexpr std::string_view lock_suffix = ".lock";
 constexpr const char* unnamed_base = "unnamed-new-year";
+// A copy is about 10 KB; anything this large is something else, and reading it whole would only tie up
+// memory.
+constexpr off_t max_copy_size = 16 * 1024 * 1024;
 
 std::string hex64(std::uint64_t v) {
     char text[17];
@@ -107,6 +111,72 @@ bool split_copy_name(std::string_view name, std::string& base, int& slot) {
     return true;
 }
 
+constexpr const char* a_link = "a symbolic link, which is never followed in the state folder";
+
+// What stands at a name that is not an ordinary file, in words that follow "it is".
+std::string what_it_is(const struct stat& st) {
+    if (S_ISLNK(st.st_mode)) return a_link;
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a pipe";
+    return "a device or socket, not a file";
+}
+
+// The failure of the system call just made: what comes before the system's description (empty, or a
+// name and ": "), and errno kept beside it. Called straight after the failing call.
+Failure system_error(const std::string& before = {}) {
+    const int error_number = errno;
+    return Failure{before + std::strerror(error_number), error_number};
+}
+
+// Whether anything stands at a name (a link that points nowhere too).
+bool name_taken(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// An exclusive flock on a file opened for reading. Where the file system emulates flock with byte-range
+// locks (NFS), an exclusive lock needs a descriptor open for writing: the file already opened is then
+// opened again through its descriptor, which names that very file and no link.
+bool lock_without_waiting(int& fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EBADF) return false;
+    const int writable = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDWR | O_CLOEXEC);
+    if (writable < 0) return false;
+    ::close(fd);
+    fd = writable;
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Removes a name only while it holds an ordinary file: whatever else stands there is not ours.
+void remove_if_ordinary(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+}
+
+// The whole of an open copy; errno is taken where a call fails.
+Result<std::string> read_open_copy(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return system_error();
+    if (!S_ISREG(st.st_mode)) return Failure{"it is " + what_it_is(st)};
+    const Failure too_large{"it is larger than 16 MiB, far larger than a recovery copy (about 10 KB)"};
+    if (st.st_size > max_copy_size) return too_large;
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return system_error();
+        }
+        if (n == 0) return text;
+        text.append(buffer, static_cast<std::size_t>(n));
+        // The limit holds for what is read, not only for what fstat saw: the file may grow.
+        if (text.size() > static_cast<std::size_t>(max_copy_size)) return too_large;
+    }
+}
+
 bool has_entries(const YearData& year) {
     for (int i = 1; i <= max_day_index; ++i) {
         const auto d = static_cast<std::size_t>(i);
@@ -160,11 +230,11 @@ std::string recovery_copy_text(const CopyHeader& header, std::string_view year_t
     return out;
 }
 
-std::variant<RecoveryCopy, std::string> parse_recovery_copy(std::string_view text) {
-    const std::string damaged = "it is not a whole recovery copy";
+Result<RecoveryCopy> parse_recovery_copy(std::string_view text) {
+    const Failure damaged{"it is not a whole recovery copy"};
     if (text.substr(0, first_line.size()) != first_line || text.size() == first_line.size() ||
         text[first_line.size()] != '\n')
-        return "it is not a recovery copy of this program";
+        return Failure{"it is not a recovery copy of this program"};
     text.remove_prefix(first_line.size() + 1);
     RecoveryCopy copy;
     std::string_view path, name, written, file, bytes;
@@ -180,11 +250,28 @@ std::variant<RecoveryCopy, std::string> parse_recovery_copy(std::string_view tex
     // A copy cut short, or with anything after its year, is not trusted.
     if (text.size() != year_bytes) return damaged;
     Result<YearData> year = parse_year_text(text);
-    if (!year) return "its year is damaged: " + year.reason();
+    if (!year) return Failure{"its year is damaged: " + year.reason()};
     copy.header.file_path = std::move(*file_path);
     copy.header.file_name = std::move(*file_name);
     copy.year = std::move(year).value();
     return copy;
+}
+
+Result<RecoveryCopy> read_recovery_copy(const std::string& path) {
+    // Looked at before it is opened, so that a pipe or device is never opened at all.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return system_error();
+    if (!S_ISREG(st.st_mode)) return Failure{"it is " + what_it_is(st)};
+    // It may have been swapped since: the open follows no link, and what it opened is looked at again.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) return Failure{std::string("it is ") + a_link};
+        return system_error();
+    }
+    Result<std::string> text = read_open_copy(fd);
+    ::close(fd);
+    if (!text) return text.failure();
+    return parse_recovery_copy(*text);
 }
 
 bool changes_at_stake(bool is_saved, const std::string& file_path, const YearData& year, std::string_view year_text,
@@ -202,18 +289,19 @@ std::string recovery_folder(const char* xdg_state_home, const char* home) {
     return {};
 }
 
-Status make_recovery_folder(const std::string& folder) {
+Status check_recovery_folder(const std::string& folder) {
     std::filesystem::path partial;
     for (const std::filesystem::path& part : std::filesystem::path(folder)) {
         partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return system_failure(partial.string());
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+            return system_error(folder + " cannot be made: " + partial.string() + ": ");
     }
+    // The folder itself may be a link the user made to a folder elsewhere: that is followed.
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return system_failure(folder);
-    if (!S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
-        return system_failure(folder);
-    }
+    if (::stat(folder.c_str(), &st) != 0) return system_error(folder + ": ");
+    if (!S_ISDIR(st.st_mode)) return Failure{folder + " is a file, not a folder"};
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return system_error(folder + ": ");
     return Done{};
 }
 
@@ -260,38 +348,51 @@ CopyLock& CopyLock::operator=(CopyLock&& other) noexcept {
     return *this;
 }
 
-std::optional<CopyLock> CopyLock::try_take(const std::string& lock_path) {
+Result<std::optional<CopyLock>> CopyLock::try_take(const std::string& lock_path) {
+    const std::string named_as = "its lock file " + lock_path;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) return std::nullopt;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        struct stat named {};
+        if (::lstat(lock_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+            return Failure{named_as + " is " + what_it_is(named)};
+        // Opened for reading only, never following a link, and looked at before it is locked.
+        int fd = ::open(lock_path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == ELOOP) return Failure{named_as + " is " + a_link};
+            return system_error(named_as + ": ");
+        }
+        struct stat held {};
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
             ::close(fd);
-            return std::nullopt;
+            return Failure{named_as + " is not an ordinary file"};
+        }
+        if (!lock_without_waiting(fd)) {
+            ::close(fd);
+            return std::optional<CopyLock>();
         }
         // The holder before us may have removed the file between our open and our lock: a lock on a
         // file no longer at that name shows nothing to anyone, so take the one that is there now.
-        struct stat held {}, named {};
-        if (::fstat(fd, &held) == 0 && ::stat(lock_path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino) {
+        if (::fstat(fd, &held) == 0 && ::lstat(lock_path.c_str(), &named) == 0 && same_file(held, named)) {
             CopyLock lock;
             lock.fd_ = fd;
             lock.path_ = lock_path;
-            return lock;
+            return std::optional<CopyLock>(std::move(lock));
         }
         ::close(fd);
     }
-    return std::nullopt;
+    return std::optional<CopyLock>();
 }
 
 void CopyLock::remove() {
     if (fd_ < 0) return;
-    ::unlink(path_.c_str());
+    struct stat held {}, named {};
+    if (::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && same_file(held, named))
+        ::unlink(path_.c_str());
     ::close(fd_);
     fd_ = -1;
 }
 
 void discard_copy(FoundCopy& found) {
-    ::unlink(found.copy_path.c_str());
+    remove_if_ordinary(found.copy_path);
     found.lock.remove();
 }
 
@@ -310,29 +411,22 @@ std::vector<FoundCopy> find_free_copies(const std::string& folder, const std::st
         std::string base;
         int slot = 0;
         if (!split_copy_name(name, base, slot) || (!all_files && base != wanted_base)) continue;
-        std::optional<CopyLock> lock = CopyLock::try_take(folder + "/" + slot_lock_name(base, slot));
-        if (!lock) continue;  // a running program keeps this copy
-        FoundCopy copy{folder + "/" + name, base, slot, std::move(*lock), std::string()};
-        const Result<std::string> text = read_whole_file(copy.copy_path);
-        if (!text) {
-            if (text.error_number() == ENOENT) continue;  // removed by its program a moment ago
-            copy.content = text.reason();
-        } else {
-            copy.content = parse_recovery_copy(*text);
+        const std::string copy_path = folder + "/" + name;
+        Result<std::optional<CopyLock>> lock = CopyLock::try_take(folder + "/" + slot_lock_name(base, slot));
+        if (!lock) {
+            found.push_back({copy_path, base, slot, CopyLock(), lock.failure()});
+            continue;
         }
-        found.push_back(std::move(copy));
+        if (!lock->has_value()) continue;  // a running program keeps this copy
+        Result<RecoveryCopy> content = read_recovery_copy(copy_path);
+        if (!content && !name_taken(copy_path)) continue;  // removed by its program a moment ago
+        found.push_back({copy_path, base, slot, std::move(*lock.value()), std::move(content)});
     }
-    auto rank = [](const FoundCopy& c) {
-        const auto* copy = std::get_if<RecoveryCopy>(&c.content);
-        return copy ? copy->header.written_at : INT64_MIN;
-    };
-    std::stable_sort(found.begin(), found.end(),
-                     [&](const FoundCopy& a, const FoundCopy& b) {
-                         const bool a_bad = !std::holds_alternative<RecoveryCopy>(a.content);
-                         const bool b_bad = !std::holds_alternative<RecoveryCopy>(b.content);
-                         if (a_bad != b_bad) return a_bad;
-                         return rank(a) > rank(b);
-                     });
+    auto rank = [](const FoundCopy& c) { return c.content ? c.content->header.written_at : INT64_MIN; };
+    std::stable_sort(found.begin(), found.end(), [&](const FoundCopy& a, const FoundCopy& b) {
+        if (a.content.ok() != b.content.ok()) return !a.content.ok();
+        return rank(a) > rank(b);
+    });
     return found;
 }
 
@@ -348,7 +442,8 @@ std::string recovery_time_text(std::int64_t seconds) {
 
 std::string recovery_prompt(const RecoveryCopy& copy, const FileFingerprint& now_on_disk) {
     const CopyHeader& h = copy.header;
-    const std::string name = h.file_path.empty() ? h.file_name : h.file_path;
+    const std::string name =
+        h.file_path.empty() ? "a new year (" + std::to_string(copy.year.file_year) + ")" : h.file_path;
     std::string text = "Unsaved changes to " + name + " from " + recovery_time_text(h.written_at) +
                        " were recovered. Restore them?";
     if (!h.file_path.empty() && file_changed(h.basis, now_on_disk)) {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "data/result.h"
@@ -48,7 +47,11 @@ struct RecoveryCopy {
 // The copy's text: a few header lines, then the year's file text exactly as a year file holds it.
 std::string recovery_copy_text(const CopyHeader& header, std::string_view year_text);
 // All or nothing, as the year file: a damaged or cut copy is an error, never a partial year.
-std::variant<RecoveryCopy, std::string> parse_recovery_copy(std::string_view text);
+Result<RecoveryCopy> parse_recovery_copy(std::string_view text);
+// Reads and parses the copy at a path. Only an ordinary file is read: a link at the name is never
+// followed, and a pipe, device or folder is never opened. A reason says why in words that follow the
+// copy's name ("it is a folder"), with the system's description taken where the call failed.
+Result<RecoveryCopy> read_recovery_copy(const std::string& path);
 
 // Whether the year in memory holds changes a copy must keep: it is unsaved and differs from its file
 // as it was when the changes began; an unnamed year only when it holds an entry. year_text is the
@@ -57,11 +60,14 @@ bool changes_at_stake(bool is_saved, const std::string& file_path, const YearDat
                       const FileFingerprint& basis);
 
 // $XDG_STATE_HOME/climora, else $HOME/.local/state/climora (a relative XDG_STATE_HOME is ignored, as the
-// XDG rules say); empty when neither is known, which turns the copies off.
+// XDG rules say); empty when neither is known, which turns the copies off (no_recovery_folder says why).
 std::string recovery_folder(const char* xdg_state_home, const char* home);
-// Creates the folder (and its parents) readable by the user only: copies hold the user's data. A failure
-// names the folder that could not be made, or the name that is not a folder, with the system's reason.
-Status make_recovery_folder(const std::string& folder);
+inline constexpr const char* no_recovery_folder =
+    "there is no folder to keep them in: neither XDG_STATE_HOME nor HOME names a folder by its full path";
+// Creates the folder (and its parents) readable by the user only, as copies hold the user's data, and
+// checks that copies can be made in it. Failing, the reason names the folder: it cannot be made, it is
+// a file, or it may not be written.
+Status check_recovery_folder(const std::string& folder);
 
 // The absolute form of a path, as the copies name files; empty stays empty.
 std::string absolute_path(const std::string& path);
@@ -84,10 +90,12 @@ public:
     CopyLock(const CopyLock&) = delete;
     CopyLock& operator=(const CopyLock&) = delete;
 
-    // Takes the lock without waiting; nothing when another program holds it or it cannot be made.
-    [[nodiscard]] static std::optional<CopyLock> try_take(const std::string& lock_path);
+    // Takes the lock without waiting; nothing when another program holds it. A failure when the lock file
+    // cannot be made, or its name holds a link, pipe, device or folder: that is never followed, and the
+    // name is never opened for writing.
+    static Result<std::optional<CopyLock>> try_take(const std::string& lock_path);
     bool held() const { return fd_ >= 0; }
-    // Removes the lock file while still holding it, then lets go.
+    // Removes the lock file while still holding it (unless its name now holds another file), then lets go.
     void remove();
 
 private:
@@ -101,22 +109,23 @@ struct FoundCopy {
     std::string copy_path;
     std::string base;
     int slot = 0;
-    CopyLock lock;
-    std::variant<RecoveryCopy, std::string> content;  // the copy, or why it could not be read
+    CopyLock lock;  // not held when the lock file itself is at fault
+    Result<RecoveryCopy> content;  // the copy, or why it cannot be read or used
 };
 
-// Deletes a found copy the user discarded, and its lock file.
+// Deletes a found copy the user discarded, and its lock file; only an ordinary file is removed.
 void discard_copy(FoundCopy& found);
 
 // The copies of one year file (file_path absolute, empty for unnamed years), or of every file when
 // all_files is set; those in use by a running program are left out. Newest first; unreadable ones first
-// of all, so their message comes before any offer.
+// of all, so their message comes before any offer. A copy that cannot be used is returned with the reason:
+// it cannot be read, it is damaged, or its name or its lock file's holds a link, pipe, device or folder.
 std::vector<FoundCopy> find_free_copies(const std::string& folder, const std::string& file_path, bool all_files);
 
 // "Dec 14, 2026 03:50" in local time.
 std::string recovery_time_text(std::int64_t seconds);
 // The prompt for one copy. now_on_disk is the copy's file today: a note says when it changed since
-// the changes began.
+// the changes began. A year never saved is called a new year, with its year.
 std::string recovery_prompt(const RecoveryCopy& copy, const FileFingerprint& now_on_disk);
 inline constexpr const char* recovery_prompt_title = "Recovered Changes";
 std::string unreadable_copy_message(const std::string& copy_path, const std::string& reason);

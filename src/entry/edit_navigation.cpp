@@ -44,10 +44,6 @@ void open_edit_window(EditState& state, const WeatherYear& year, long today_jd) 
     state.edit_row = state.edit_day - state.edit_top_day + 1;
     state.edit_prev_row = state.edit_row;
     state.edit_prev_field = state.edit_field;
-    // Whatever the last visit left behind (OK clears the flag to store the box itself), the box that
-    // opens now must be stored before the scroll bar moves the day: the scroll bar may already stand
-    // on the opening day, and then no move sets the flag for us.
-    state.commit_pending = true;
 }
 
 void place_edit_window(EditState& state, const WeatherYear& year, int scroll_value) {

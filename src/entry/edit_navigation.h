@@ -7,8 +7,7 @@
 namespace climora {
 
 // The Edit command's choice of window and current day: today when the year contains it, else
-// 31 December. Also starts on the High field, asks for rows and calendar to be drawn anew and sets
-// commit_pending, so a scroll bar move stores what is typed in the new box.
+// 31 December. Also starts on the High field and asks for rows and calendar to be drawn anew.
 void open_edit_window(EditState& state, const WeatherYear& year, long today_jd);
 
 // Places the window for a new current day (the value of edit_scroll), keeping the current row where it

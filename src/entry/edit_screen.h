@@ -1,7 +1,8 @@
 #pragma once
-// The edit screen as a whole: its full paint and the incremental redraw after any change of window,
-// day or field. A move inside the window redraws two cells, a move into another month also the
-// calendar, and only a new window all 19 rows.
+// The edit screen as a whole: where the edit box stands, its full paint and the incremental redraw after
+// any change of window, day or field. A move inside the window redraws two cells, a move into another
+// month also the calendar, and only a new window all 19 rows. The box itself is a control of the window,
+// which places it where edit_box_place says.
 #include <string>
 
 #include "data/weather_year.h"
@@ -10,31 +11,28 @@
 
 namespace climora {
 
-// The four edit boxes over the field cells, as the screen drives them; the window owns the real ones.
-class EditBoxes {
-public:
-    virtual ~EditBoxes() = default;
-    // Puts the box of a field (1-4) with its top at `top` and gives it a text; neither shows nor focuses it.
-    virtual void load(int field, double top, const std::string& text) = 0;
-    virtual void show_and_focus(int field) = 0;
-    virtual void hide(int field) = 0;
+// Where the edit box stands: the field (1-4) whose box shows, the top of its row in canvas units and the
+// text it was loaded with.
+struct EditBoxPlace {
+    int field = 1;
+    double top = 0;
+    std::string text;
+    friend bool operator==(const EditBoxPlace&, const EditBoxPlace&) = default;
 };
 
-// Sets edit_row from the window and puts the box of edit_field on it with the current day's text
-// (remembered as box_loaded, so an untouched Precip box stores nothing).
-void fill_edit_box(EditState& state, const YearData& year, EditBoxes& boxes);
+// Sets edit_row from the window and loads the box of edit_field with the current day's text (remembered
+// as box_loaded, so an untouched Precip box stores nothing, and as box_text, what the box now shows).
+void fill_edit_box(EditState& state, const YearData& year);
+EditBoxPlace edit_box_place(const EditState& state);
 
-// Stores the text of the visible box into the current day and redraws the cell under it.
-void commit_field(Canvas& canvas, const EditState& state, YearData& year, const std::string& box_text,
-                  double base_font_size);
+// Stores the text the box shows into the current day.
+void commit_field(const EditState& state, YearData& year);
 
-// Brings rows, edit box and calendar up to date after a change of edit_top_day, edit_day or
-// edit_field. Does nothing while rows_frozen is set.
-void draw_edit_rows(Canvas& canvas, EditState& state, const WeatherYear& year, EditBoxes& boxes,
-                    double base_font_size);
+// Brings rows, the cell the box left and the calendar up to date after a change of edit_top_day,
+// edit_day or edit_field, and records what it drew.
+void draw_edit_rows(Canvas& canvas, EditState& state, const WeatherYear& year, double base_font_size);
 
 // The paint of the whole screen: frame, headers, all rows and the calendar.
-void paint_edit_screen(Canvas& canvas, EditState& state, WeatherYear& year, EditBoxes& boxes,
-                       double base_font_size);
+void paint_edit_screen(Canvas& canvas, EditState& state, const WeatherYear& year, double base_font_size);
 
 }  // namespace climora

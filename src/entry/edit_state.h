@@ -33,9 +33,8 @@ struct EditState {
     int cal_day = 0;          // day marked in it
     int cal_weekday1 = 1;     // weekday of its 1st, 1 Sunday to 7 Saturday
     int cal_row = 14, cal_col = 63;
-    bool rows_frozen = false;    // set while the Edit command sets up the scroll bar
-    bool commit_pending = true;  // a change of edit_scroll must first store the visible box
     std::string box_loaded;      // the text the visible box was given, to tell whether it was edited
+    std::string box_text;        // the text the visible box shows now, as the user types it
 };
 
 }  // namespace climora

@@ -19,6 +19,12 @@ struct Font {
 
 enum class LineStyle { solid = 0, dashed = 1, dotted = 2 };
 
+// A box of the surface, in logical units: (x1, y1) top left, (x2, y2) bottom right.
+struct CanvasRect {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -55,6 +61,13 @@ public:
     // exactly as a whole drawing does, smoothed circles and all.
     virtual void clip_to(double x1, double y1, double x2, double y2) = 0;
     virtual void clip_off() = 0;
+    // Whether drawing within the box (x1, y1)-(x2, y2) can change the surface: false only while a clip
+    // excludes all of it. A part of a screen whose texts cost more to make than to draw asks first, so
+    // drawing a screen again within a few narrow columns costs only what crosses them.
+    virtual bool may_change(double x1, double y1, double x2, double y2) const {
+        (void)x1, (void)y1, (void)x2, (void)y2;
+        return true;
+    }
 };
 
 }  // namespace climora

@@ -11,6 +11,9 @@ struct AppFolders {
     std::string settings_file;  // climor35.ini
     std::string help_file;      // the help page: a file, or a resource compiled into the program
     std::string recovery_dir;   // where recovery copies of unsaved years live; empty turns them off
+    // Why there is no recovery_dir when the user should hear of it (no HOME); empty when there is one, or
+    // when the copies are off on purpose (tests).
+    std::string recovery_problem = {};
 };
 
 inline constexpr const char* settings_file_name = "climor35.ini";

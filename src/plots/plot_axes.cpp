@@ -37,6 +37,7 @@ void fit_font_to_margin(Canvas& canvas, const std::vector<std::string>& texts) {
 }
 
 void axis_labels(Canvas& canvas, const PlotState& state, const AxisScale& scale, ValueToY y_of) {
+    if (!canvas.may_change(0, 0, axis_label_right + 1, plot_screen_bottom)) return;
     canvas.set_text_colour(palette(Colour::black));
     const std::vector<double> values = axis_label_values(scale);
     std::vector<std::string> texts;

@@ -55,20 +55,24 @@ void read_out_day(Readout& readout, int first_label, const DayArray<std::string>
     readout.texts[k + 2] = precipitation_text(amounts[static_cast<std::size_t>(day)]);
 }
 
-Readout weather_marks(Canvas& canvas, const PlotState& state, const WeatherPlotData& data, int p) {
+void weather_marks(Canvas& canvas, const PlotState& state, const WeatherPlotData& data, int p) {
     draw_cursor_line(canvas, state, day_x(state, p));
+    if (!canvas.may_change(temp_band.left - 1, strip_top, temp_band.right + 1, strip_bottom)) return;
+    draw_date_box(canvas, state, p, date_text(calendar_date(data.year.first_day + p - 1)));
+}
+
+}  // namespace
+
+Readout weather_readout(const WeatherPlotData& data, int day) {
     Readout readout;
-    readout.texts[0] = date_text(calendar_date(data.year.first_day + p - 1));
-    draw_date_box(canvas, state, p, readout.texts[0]);
-    read_out_day(readout, 1, data.year.day_high, data.year.day_low, data.year.day_prec, p);
+    readout.texts[0] = date_text(calendar_date(data.year.first_day + day - 1));
+    read_out_day(readout, 1, data.year.day_high, data.year.day_low, data.year.day_prec, day);
     if (data.compare.has_compare) {
-        read_out_day(readout, 4, data.compare.cmp_high, data.compare.cmp_low, data.compare.cmp_prec, p);
+        read_out_day(readout, 4, data.compare.cmp_high, data.compare.cmp_low, data.compare.cmp_prec, day);
         readout.count = 7;
     }
     return readout;
 }
-
-}  // namespace
 
 void draw_cursor_line(Canvas& canvas, const PlotState& state, double x) {
     canvas.set_line_width(1);
@@ -80,42 +84,44 @@ void draw_cursor_line(Canvas& canvas, const PlotState& state, double x) {
 CursorScreen weather_cursor(const WeatherPlotData& data) {
     // Copies: they hold only references to the years and figures, which outlive the cursor screen.
     return {[](const PlotState& state, int day) { return day_x(state, day); },
-            [data](Canvas& canvas, const PlotState& state, int p) { return weather_marks(canvas, state, data, p); },
-            [data](Canvas& canvas, PlotState& state) { return draw_weather_plots(canvas, state, data).readout; }};
+            [data](Canvas& canvas, const PlotState& state, int p) { weather_marks(canvas, state, data, p); },
+            [data](const PlotState&, int p) { return weather_readout(data, p); },
+            [data](Canvas& canvas, PlotState& state) { draw_weather_bands(canvas, state, data); }};
 }
 
-Readout draw_plot_cursor(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen) {
-    // What a move changes: a column around each line, reaching over both frames, and the date box's strip.
+std::vector<CanvasRect> cursor_step_areas(const PlotState& state, int p, const CursorScreen& screen) {
     constexpr double column_half_width = 2;
     const double top = temp_band.top - 2, bottom = prec_band.bottom + 2;
     const double old_x = screen.x_of(state, state.drawn_cursor_pos), new_x = screen.x_of(state, p);
-    std::vector<std::array<double, 4>> changed{{old_x - column_half_width, top, old_x + column_half_width, bottom},
-                                               {temp_band.left - 1, strip_top, temp_band.right + 1, strip_bottom}};
+    std::vector<CanvasRect> changed{{old_x - column_half_width, top, old_x + column_half_width, bottom},
+                                    {temp_band.left - 1, strip_top, temp_band.right + 1, strip_bottom}};
     if (new_x != old_x) changed.push_back({new_x - column_half_width, top, new_x + column_half_width, bottom});
+    return changed;
+}
 
+Readout draw_plot_cursor(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen) {
+    const std::vector<CanvasRect> changed = cursor_step_areas(state, p, screen);
     state.cursor_pos = p;
-    Readout readout;
     for (const auto& [x1, y1, x2, y2] : changed) {
         canvas.clip_to(x1, y1, x2, y2);
         // What the frame under the plots leaves there: the background (reaching past the clip, so that
         // its edge pixels are filled however the two round) and the bands' frames.
         canvas.box(x1 - 1, y1 - 1, x2 + 1, y2 + 1, canvas.background(), true);
         draw_band_frames(canvas);
-        readout = screen.draw_plots(canvas, state);
+        screen.draw_plots(canvas, state);
         canvas.clip_off();
     }
     canvas.set_line_width(1);
     canvas.set_line_style(LineStyle::solid);
-    return readout;
+    return screen.readout(state, p);
 }
 
-Readout draw_cursor_marks(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen) {
+void draw_cursor_marks(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen) {
     canvas.set_line_width(1);
     canvas.set_line_style(LineStyle::solid);
     canvas.box(temp_band.left - 1, strip_top, temp_band.right + 1, strip_bottom, plot_background, true);
-    Readout readout = screen.draw_marks(canvas, state, p);
+    screen.draw_marks(canvas, state, p);
     state.drawn_cursor_pos = p;
-    return readout;
 }
 
 }  // namespace climora

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "plots/plot_state.h"
@@ -27,18 +28,21 @@ struct Readout {
 struct CursorScreen {
     // The x of a cursor position: day_x of a day, or month_x of a month.
     std::function<double(const PlotState&, int)> x_of;
-    // Draws the dotted line at a position with what belongs to it (the weather plots' date box) and gives
-    // the position's readout.
-    std::function<Readout(Canvas&, const PlotState&, int pos)> draw_marks;
-    // The screen's whole drawing of the plots under the frame, cursor marks at state.cursor_pos included,
-    // giving the readout.
-    std::function<Readout(Canvas&, PlotState&)> draw_plots;
+    // Draws the dotted line at a position with what belongs to it (the weather plots' date box).
+    std::function<void(Canvas&, const PlotState&, int pos)> draw_marks;
+    // The readout of a position.
+    std::function<Readout(const PlotState&, int pos)> readout;
+    // The screen's whole drawing of the plots under the frame, cursor marks at state.cursor_pos included.
+    std::function<void(Canvas&, PlotState&)> draw_plots;
 };
 
 // The cursor's marks in a whole drawing of the plots, which draws the data over them: the strip between
-// the bands cleared, then the screen's marks for p. Gives the readout for p and leaves solid style and
-// line width 1 set.
-Readout draw_cursor_marks(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen);
+// the bands cleared, then the screen's marks for p. Leaves solid style and line width 1 set.
+void draw_cursor_marks(Canvas& canvas, PlotState& state, int p, const CursorScreen& screen);
+
+// What a move of the cursor from state.drawn_cursor_pos to p changes on the canvas: a column around the
+// old and the new line, reaching over both frames, and the strip of the date box.
+std::vector<CanvasRect> cursor_step_areas(const PlotState& state, int p, const CursorScreen& screen);
 
 // Moves the cursor from state.drawn_cursor_pos to p on the scales of the last drawing: the columns of the
 // old and the new line and the date box's strip are drawn again as a whole drawing with the cursor on p
@@ -49,6 +53,8 @@ Readout draw_plot_cursor(Canvas& canvas, PlotState& state, int p, const CursorSc
 // the bands, and it reads out the day's values.
 struct WeatherPlotData;
 CursorScreen weather_cursor(const WeatherPlotData& data);
+// The readout of a day of the weather plots: its date, and the day's values of both years.
+Readout weather_readout(const WeatherPlotData& data, int day);
 
 // The new cursor line, dotted, from the bottom of the precipitation band to the top of the temperature
 // band; solid style again afterwards.

@@ -15,6 +15,9 @@ inline constexpr PlotBand prec_band{37, 247, 467, 327};
 // The axis value labels stand in the left margin, right-aligned to end here.
 inline constexpr double axis_label_right = 34;
 
+// The lowest a plot screen draws: past the canvas's 349, into the room the hidden menu bar leaves.
+inline constexpr double plot_screen_bottom = 380;
+
 // The months of the summary plots: each sits near the middle of its twelfth of the band width.
 inline constexpr double month_x_origin = 19;
 

@@ -110,6 +110,7 @@ void draw_plot_frame(Canvas& canvas, PlotScreenKind screen, const PlotLegends& l
 }
 
 void print_statistics_values(Canvas& canvas, const ColumnFigures& current, const std::optional<ColumnFigures>& compare) {
+    if (!canvas.may_change(panel_left, panel_top, panel_right, panel_bottom)) return;
     const double h = compare ? 1 : 0;
     const auto texts = statistics_texts(current);
     std::array<std::string, stat_row_count> compare_texts;

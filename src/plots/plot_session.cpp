@@ -89,10 +89,23 @@ PlotsDrawn PlotSession::draw_plots(Canvas& canvas) {
     return draw_weather_plots(canvas, state_, weather_data());
 }
 
+CursorScreen PlotSession::cursor_screen() const {
+    if (kind_ == PlotKind::summary) return summary_cursor({month_stats_, colours_});
+    return weather_cursor(weather_data());
+}
+
 Readout PlotSession::draw_cursor(Canvas& canvas) {
-    if (kind_ == PlotKind::summary)
-        return draw_plot_cursor(canvas, state_, state_.cursor_pos, summary_cursor({month_stats_, colours_}));
-    return draw_plot_cursor(canvas, state_, state_.cursor_pos, weather_cursor(weather_data()));
+    return draw_plot_cursor(canvas, state_, state_.cursor_pos, cursor_screen());
+}
+
+std::vector<CanvasRect> PlotSession::cursor_step_areas() const {
+    return climora::cursor_step_areas(state_, state_.cursor_pos, cursor_screen());
+}
+
+Readout PlotSession::readout() const {
+    if (kind_ == PlotKind::summary) return summary_readout(month_stats_, state_.cursor_pos);
+    if (kind_ == PlotKind::weather) return weather_readout(weather_data(), state_.cursor_pos);
+    return {};
 }
 
 void PlotSession::choose_scales() { climora::choose_scales(state_); }

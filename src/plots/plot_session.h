@@ -4,6 +4,7 @@
 // through it, so the steps from opening the plots to drawing or printing them exist once.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/calendar.h"
 #include "data/compare_year.h"
@@ -66,6 +67,10 @@ public:
     PlotsDrawn draw_plots(Canvas& canvas);
     // Moves the drawn cursor line to the cursor position and gives its readout.
     Readout draw_cursor(Canvas& canvas);
+    // What draw_cursor will change on the canvas.
+    std::vector<CanvasRect> cursor_step_areas() const;
+    // The readout of the cursor position, as the panel's labels show it.
+    Readout readout() const;
     // Chooses the scales as a drawing would, for a printout of plots that were never drawn.
     void choose_scales();
     // The two printed pages of the plots that are up, on the scales of the last drawing (or of
@@ -79,6 +84,7 @@ public:
 private:
     void compute_period(Placement placement);
     WeatherPlotData weather_data() const;
+    CursorScreen cursor_screen() const;
 
     PlotKind kind_ = PlotKind::none;
     const WeatherYear* year_ = nullptr;

@@ -107,9 +107,12 @@ std::string figure_or_dashes(double value, double mark, const char* pattern, con
     return value == mark ? std::string(dashes) : format_pattern(value, pattern);
 }
 
+// A figure of 0 shows as 0: in a log kept in degrees Celsius it is common, and an empty place reads as
+// missing, which only the dashes mean. (The older program's "###" showed no digit for 0.)
 std::string range_readout(const RangeFigures& r) {
-    return figure_or_dashes(r.highest, no_highest, "###|", "---|") +
-           figure_or_dashes(r.average, no_average, "###|", "---|") + figure_or_dashes(r.lowest, no_lowest, "###", "---");
+    return figure_or_dashes(r.highest, no_highest, "##0|", "---|") +
+           figure_or_dashes(r.average, no_average, "##0|", "---|") +
+           figure_or_dashes(r.lowest, no_lowest, "##0", "---");
 }
 
 }  // namespace
@@ -165,11 +168,9 @@ Readout summary_readout(const MonthStats& stats, int month) {
 
 CursorScreen summary_cursor(const SummaryPlotInputs& in) {
     return {[](const PlotState&, int month) { return month_x(month); },
-            [in](Canvas& canvas, const PlotState& state, int p) {
-                draw_cursor_line(canvas, state, month_x(p));
-                return summary_readout(in.stats, p);
-            },
-            [in](Canvas& canvas, PlotState& state) { return draw_summary_plots(canvas, state, in).readout; }};
+            [](Canvas& canvas, const PlotState& state, int p) { draw_cursor_line(canvas, state, month_x(p)); },
+            [in](const PlotState&, int p) { return summary_readout(in.stats, p); },
+            [in](Canvas& canvas, PlotState& state) { draw_summary_bands(canvas, state, in); }};
 }
 
 PlotState summary_plot_state(const MonthStats& stats, int file_year, Date today) {
@@ -203,14 +204,19 @@ PlotState summary_plot_state(const MonthStats& stats, int file_year, Date today)
 
 PlotsDrawn draw_summary_plots(Canvas& canvas, PlotState& state, const SummaryPlotInputs& in) {
     PlotsDrawn drawn;
-    drawn.scroll = draw_plots_common(canvas, state, PlotScreenKind::summary);
-    draw_summary_branch(canvas, state, in, [&] {
-        drawn.readout = draw_cursor_marks(canvas, state, state.cursor_pos, summary_cursor(in));
-    });
+    drawn.scroll = draw_summary_bands(canvas, state, in);
+    drawn.readout = summary_readout(in.stats, state.cursor_pos);
+    return drawn;
+}
+
+CursorRange draw_summary_bands(Canvas& canvas, PlotState& state, const SummaryPlotInputs& in) {
+    const CursorRange range = draw_plots_common(canvas, state, PlotScreenKind::summary);
+    draw_summary_branch(canvas, state, in,
+                        [&] { draw_cursor_marks(canvas, state, state.cursor_pos, summary_cursor(in)); });
     std::optional<ColumnFigures> compare;
     if (in.has_compare()) compare = column_figures(in.stats.of(DataSet::compare).year);
     print_statistics_values(canvas, column_figures(in.stats.of(DataSet::current).year), compare);
-    return drawn;
+    return range;
 }
 
 }  // namespace climora

@@ -45,6 +45,8 @@ void draw_summary_branch(Canvas& canvas, const PlotState& state, const SummaryPl
 // The whole drawing of the summary plots after the frame: the shared steps, the summary branch with the
 // cursor on state.cursor_pos, and the statistics values of both sets' year figures.
 PlotsDrawn draw_summary_plots(Canvas& canvas, PlotState& state, const SummaryPlotInputs& in);
+// The same drawing without working out the readout, as the cursor draws parts of it again.
+CursorRange draw_summary_bands(Canvas& canvas, PlotState& state, const SummaryPlotInputs& in);
 
 // Where the summary plots stand: the value ranges of both sets' figures (with defaults where they hold
 // no temperature or no precipitation), the months as the period 2-11 (so the cursor's range of one

@@ -126,10 +126,16 @@ std::vector<Curve> weather_curves(const WeatherPlotData& data) {
 
 PlotsDrawn draw_weather_plots(Canvas& canvas, PlotState& state, const WeatherPlotData& data) {
     PlotsDrawn drawn;
-    drawn.scroll = draw_plots_common(canvas, state, PlotScreenKind::weather);
-    draw_date_labels(canvas, state, data.stats);
+    drawn.scroll = draw_weather_bands(canvas, state, data);
+    drawn.readout = weather_readout(data, state.cursor_pos);
+    return drawn;
+}
+
+CursorRange draw_weather_bands(Canvas& canvas, PlotState& state, const WeatherPlotData& data) {
+    const CursorRange range = draw_plots_common(canvas, state, PlotScreenKind::weather);
+    if (canvas.may_change(0, leader_top, plots_area[2], plots_area[3])) draw_date_labels(canvas, state, data.stats);
     draw_temp_grid_lines(canvas, state);
-    drawn.readout = draw_cursor_marks(canvas, state, state.cursor_pos, weather_cursor(data));
+    draw_cursor_marks(canvas, state, state.cursor_pos, weather_cursor(data));
 
     canvas.set_line_style(LineStyle::solid);
     canvas.set_line_width(1);
@@ -141,7 +147,7 @@ PlotsDrawn draw_weather_plots(Canvas& canvas, PlotState& state, const WeatherPlo
     canvas.set_line_style(LineStyle::solid);
     draw_all_bars(canvas, state, data);
     print_statistics_values(canvas, column_figures(data.stats.current), compare_column(data));
-    return drawn;
+    return range;
 }
 
 }  // namespace climora

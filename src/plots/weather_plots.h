@@ -60,5 +60,7 @@ struct PlotsDrawn {
 
 // The whole drawing of the weather plots, after the frame: the common steps, then the weather plots' own.
 PlotsDrawn draw_weather_plots(Canvas& canvas, PlotState& state, const WeatherPlotData& data);
+// The same drawing without working out the readout, as the cursor draws parts of it again.
+CursorRange draw_weather_bands(Canvas& canvas, PlotState& state, const WeatherPlotData& data);
 
 }  // namespace climora

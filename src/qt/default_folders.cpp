@@ -17,9 +17,10 @@ AppFolders default_folders() {
         settings_dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
         QDir().mkpath(settings_dir);
     }
+    const std::string recovery_dir = recovery_folder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     return {program_dir.toStdString(),
             (settings_dir + QLatin1Char('/') + QLatin1String(settings_file_name)).toStdString(), help_page_resource,
-            recovery_folder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))};
+            recovery_dir, recovery_dir.empty() ? no_recovery_folder : ""};
 }
 
 }  // namespace climora

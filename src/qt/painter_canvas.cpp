@@ -37,6 +37,16 @@ void PainterCanvas::clip_to(double x1, double y1, double x2, double y2) {
     if (painter_) painter_->setClipRect(clip_);
 }
 
+bool PainterCanvas::outside_clip(QRectF device) const {
+    if (clip_.isEmpty()) return false;
+    const double reach = line_width_ * dpr_ + 2;
+    return !device.normalized().adjusted(-reach, -reach, reach, reach).intersects(QRectF(clip_));
+}
+
+bool PainterCanvas::may_change(double x1, double y1, double x2, double y2) const {
+    return !outside_clip(QRectF(to_device(x1, y1), to_device(x2, y2)));
+}
+
 void PainterCanvas::clip_off() {
     clip_ = QRect();
     if (painter_) painter_->setClipping(false);
@@ -55,7 +65,18 @@ void PainterCanvas::make_font() {
     qfont_.setPixelSize(std::max(1, static_cast<int>(std::lround(font_.size * dpi_ / 72.0 * dpr_))));
     qfont_.setBold(font_.bold);
     metrics_ = QFontMetricsF(qfont_, &metrics_device_);
+    advances_.clear();
     painter_has_font_ = false;
+}
+
+double PainterCanvas::advance(const QString& text) const {
+    if (const auto known = advances_.constFind(text); known != advances_.constEnd()) return *known;
+    // A note typed on the edit screen is rarely measured twice: the table must not grow without end.
+    constexpr qsizetype most_kept = 4096;
+    if (advances_.size() >= most_kept) advances_.clear();
+    const double width = metrics_.horizontalAdvance(text);
+    advances_.insert(text, width);
+    return width;
 }
 
 void PainterCanvas::set_text_colour(Rgb colour) {
@@ -67,6 +88,15 @@ void PainterCanvas::set_text_colour(Rgb colour) {
 void PainterCanvas::print_text(std::string_view text) {
     if (text.empty()) return;
     const QString s = to_qstring(text);
+    if (!clip_.isEmpty()) {
+        // The height of a line of text is known without shaping it; its width only after.
+        const QPointF top = to_device(text_x(), cur_y_);
+        if (outside_clip(QRectF(clip_.left(), top.y(), 1, metrics_.height())) ||
+            outside_clip(QRectF(top.x(), top.y(), advance(s), metrics_.height()))) {
+            unmeasured_ = s;
+            return;
+        }
+    }
     QPainter& p = painter();
     if (!painter_has_font_) p.setFont(qfont_), painter_has_font_ = true;
     p.setPen(text_pen_);
@@ -76,7 +106,7 @@ void PainterCanvas::print_text(std::string_view text) {
 
 void PainterCanvas::settle_text_x() const {
     if (unmeasured_.isEmpty()) return;
-    cur_x_ += metrics_.horizontalAdvance(unmeasured_) / sx_;
+    cur_x_ += advance(unmeasured_) / sx_;
     unmeasured_.clear();
 }
 
@@ -97,7 +127,7 @@ void PainterCanvas::end_line() {
 
 double PainterCanvas::text_width(std::string_view text) const {
     if (text.empty()) return 0;
-    return metrics_.horizontalAdvance(to_qstring(text)) / sx_;
+    return advance(to_qstring(text)) / sx_;
 }
 
 double PainterCanvas::text_height() const { return metrics_.height() / sy_; }
@@ -118,6 +148,10 @@ const QPen& PainterCanvas::pen(Rgb colour) const {
 }
 
 void PainterCanvas::line(double x1, double y1, double x2, double y2, Rgb colour) {
+    if (outside_clip(QRectF(to_device(x1, y1), to_device(x2, y2)))) {
+        move_to(x2, y2);
+        return;
+    }
     QPainter& p = painter();
     p.setPen(pen(colour));
     p.drawLine(to_device(x1, y1), to_device(x2, y2));
@@ -133,6 +167,10 @@ QRectF PainterCanvas::device_box(double x1, double y1, double x2, double y2, boo
 }
 
 void PainterCanvas::box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
+    if (outside_clip(device_box(x1, y1, x2, y2, filled))) {
+        move_to(x2, y2);
+        return;
+    }
     QPainter& p = painter();
     if (filled) {
         p.fillRect(device_box(x1, y1, x2, y2, true), to_qcolor(colour));
@@ -150,6 +188,10 @@ QRectF PainterCanvas::device_point(double x, double y) const {
 }
 
 void PainterCanvas::point(double x, double y, Rgb colour) {
+    if (outside_clip(device_point(x, y))) {
+        move_to(x, y);
+        return;
+    }
     painter().fillRect(device_point(x, y), to_qcolor(colour));
     move_to(x, y);
 }
@@ -162,6 +204,10 @@ QRectF PainterCanvas::device_circle(double cx, double cy, double radius) const {
 }
 
 void PainterCanvas::circle(double cx, double cy, double radius, Rgb colour) {
+    if (outside_clip(device_circle(cx, cy, radius))) {
+        move_to(cx, cy);
+        return;
+    }
     // No brush is ever set, so the circle stays hollow.
     QPainter& p = painter(true);
     p.setPen(pen(colour));

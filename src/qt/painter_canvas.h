@@ -5,6 +5,7 @@
 // the PNG and the SVG pictures are drawn by the same calls and cannot drift apart.
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -49,6 +50,7 @@ public:
     void set_line_style(LineStyle style) override { line_style_ = style; }
     void clip_to(double x1, double y1, double x2, double y2) override;
     void clip_off() override;
+    bool may_change(double x1, double y1, double x2, double y2) const override;
 
     // Where the drawing calls land in device pixels, and the font and pen they paint with. The canvas
     // paints through these, and the benchmarks' bare-QPainter replay of a screen takes its geometry from
@@ -84,8 +86,16 @@ protected:
 
 private:
     void make_font();
+    // With a clip set, whether a device box (widened by the pen and the smoothing) lies wholly outside it:
+    // such a call changes no pixel and is skipped before it reaches the painter, so drawing a screen
+    // again within a few narrow columns costs only what crosses them.
+    bool outside_clip(QRectF device) const;
     // Adds the advance of the last printed text to the current point, if it is still owed.
     void settle_text_x() const;
+    // The advance of a text in the current font, in device pixels. Screens draw the same labels, dates
+    // and figures again on every paint, and shaping a text costs more than drawing it, so the advances
+    // of a font are kept until the font changes.
+    double advance(const QString& text) const;
 
     mutable std::unique_ptr<QPainter> painter_;
     bool painter_has_font_ = false;
@@ -100,6 +110,7 @@ private:
     Font font_;
     QFont qfont_;
     QFontMetricsF metrics_{qfont_};  // of qfont_ at the device's resolution, made with it
+    mutable QHash<QString, double> advances_;  // of qfont_
     // Text and graphics share one current point, as the screens expect: a line leaves the text
     // position at its end, a printed text leaves the next line's start just right of it.
     // The advance of a printed text is measured only when the point is next used: screens mostly place

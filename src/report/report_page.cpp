@@ -13,9 +13,12 @@ namespace {
 
 // Small enough to read at a glance: pictures scale to the width, wide tables scroll in their own box on
 // a phone, the month tables of the log stand side by side where there is room, and a printout keeps
-// tables and pictures whole on a page.
+// tables and pictures whole on a page. Nothing is wider than the screen: a grid column never asks for
+// more than the page's width (min(...,100%), min-width 0 on its items), and a long unbroken note or
+// name wraps where it must rather than widen what holds it.
 constexpr const char* stylesheet = R"(body{font-family:Arial,"Liberation Sans",Helvetica,sans-serif;color:#000;background:#fff;margin:0 auto;max-width:82em;padding:0 1em 2em;line-height:1.4}
 h1{font-size:1.6em;margin:.8em 0 .4em}
+h1,h2,p,figcaption{overflow-wrap:anywhere}
 h2{font-size:1.3em;margin:1.6em 0 .6em;border-bottom:2px solid #00f}
 nav ul{padding:0;margin:0;list-style:none;display:flex;flex-wrap:wrap;gap:.3em 1.2em}
 .wide{overflow-x:auto}
@@ -24,11 +27,12 @@ caption{text-align:left;font-weight:bold;padding:.3em 0}
 th,td{border:1px solid #aaa;padding:.15em .5em}
 thead th{background:#eef}
 td{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}
-td.note{text-align:left;white-space:normal}
+td.note{text-align:left;white-space:normal;min-width:8em;overflow-wrap:anywhere}
 .cmp{color:#a00000}
 tbody th,tfoot th{text-align:left;font-weight:normal;white-space:nowrap}
 tfoot th,tfoot td{font-weight:bold;border-top:2px solid #000}
-.months{display:grid;grid-template-columns:repeat(auto-fill,minmax(26em,1fr));gap:0 1.5em;align-items:start}
+.months{display:grid;grid-template-columns:repeat(auto-fill,minmax(min(26em,100%),1fr));gap:0 1.5em;align-items:start}
+.months>*{min-width:0}
 figure{margin:0 0 1.5em}
 img{display:block;max-width:100%;height:auto;border:1px solid #aaa}
 figcaption{font-size:.95em;padding:.2em 0}
@@ -117,13 +121,14 @@ std::string pictures_section(const std::vector<ReportPicture>& pictures) {
     return year_part + "</section>\n" + month_part + "</section>\n";
 }
 
+// A day as the printed log has it: its amount always, 0.00 on a dry day.
 std::string log_row(const WeatherYear& year, int day, const Date& date) {
     const auto d = static_cast<std::size_t>(day);
     const double prec = year.day_prec[d];
     return "<tr>" +
            cell("th", " scope=\"row\"", "<time datetime=\"" + iso_date_text(date) + "\">" + date_text(date) + "</time>") +
            cell("td", "", html_escaped(year.day_high[d])) + cell("td", "", html_escaped(year.day_low[d])) +
-           cell("td", "", prec != 0 ? html_escaped(precipitation_text(prec)) : std::string()) +
+           cell("td", "", html_escaped(precipitation_text(prec))) +
            cell("td", " class=\"note\"", html_escaped(year.day_note[d])) + "</tr>\n";
 }
 
@@ -143,8 +148,12 @@ std::string log_section(const WeatherYear& year) {
     return html + "</div>\n</section>\n";
 }
 
-std::string navigation() {
-    return "<nav>\n<ul><li><a href=\"#summary\">Monthly summary</a></li><li><a href=\"#plots\">Plots of the year</a></li>"
+std::string navigation(const SitePlace& place) {
+    std::string links;
+    for (const PageLink& link : place.links)
+        links += "<li><a href=\"" + html_escaped(link.href) + "\">" + html_escaped(link.text) + "</a></li>";
+    return "<nav>\n<ul>" + links +
+           "<li><a href=\"#summary\">Monthly summary</a></li><li><a href=\"#plots\">Plots of the year</a></li>"
            "<li><a href=\"#month-plots\">Month by month</a></li><li><a href=\"#log\">Daily log</a></li></ul>\n</nav>\n";
 }
 
@@ -183,13 +192,19 @@ std::vector<ReportPicture> report_pictures(const WeatherYear& year, const Compar
     return pictures;
 }
 
-std::string report_html(const WeatherYear& year, const CompareYear& compare, const std::vector<ReportPicture>& pictures) {
-    const std::string heading = page_heading(year, compare);
+std::string html_document(const std::string& title, const std::string& body) {
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-           heading + "</title>\n<style>\n" + stylesheet + "</style>\n</head>\n<body>\n<header>\n<h1>" + heading +
-           "</h1>\n" + navigation() + "</header>\n<main>\n" + summary_section(year, compare) + pictures_section(pictures) +
-           log_section(year) + "</main>\n<footer>\n<p>Made with Climora.</p>\n</footer>\n</body>\n</html>\n";
+           title + "</title>\n<style>\n" + stylesheet + "</style>\n</head>\n<body>\n" + body +
+           "<footer>\n<p>Made with Climora.</p>\n</footer>\n</body>\n</html>\n";
+}
+
+std::string report_html(const WeatherYear& year, const CompareYear& compare, const std::vector<ReportPicture>& pictures,
+                        const SitePlace& place) {
+    const std::string heading = place.heading.empty() ? page_heading(year, compare) : html_escaped(place.heading);
+    return html_document(heading, "<header>\n<h1>" + heading + "</h1>\n" + navigation(place) + "</header>\n<main>\n" +
+                                      summary_section(year, compare) + pictures_section(pictures) + log_section(year) +
+                                      "</main>\n");
 }
 
 }  // namespace climora

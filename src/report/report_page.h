@@ -34,7 +34,23 @@ struct ReportPicture {
 // the weather plots of January to December.
 std::vector<ReportPicture> report_pictures(const WeatherYear& year, const CompareYear& compare);
 
+// Where a page stands in a site of pages: the links to its neighbours, shown first in its navigation, and a
+// heading of its own where the year's name would say too little (plain text; empty for the usual one).
+struct PageLink {
+    std::string text;  // plain text
+    std::string href;  // a relative address
+};
+struct SitePlace {
+    std::vector<PageLink> links;
+    std::string heading;
+};
+
+// A whole page of the report's look: the title (HTML, escaped by the caller), the stylesheet, the body
+// (HTML) and the footer.
+std::string html_document(const std::string& title, const std::string& body);
+
 // The whole page, UTF-8.
-std::string report_html(const WeatherYear& year, const CompareYear& compare, const std::vector<ReportPicture>& pictures);
+std::string report_html(const WeatherYear& year, const CompareYear& compare, const std::vector<ReportPicture>& pictures,
+                        const SitePlace& place = {});
 
 }  // namespace climora

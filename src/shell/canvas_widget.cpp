@@ -26,7 +26,12 @@ QRect CanvasWidget::to_pixels(double left, double top, double width, double heig
     return {x, y, r - x, b - y};
 }
 
+QRect CanvasWidget::to_pixels(const CanvasRect& area) const {
+    return to_pixels(area.x1, area.y1, area.x2 - area.x1, area.y2 - area.y1).adjusted(-1, -1, 1, 1);
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* event) {
+    if (canvas_ && before_paint) before_paint();
     QPainter painter(this);
     if (!canvas_) {
         painter.fillRect(event->rect(), Qt::white);

@@ -23,8 +23,12 @@ public:
     double unit_x() const { return unit_x_; }
     double unit_y() const { return unit_y_; }
     QRect to_pixels(double left, double top, double width, double height) const;
+    // A box of the canvas in pixels, widened by one on every side for the smoothing at its edges.
+    QRect to_pixels(const CanvasRect& area) const;
     QPointF to_units(QPointF pixels) const { return {pixels.x() / unit_x_, pixels.y() / unit_y_}; }
 
+    // Called by every paint before the image is shown, to draw on it what changed.
+    std::function<void()> before_paint;
     std::function<void(int button, bool shift, double x, double y)> on_mouse_press;
     std::function<void(double x, double y)> on_mouse_move;
 

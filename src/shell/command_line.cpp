@@ -16,6 +16,8 @@
 #include "shell/job_files.h"
 #include "shell/print_job.h"
 #include "shell/report_job.h"
+#include "shell/site_job.h"
+#include "shell/station_import_job.h"
 #include "shell/year_tools_job.h"
 
 namespace climora {
@@ -33,38 +35,60 @@ int check_kind(const Job& job) {
     return run_check_job(job.files.front(), job.spike.value_or(default_spike), std::cout, std::cerr);
 }
 
+// The most year files a job of many years reads: several centuries.
+constexpr int max_years_of_a_job = 2000;
+
 // Every job the command line runs. The usage lines and the help text are made from this table.
 constexpr JobKind kinds[] = {
-    {"print", "log", "FILE.ftw --output OUT.pdf|OUT.txt", "print the weather log of FILE.ftw, 46 days a page",
-     opt_output, opt_output, 1, 1, JobGui::for_pdf_output, run_print_log},
-    {"print", "table", "FILE.ftw [--compare CMP.ftw [--differences]] --output OUT.pdf|OUT.txt",
-     "print the monthly summary table of FILE.ftw", opt_output | opt_compare | opt_differences, opt_output, 1, 1,
-     JobGui::for_pdf_output, run_print_table},
-    {"print", "plots", "FILE.ftw [--compare CMP.ftw] [--period P] [--cursor YYYY-MM-DD] --output OUT.pdf",
+    {"print", "log", "FILE.ftw [--force] --output OUT.pdf|OUT.txt", "print the weather log of FILE.ftw, 46 days a page",
+     opt_output | opt_force, opt_output, 1, 1, JobGui::for_pdf_output, run_print_log},
+    {"print", "table", "FILE.ftw [--compare CMP.ftw [--differences]] [--force] --output OUT.pdf|OUT.txt",
+     "print the monthly summary table of FILE.ftw", opt_output | opt_compare | opt_differences | opt_force, opt_output,
+     1, 1, JobGui::for_pdf_output, run_print_table},
+    {"print", "plots", "FILE.ftw [--compare CMP.ftw] [--period P] [--cursor YYYY-MM-DD] [--force] --output OUT.pdf",
      "print the weather plots of a period of FILE.ftw: temperature and precipitation, a page each",
-     opt_output | opt_compare | opt_period | opt_cursor, opt_output, 1, 1, JobGui::for_pdf_output, run_print_plots},
-    {"print", "summary-plots", "FILE.ftw [--compare CMP.ftw] --output OUT.pdf",
+     opt_output | opt_compare | opt_period | opt_cursor | opt_force, opt_output, 1, 1, JobGui::for_pdf_output,
+     run_print_plots},
+    {"print", "summary-plots", "FILE.ftw [--compare CMP.ftw] [--force] --output OUT.pdf",
      "print the monthly summary plots of FILE.ftw: temperature and precipitation, a page each",
-     opt_output | opt_compare, opt_output, 1, 1, JobGui::for_pdf_output, run_print_summary_plots},
-    {"export", "csv", "FILE.ftw --output OUT.csv",
-     "write the days of FILE.ftw as CSV rows: date,high,low,precipitation,note", opt_output, opt_output, 1, 1,
-     JobGui::none, run_export_csv},
+     opt_output | opt_compare | opt_force, opt_output, 1, 1, JobGui::for_pdf_output, run_print_summary_plots},
+    {"export", "csv", "FILE.ftw [--force] --output OUT.csv",
+     "write the days of FILE.ftw as CSV rows: date,high,low,precipitation,note", opt_output | opt_force, opt_output, 1,
+     1, JobGui::none, run_export_csv},
     {"export", "weather-plots",
-     "FILE.ftw [--compare CMP.ftw] [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] --output OUT.png|OUT.svg",
+     "FILE.ftw [--compare CMP.ftw] [--period week|month|quarter|year] [--cursor YYYY-MM-DD] [--size WxH] [--force] "
+     "--output OUT.png|OUT.svg",
      "draw the weather plots of FILE.ftw as a PNG or SVG picture (1280x700 unless --size says): a month (or --period) "
      "ending today, or ending at the --cursor day with the cursor on it",
-     opt_output | opt_compare | opt_period | opt_cursor | opt_size, opt_output, 1, 1, JobGui::always,
+     opt_output | opt_compare | opt_period | opt_cursor | opt_size | opt_force, opt_output, 1, 1, JobGui::always,
      run_export_weather_plots},
-    {"export", "summary-plots", "FILE.ftw [--compare CMP.ftw] [--size WxH] --output OUT.png|OUT.svg",
+    {"export", "summary-plots", "FILE.ftw [--compare CMP.ftw] [--size WxH] [--force] --output OUT.png|OUT.svg",
      "draw the monthly summary plots of FILE.ftw as a PNG or SVG picture (1280x700 unless --size says)",
-     opt_output | opt_compare | opt_size, opt_output, 1, 1, JobGui::always, run_export_summary_plots},
+     opt_output | opt_compare | opt_size | opt_force, opt_output, 1, 1, JobGui::always, run_export_summary_plots},
     {"export", "report", "FILE.ftw [--compare CMP.ftw] [--force] --output DIR",
      "write FILE.ftw as a web page: DIR/index.html with the monthly summary table, the plots as SVG pictures "
      "and the daily log; a folder that holds files is refused without --force",
      opt_output | opt_compare | opt_force, opt_output, 1, 1, JobGui::always, run_export_report},
-    {"import", "csv", "STATION.csv --output YEAR.ftw [--year Y] [--station NAME] [--force]",
-     "make a year file of a station's CSV file; its columns are found by name",
-     opt_output | opt_year | opt_station | opt_force, opt_output, 1, 1, JobGui::none, run_import_csv},
+    {"import", "csv", "STATION.csv (--output YEAR.ftw [--year Y] | --all-years --output DIR) [--station NAME] [--force]",
+     "make a year file of a station's CSV file; its columns are found by name. With --all-years every year it "
+     "holds goes into DIR as STATION-YYYY.ftw",
+     opt_output | opt_year | opt_station | opt_force | opt_all_years, opt_output, 1, 1, JobGui::none, run_import_csv},
+    {"import", "ghcn",
+     "STATION.dly|STATION.csv (--year Y --output YEAR.ftw | --all-years --output DIR) [--units metric|us] "
+     "[--station ID] [--force]",
+     "make year files of a station's file of the public daily climate archive (GHCN-Daily), in its fixed-width "
+     "(.dly) or its CSV form: the highs, lows and amounts, with trace, snowfall and snow depth in the note; "
+     "values that failed the archive's checks are left empty. With --all-years every year goes into DIR as ID-YYYY.ftw",
+     opt_output | opt_year | opt_all_years | opt_units | opt_station | opt_force, opt_output, 1, 1, JobGui::none,
+     run_import_ghcn},
+    {"print", "years", "A.ftw B.ftw ... --output OUT.pdf|OUT.txt",
+     "print the years side by side, one line each: days, mean high and low, extremes, totals and the wettest "
+     "day, then the means and the records",
+     opt_output, opt_output, 1, max_years_of_a_job, JobGui::for_pdf_output, run_print_years},
+    {"export", "site", "A.ftw B.ftw ... [--force] --output DIR",
+     "write the years as one web site: DIR/index.html with the table of the years and two pictures across "
+     "them, DIR/YYYY/ the report of each year beside the normals, DIR/normals/ and DIR/records/",
+     opt_output | opt_force, opt_output, 1, max_years_of_a_job, JobGui::always, run_export_site},
     {"normals", "", "A.ftw B.ftw ... --year Y --output NORMALS.ftw [--force]",
      "write a year file whose every day is the mean of that date over the years given",
      opt_output | opt_year | opt_force, opt_output | opt_year, 1, 1000, JobGui::none, normals_kind},
@@ -112,7 +136,9 @@ const OptionSpec option_specs[] = {
     {opt_compare, "compare", "CMP.ftw", "set this year beside the current one",
      [](Job& job, const std::string& value) { job.compare = value; return std::string(); }},
     {opt_year, "year", "Y", "the calendar year to take (else the year of the first row)", store_whole_year},
-    {opt_force, "force", nullptr, "write over an output file that exists, or a report into a folder that holds files",
+    {opt_force, "force", nullptr,
+     "write over an output file that holds a weather year, over any output file that exists for the jobs that "
+     "make year files, or a report into a folder that holds files",
      [](Job& job, const std::string&) { job.force = true; return std::string(); }},
     {opt_period, "period", "week|month|quarter|year", "the period of the plots, a month when not given; without --cursor it ends today (or is the year's last or first)",
      [](Job& job, const std::string& value) { job.period = value; return std::string(); }},
@@ -122,10 +148,20 @@ const OptionSpec option_specs[] = {
      [](Job& job, const std::string& value) { job.size = value; return std::string(); }},
     {opt_spike, "spike", "N", "how far a value may stand from both neighbours' values", store_positive_number},
     {opt_station, "station", "NAME",
-     "take the rows of this station (in any case) from a file of several, named in a column station, location or name",
+     "take the rows of this station (in any case) from a file of several, named in a column station, location or "
+     "name (or the archive's station id)",
      [](Job& job, const std::string& value) {
          job.station = value;
          return value.empty() ? std::string("a station's name") : std::string();
+     }},
+    {opt_all_years, "all-years", nullptr, "import every year of the input into the --output folder",
+     [](Job& job, const std::string&) { job.all_years = true; return std::string(); }},
+    {opt_units, "units", "metric|us",
+     "degrees Celsius and millimetres with one decimal (metric, the default), or whole degrees Fahrenheit and "
+     "inches with two decimals (us)",
+     [](Job& job, const std::string& value) {
+         job.units = value;
+         return value == "metric" || value == "us" ? std::string() : std::string("metric or us");
      }},
     {opt_differences, "differences", nullptr,
      "show each figure of the current year minus the compare year's, in place of the two",
@@ -149,10 +185,10 @@ bool some_kind_takes(unsigned bit) {
     return false;
 }
 
-// One entry of the help text: the name in a column of its own, the words after it wrapped at 100
-// characters under one another.
-std::string help_entry(const std::string& name, const std::string& words) {
-    constexpr std::size_t column = 25, width = 100;
+// One entry of the help text: the name in a column of its own (starting at `column`, counted from 0), the
+// words after it wrapped at 100 characters under one another.
+std::string help_entry(const std::string& name, const std::string& words, std::size_t column) {
+    constexpr std::size_t width = 100;
     std::string out = "  " + name;
     out.resize(std::max(column, out.size() + 2), ' ');
     std::size_t line_start = 0, start = 0;
@@ -172,22 +208,33 @@ std::string help_entry(const std::string& name, const std::string& words) {
 }
 
 std::string help_text() {
-    std::string out = "Usage: climora [FILE.ftw]\n";
-    for (const JobKind& kind : kinds) out += "       climora " + form_of(kind) + " " + kind.arguments + "\n";
-    out += "       climora --help | --version\n\n"
-           "Keeps a daily weather log of one calendar year: high, low, precipitation and a note for every day.\n\n" +
-           help_entry("FILE.ftw", "open this weather year at start (all arguments joined by blanks form the path)") +
-           "\nJobs, each without a window:\n";
-    for (const JobKind& kind : kinds) out += help_entry(form_of(kind), kind.summary);
-    out += "\nOptions:\n";
+    // Every entry's name with its words, in the order the text gives them.
+    std::vector<std::pair<std::string, std::string>> jobs, options;
+    for (const JobKind& kind : kinds) jobs.emplace_back(form_of(kind), kind.summary);
     for (const OptionSpec& spec : option_specs) {
         if (!some_kind_takes(spec.bit)) continue;
         std::string option = std::string("--") + spec.name;
         if (spec.value_name) option += std::string(" ") + spec.value_name;
-        out += help_entry(option, spec.description);
+        options.emplace_back(option, spec.description);
     }
-    out += help_entry("-h, --help", "show this text");
-    out += help_entry("-v, --version", "show the version");
+    options.emplace_back("-h, --help", "show this text");
+    options.emplace_back("-v, --version", "show the version");
+    const std::pair<std::string, std::string> file{
+        "FILE.ftw", "open this weather year at start (all arguments joined by blanks form the path)"};
+    // One column for all the words: two blanks after the longest name.
+    std::size_t longest = file.first.size();
+    for (const auto* list : {&jobs, &options})
+        for (const auto& entry : *list) longest = std::max(longest, entry.first.size());
+    const std::size_t column = 2 + longest + 2;
+
+    std::string out = "Usage: climora [FILE.ftw]\n";
+    for (const JobKind& kind : kinds) out += "       climora " + form_of(kind) + " " + kind.arguments + "\n";
+    out += "       climora --help | --version\n\n"
+           "Keeps a daily weather log of one calendar year: high, low, precipitation and a note for every day.\n\n" +
+           help_entry(file.first, file.second, column) + "\nJobs, each without a window:\n";
+    for (const auto& [name, words] : jobs) out += help_entry(name, words, column);
+    out += "\nOptions:\n";
+    for (const auto& [name, words] : options) out += help_entry(name, words, column);
     out += "\nCLIMORA_TODAY=YYYY-MM-DD sets the day the program takes as today.\n";
     return out;
 }
@@ -298,6 +345,9 @@ private:
             if (!(kind.options & spec.bit)) return form_of(kind) + " does not take " + dashed;
             if (parser_.values(options_[i]).size() > 1) return dashed + " is given twice";
             const std::string value = to_bytes(parser_.value(options_[i]));
+            // "--output ''" (an unset variable in a script) would be taken for a file without a name.
+            if (spec.bit == opt_output && value.empty())
+                return "no output was named: --output wants a file name, or - for standard output";
             if (std::string wanted = spec.store(job, value); !wanted.empty())
                 return dashed + " wants " + wanted + ", not '" + value + "'";
         }

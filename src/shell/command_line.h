@@ -21,6 +21,8 @@ enum JobOption : unsigned {
     opt_spike = 1u << 7,
     opt_station = 1u << 8,
     opt_differences = 1u << 9,
+    opt_all_years = 1u << 10,
+    opt_units = 1u << 11,
 };
 
 // What kind of application object a job starts: printing to PDF and drawing pictures need fonts, and

@@ -3,12 +3,11 @@
 // compare file, remove the one loaded, or cancel.
 #include <QDialog>
 
+#include "session/program_windows.h"
+
 class QPushButton;
 
 namespace climora {
-
-// compare_choice: the button the user took.
-enum class CompareChoice { cancel = 0, new_file = 1, remove = 2 };
 
 class CompareWindow final : public QDialog {
     Q_OBJECT

@@ -34,8 +34,8 @@ QFont font_of(const char* name, double points) {
 
 }  // namespace
 
-DisplayWindow::DisplayWindow(QWidget* owner, DisplayPeriod period, std::function<void(DisplayPeriod)> on_choice)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), on_choice_(std::move(on_choice)) {
+DisplayWindow::DisplayWindow(QWidget* owner, DisplayPeriod period)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("display"));
     setWindowTitle(QStringLiteral("Display Period"));
     setModal(true);
@@ -55,7 +55,9 @@ DisplayWindow::DisplayWindow(QWidget* owner, DisplayPeriod period, std::function
         option->setGeometry(twips.rect(r.left, r.top, r.width, r.height));
         // A stored period outside 0-3 selects no option.
         option->setChecked(i == static_cast<int>(period));
-        connect(option, &QRadioButton::clicked, this, [this, i] { on_choice_(static_cast<DisplayPeriod>(i)); });
+        connect(option, &QRadioButton::clicked, this, [this, i] {
+            if (choose_) choose_(static_cast<DisplayPeriod>(i));
+        });
         pnew[static_cast<std::size_t>(i)] = option;
     }
     dok = new QPushButton(QStringLiteral("&OK"), this);
@@ -66,12 +68,14 @@ DisplayWindow::DisplayWindow(QWidget* owner, DisplayPeriod period, std::function
     setFixedSize(twips.px(window_width_twips), twips.px(window_height_twips));
 }
 
-void DisplayWindow::ask() {
+void DisplayWindow::ask(const std::function<void(DisplayPeriod)>& choose) {
+    choose_ = choose;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.center() - rect().center());
     }
     exec();
+    choose_ = nullptr;
 }
 
 void DisplayWindow::reject() {}

@@ -16,12 +16,12 @@ namespace climora {
 class DisplayWindow final : public QDialog {
     Q_OBJECT
 public:
-    // period: the display period whose option is selected when the window opens; on_choice is called with
-    // the number of every option the user clicks.
-    DisplayWindow(QWidget* owner, DisplayPeriod period, std::function<void(DisplayPeriod)> on_choice);
+    // period: the display period whose option is selected when the window opens.
+    DisplayWindow(QWidget* owner, DisplayPeriod period);
 
-    // Shows the window modally, centred on the screen, until OK.
-    void ask();
+    // Shows the window modally, centred on the screen, until OK; choose is called with every option the
+    // user clicks.
+    void ask(const std::function<void(DisplayPeriod)>& choose);
     // Escape does not leave the window: there is no cancel.
     void reject() override;
 
@@ -31,7 +31,7 @@ protected:
 private:
     std::array<QRadioButton*, 4> pnew{};
     QPushButton* dok = nullptr;
-    std::function<void(DisplayPeriod)> on_choice_;
+    std::function<void(DisplayPeriod)> choose_;
 };
 
 }  // namespace climora

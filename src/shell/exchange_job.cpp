@@ -8,6 +8,7 @@
 #include "data/output_target.h"
 #include "data/year_file.h"
 #include "shell/job_files.h"
+#include "shell/station_import_job.h"
 
 namespace climora {
 namespace {
@@ -22,28 +23,26 @@ int run_export_csv(const Job& job) {
     std::string name;
     const std::optional<YearData> year = read_job_year(job.files.front(), name);
     if (!year) return 1;
-    const std::vector<std::string> inputs{name_for_reading(job.files.front()).path};
-    if (const Status allowed = check_output_target(job.output, inputs); !allowed) return job_failure(allowed.reason());
-    if (const Status written = write_output(job.output, year_csv_text(*year), inputs); !written)
+    const std::vector<std::string> inputs{job_input(job.files.front()).path};
+    if (const Status allowed = check_output_target(job.output, inputs, job.force); !allowed)
+        return job_failure(allowed.reason());
+    if (const Status written = write_output(job.output, year_csv_text(*year), inputs, job.force); !written)
         return job_failure(written.reason());
     return 0;
 }
 
 int run_import_csv(const Job& job) {
+    if (job.all_years) return run_import_csv_years(job);
     const std::string& input = job.files.front();
     if (const Status allowed = check_new_output(job.output, {input}, job.force); !allowed)
         return job_failure(allowed.reason());
     const Result<std::string> text = read_whole_file(input, too_large_for_a_station_file);
     if (!text) return job_failure(text.reason());
     const Result<CsvImport> result = year_from_csv(*text, job.year, job.station);
-    if (!result) {
-        const int line = result.failure().line;
-        const std::string where = line != no_line ? input + ", line " + std::to_string(line) : input;
-        return job_failure(where + ": " + result.reason() + "; nothing was written");
-    }
+    if (!result) return job_failure(import_refusal(input, result.failure()));
     const CsvImport& imported = *result;
     // As every job writes: "-" is standard output, a pipe or device is written in place.
-    if (const Status written = write_output(job.output, year_file_text(imported.data), {input}); !written)
+    if (const Status written = write_output(job.output, year_file_text(imported.data), {input}, job.force); !written)
         return job_failure(written.reason());
     if (imported.other_year_rows > 0)
         std::cerr << "climora: " << imported.other_year_rows << " rows of other years than " << imported.data.file_year

@@ -17,7 +17,8 @@ int run_plot_export(const Job& job, PlotKind kind) {
                            "standard output", 2);
     const std::vector<std::string> inputs = job_inputs(job);
     // Checked before any work, so a picture over its own input is refused at once.
-    if (const Status allowed = check_output_target(job.output, inputs); !allowed) return job_failure(allowed.reason());
+    if (const Status allowed = check_output_target(job.output, inputs, job.force); !allowed)
+        return job_failure(allowed.reason());
     const std::optional<JobYears> years = read_job_years(job);
     if (!years) return 1;
 
@@ -27,7 +28,8 @@ int run_plot_export(const Job& job, PlotKind kind) {
     const std::string title = (kind == PlotKind::weather ? "Weather plots of " : "Summary plots of ") + years->year.file_name;
     const Result<std::string> bytes = plot_picture(plots, {options->width, options->height}, *format, title);
     if (!bytes) return job_failure("the picture could not be made");
-    if (const Status written = write_output(job.output, *bytes, inputs); !written) return job_failure(written.reason());
+    if (const Status written = write_output(job.output, *bytes, inputs, job.force); !written)
+        return job_failure(written.reason());
     return 0;
 }
 

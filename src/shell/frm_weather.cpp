@@ -1,6 +1,7 @@
+// The main window: start-up, and applying what each session call changed to the menus, the toolbar, the
+// working screens' controls and the canvas.
 #include "shell/frm_weather.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,557 +10,220 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
+#include <QSignalBlocker>
 #include <QTimer>
-#include <QWindow>
 #include <QToolButton>
-#include <optional>
 
-#include "data/file_io.h"
-#include "data/file_names.h"
 #include "data/number_text.h"
-#include "entry/field_entry.h"
-#include "entry/edit_screen.h"
-#include "entry/new_file_screen.h"
 #include "qt/dialog_printer_source.h"
 #include "qt/qt_dialogs.h"
+#include "session/recent_files.h"
 #include "shell/canvas_widget.h"
-#include "shell/layout.h"
-#include "shell/scroll_keys.h"
-#include "shell/settings_file.h"
+#include "shell/qt_program_windows.h"
 #include "shell/toolbar_icons.h"
-#include "shell/twips.h"
 
 namespace climora {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QFont arial(double points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
+// How often the recovery timer compares the year with the copy last written. With the write that
+// follows, a stored change reaches the disk within two seconds.
+constexpr int recovery_tick_ms = 1000;
 
 }  // namespace
 
 frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* printers)
-    // recovery_ is declared before options_, so it reads the options before they are moved.
-    : recovery_(options.folders.recovery_dir), options_(std::move(options)) {
-    if (dialogs) {
-        dialogs_ = dialogs;
-    } else {
-        own_dialogs_ = std::make_unique<QtDialogs>(this);
-        dialogs_ = own_dialogs_.get();
-    }
-    if (printers) {
-        printers_ = printers;
-    } else {
-        own_printers_ = std::make_unique<DialogPrinterSource>(this);
-        printers_ = own_printers_.get();
-    }
-
-    // Start-up, in the order the later steps depend on.
-    startup_.app_dir = options_.folders.program_dir + "/";
-
+    : own_dialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
+      dialogs_(dialogs ? dialogs : own_dialogs_.get()),
+      own_printers_(printers ? nullptr : std::make_unique<DialogPrinterSource>(this)),
+      printers_(printers ? printers : own_printers_.get()),
+      program_windows_(std::make_unique<QtProgramWindows>(this)),
+      session_(options.folders, options.today, {*dialogs_, *printers_, *program_windows_}) {
     setObjectName(QStringLiteral("frmWeather"));
     // A fixed border with a minimise button and no maximise button: the canvas is laid out once.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(program_icon());
     build_menus();
-    read_settings();
-
-    startup_.today = options_.today;
-    startup_.today_jd = julian_day(startup_.today.month, startup_.today.day, startup_.today.year);
-    year_.set_year(startup_.today.year);
-    year_.clear_days(max_day_index);
-    shell_.last_command = Command::save_as;
-    year_.file_name = new_file_name;
-    compare_.has_compare = false;
 
     canvas_widget_ = new CanvasWidget(this);
     canvas_widget_->setObjectName(QStringLiteral("canvas"));
     setCentralWidget(canvas_widget_);
     build_toolbar();
     build_controls();
-    connect_summary_controls();
-    connect_plot_controls();
-    size_window(options_.screen_size.isEmpty() ? QGuiApplication::primaryScreen()->size() : options_.screen_size);
+    const double base_font_size =
+        size_window(options.screen_size.isEmpty() ? QGuiApplication::primaryScreen()->size() : options.screen_size);
     place_controls();
+    canvas_widget_->before_paint = [this] { session_.paint(canvas()); };
     wire_tool_tips();
+    wire_new_file_screen();
     wire_edit_screen();
+    wire_plot_controls();
+    wire_summary_controls();
 
-    shell_.screen_mode = ScreenMode::idle;
-    year_.is_saved = true;
-    update_caption();
-    restore_menus();
-    shell_.paint_armed = true;
-
-    if (!options_.command_line.empty()) {
-        // A file named on the command line opens before the window is first shown; one that cannot be
-        // read is dropped without a message, as any failure at start-up.
-        shell_.preset_path = options_.command_line;
-        shell_.open_preset = true;
-        plots_.close();
-        shell_.last_command = Command::open;
-        if (!read_weather_file(shell_.preset_path, false)) plots_.set_display_period(DisplayPeriod::month);
-        shell_.open_preset = false;
-        shell_.screen_mode = ScreenMode::idle;
-    } else {
-        // Changes that a crash, a kill or a power cut left unsaved, whichever year they belong to.
-        offer_recovery("", true);
-    }
-    start_recovery_timer();
+    apply(session_.start(base_font_size, options.command_line));
+    wire_recovery_timer();
 }
 
 frmWeather::~frmWeather() = default;
 
 Canvas& frmWeather::canvas() { return canvas_widget_->canvas(); }
 
-QMargins frmWeather::frame_margins() {
-    // The platform knows its frame once the native window exists; where it cannot tell yet (a window
-    // manager adds the frame only when the window is mapped), a title bar of the style's height is assumed.
-    winId();
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull()) frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    return frame;
-}
-
-void frmWeather::size_window(QSize screen) {
-    // The window covers 90 % of the screen, centred. Its outer size includes the title bar, which the
-    // window manager adds around the client area.
-    const int outer_w = static_cast<int>(screen.width() * 0.9);
-    const int outer_h = static_cast<int>(screen.height() * 0.9);
-    const QMargins frame = frame_margins();
-    const QSize client(outer_w - frame.left() - frame.right(), outer_h - frame.top() - frame.bottom());
-    move(static_cast<int>(screen.width() * 0.05), static_cast<int>(screen.height() * 0.05));
-    setFixedSize(client);
-
-    // The menus and dialogs keep the desktop's font; this size serves the canvas and the controls on it.
-    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
-    startup_.base_font_size = arial(base_font_points(outer_w, outer_h, dpi), true).pointSizeF();
-
-    // The logical scale is fixed now, while the menu bar is shown; a unit keeps its size afterwards.
-    const int menu_height = menuBar()->sizeHint().height();
-    canvas_widget_->resize(client.width(), client.height() - menu_height);
-    canvas_widget_->set_scale_from(QSizeF(client.width(), client.height() - menu_height), devicePixelRatioF(), dpi);
-    // The canvas covers the taller client area the working screens have without the menu bar.
-    canvas_widget_->canvas().cover(QSizeF(client.width(), client.height()));
-    canvas_widget_->canvas().set_font(Font{"Arial", startup_.base_font_size, true});
-    canvas_widget_->canvas().set_background(climora::palette(Colour::white));
-    canvas_widget_->canvas().clear();
-}
-
-void frmWeather::build_menus() {
-    auto add = [this](QMenu* menu, const char* name, const char* caption, QKeySequence keys = {}) {
-        QAction* action = menu->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        if (!keys.isEmpty()) action->setShortcut(keys);
-        return action;
-    };
-    auto separator = [](QMenu* menu, const char* name) {
-        QAction* bar = menu->addSeparator();
-        bar->setObjectName(QString::fromLatin1(name));
-        return bar;
-    };
-
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileNew = add(mnuFile, "mnuFileNew", "&New Weather File");
-    mnuFileOpen = add(mnuFile, "mnuFileOpen", "&Open Weather File", QKeySequence(Qt::CTRL | Qt::Key_O));
-    separator(mnuFile, "mnuFileBar1");
-    mnuFileSave = add(mnuFile, "mnuFileSave", "&Save Weather File", QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileSaveAs = add(mnuFile, "mnuFileSaveAs", "Save Weather File &As", QKeySequence(Qt::CTRL | Qt::Key_A));
-    separator(mnuFile, "mnuFileBar2");
-    for (int i = 0; i < 4; ++i) {
-        mnuFileRecent[i] = mnuFile->addAction(QString());
-        mnuFileRecent[i]->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i));
-        mnuFileRecent[i]->setVisible(false);
-        connect(mnuFileRecent[i], &QAction::triggered, this, [this, i] { open_recent_file(i); });
-    }
-    mnuFileBar3 = separator(mnuFile, "mnuFileBar3");
-    mnuFileBar3->setVisible(false);
-    mnuFileExit = add(mnuFile, "mnuFileExit", "E&xit");
-
-    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
-    mnuView->setObjectName(QStringLiteral("mnuView"));
-    mnuViewEdit = add(mnuView, "mnuViewEdit", "&Edit Weather File");
-    separator(mnuView, "mnuViewBar");
-    mnuViewPlots = add(mnuView, "mnuViewPlots", "Weather &Plots");
-    mnuViewSPlots = add(mnuView, "mnuViewSPlots", "&Monthly Summary Plots");
-    mnuViewSummary = add(mnuView, "mnuViewSummary", "Monthly &Summary Table");
-
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = add(mnuHelp, "mnuHelpContents", "&Contents", QKeySequence(Qt::Key_F1));
-    separator(mnuHelp, "mnuHelpBar");
-    mnuHelpAbout = add(mnuHelp, "mnuHelpAbout", "&About Climora");
-
-    connect(mnuFileNew, &QAction::triggered, this, [this] { do_command(Command::new_file); });
-    connect(mnuFileOpen, &QAction::triggered, this, [this] { do_command(Command::open); });
-    connect(mnuFileSave, &QAction::triggered, this, [this] { save_from_menu(); });
-    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { do_command(Command::save_as); });
-    connect(mnuFileExit, &QAction::triggered, this, [this] { do_command(Command::exit); });
-    connect(mnuViewEdit, &QAction::triggered, this, [this] { do_command(Command::edit); });
-    connect(mnuViewPlots, &QAction::triggered, this, [this] { do_command(Command::weather_plots); });
-    connect(mnuViewSPlots, &QAction::triggered, this, [this] { do_command(Command::summary_plots); });
-    connect(mnuViewSummary, &QAction::triggered, this, [this] { do_command(Command::summary_table); });
-    connect(mnuHelpContents, &QAction::triggered, this, [this] { show_help(); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [this] { show_about(); });
-}
-
-void frmWeather::build_toolbar() {
-    Toolbar = new QWidget(canvas_widget_);
-    Toolbar->setObjectName(QStringLiteral("Toolbar"));
-    Toolbar->setAutoFillBackground(true);
-    QPalette panel = Toolbar->palette();
-    panel.setColor(QPalette::Window, QColor(192, 192, 192));
-    Toolbar->setPalette(panel);
-    Toolbar->setMouseTracking(true);
-
-    for (int i = 0; i < 8; ++i) {
-        auto* button = new QToolButton(Toolbar);
-        button->setObjectName(QStringLiteral("cmdTool%1").arg(i));
-        button->setIcon(toolbar_icon(i, devicePixelRatioF()));
-        button->setIconSize(QSize(16, 16));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setMouseTracking(true);
-        cmdTool[i] = button;
-    }
-    // Button 2 is Save and button 7 Help, which do not pass through the dispatcher.
-    static constexpr std::array<std::optional<Command>, 8> commands{
-        Command::new_file,      Command::open,          std::nullopt,           Command::edit,
-        Command::weather_plots, Command::summary_plots, Command::summary_table, std::nullopt};
-    for (int i = 0; i < 8; ++i) {
-        connect(cmdTool[i], &QToolButton::clicked, this, [this, i] {
-            if (commands[i]) do_command(*commands[i]);
-            else if (i == 2) save_from_menu();
-            else show_help();
-        });
-    }
-
-    lblTip = new QLabel(canvas_widget_);
-    lblTip->setObjectName(QStringLiteral("lblTip"));
-    lblTip->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblTip->setLineWidth(1);
-    lblTip->setAutoFillBackground(true);
-    QPalette tip = lblTip->palette();
-    tip.setColor(QPalette::Window, QColor(255, 255, 192));
-    tip.setColor(QPalette::WindowText, Qt::black);
-    lblTip->setPalette(tip);
+void frmWeather::do_command(Command n) {
+    // Every command hides the tip.
     lblTip->hide();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    apply(session_.command(n));
 }
 
-void frmWeather::build_controls() {
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), canvas_widget_);
-        b->setObjectName(QString::fromLatin1(name));
-        b->hide();
-        return b;
-    };
-    auto label = [this](const QString& name) {
-        auto* l = new QLabel(canvas_widget_);
-        l->setObjectName(name);
-        l->setAutoFillBackground(true);
-        l->hide();
-        return l;
-    };
-    auto scroll = [this](const char* name, Qt::Orientation orientation) {
-        auto* s = new QScrollBar(orientation, canvas_widget_);
-        s->setObjectName(QString::fromLatin1(name));
-        s->hide();
-        return s;
-    };
-
-    nlabel = label(QStringLiteral("nlabel"));
-    nlabel->setAlignment(Qt::AlignCenter);
-    nscroll = scroll("nscroll", Qt::Horizontal);
-    nscroll->setRange(1800, 2200);
-    nscroll->setSingleStep(1);
-    nscroll->setPageStep(10);
-    // Left steps the year back, as on the plot screens' bar.
-    use_stepping_keys(nscroll);
-    new_done = button("new_done", "&OK");
-
-    edit_done[1] = button("edit_done1", "&OK");
-    edit_done[0] = button("edit_done0", "&Print");
-    edit_scroll = scroll("edit_scroll", Qt::Vertical);
-    edit_scroll->setMinimum(1);
-    edit_scroll->setSingleStep(1);
-    edit_scroll->setPageStep(18);
-    for (int i = 0; i < 4; ++i) {
-        auto* box = new QLineEdit(canvas_widget_);
-        box->setObjectName(QStringLiteral("edit_text%1").arg(i));
-        box->setFrame(false);
-        box->setAlignment(Qt::AlignRight);
-        box->setMaxLength(field_typing_limit(i + 1));
-        box->hide();
-        edit_text[i] = box;
-    }
-
-    plot_done[1] = button("plot_done1", "&OK");
-    plot_done[0] = button("plot_done0", "&Print");
-    bdisplay = button("bdisplay", "Di&splay");
-    boverlay = button("boverlay", "&Compare");
-    pscroll = scroll("pscroll", Qt::Horizontal);
-    pscroll->setPageStep(5);
-    for (int i = 0; i < 7; ++i) {
-        plabel[i] = label(QStringLiteral("plabel%1").arg(i));
-        slabel[i] = label(QStringLiteral("slabel%1").arg(i));
-        const Qt::Alignment align = i == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
-        plabel[i]->setAlignment(align);
-        slabel[i]->setAlignment(align);
-    }
-
-    summ_diff = button("summ_diff", "&Differences");
-    summ_diff->setCheckable(true);
-    // The style's own look of a pressed toggle is a faint grey; lit and sunk, it reads as on at a glance.
-    const Rgb lit = climora::palette(Colour::yellow), edge = climora::palette(Colour::grey);
-    summ_diff->setStyleSheet(
-        QStringLiteral("QPushButton:checked { background-color: rgb(%1, %2, %3); border: 2px inset rgb(%4, %5, %6); }")
-            .arg(lit.r).arg(lit.g).arg(lit.b).arg(edge.r).arg(edge.g).arg(edge.b));
-    summ_comp = button("summ_comp", "&Compare");
-    summ_print = button("summ_print", "&Print");
-    summ_done = button("summ_done", "&OK");
-
-    connect(nscroll, &QScrollBar::valueChanged, this, [this](int value) { step_new_file_year(value); });
-    connect(new_done, &QPushButton::clicked, this, [this] { accept_new_file_year(); });
-    for (int i = 0; i < 2; ++i) {
-        connect(edit_done[i], &QPushButton::clicked, this, [this, i] { print_or_leave_edit(i); });
-        connect(plot_done[i], &QPushButton::clicked, this, [this, i] { print_or_leave_plots(i); });
-    }
-    connect(summ_done, &QPushButton::clicked, this, [this] { leave_summary_table(); });
+void frmWeather::save_from_menu() {
+    lblTip->hide();
+    apply(session_.save_from_menu());
 }
 
-void frmWeather::place_controls() {
-    CanvasWidget& cw = *canvas_widget_;
-    auto place = [&cw](QWidget* w, const UnitRect& r) { w->setGeometry(cw.to_pixels(r.left, r.top, r.width, r.height)); };
-    auto colours = [](QWidget* w, Colour text, Colour back) {
-        QPalette p = w->palette();
-        const Rgb t = climora::palette(text), b = climora::palette(back);
-        p.setColor(QPalette::WindowText, QColor(t.r, t.g, t.b));
-        p.setColor(QPalette::Text, QColor(t.r, t.g, t.b));
-        p.setColor(QPalette::Window, QColor(b.r, b.g, b.b));
-        p.setColor(QPalette::Base, QColor(b.r, b.g, b.b));
-        w->setPalette(p);
-    };
-
-    // The toolbar's twips become pixels at the screen's resolution, as the desktop measures them.
-    const Twips twips(*this);
-    Toolbar->setGeometry(0, 0, width(), twips.px(layout::toolbar_height_twips));
-    for (int i = 0; i < 8; ++i)
-        cmdTool[i]->setGeometry(twips.rect(layout::tool_button_left_twips[i], layout::tool_button_top_twips,
-                                           layout::tool_button_size_twips, layout::tool_button_size_twips));
-    QFont tip_font(QStringLiteral("MS Sans Serif"));
-    tip_font.setPointSizeF(9.75);
-    lblTip->setFont(tip_font);
-
-    place(nlabel, layout::nlabel);
-    colours(nlabel, Colour::white, Colour::light_blue);
-    place(nscroll, layout::nscroll);
-    place(new_done, layout::new_done);
-    for (int i = 0; i < 2; ++i) place(edit_done[i], layout::edit_done[i]);
-    place(edit_scroll, layout::edit_scroll);
-    for (int i = 0; i < 4; ++i) colours(edit_text[i], Colour::white, Colour::light_blue);
-    // Whole above the foot of the canvas the working screens show, the client area without the menu bar.
-    const layout::ButtonRows rows = layout::plot_button_rows(height() / cw.unit_y());
-    for (int i = 0; i < 2; ++i)
-        place(plot_done[i], {layout::plot_done[i].left, rows.lower_top, layout::plot_done[i].width, rows.height});
-    place(bdisplay, {layout::bdisplay.left, rows.upper_top, layout::bdisplay.width, rows.height});
-    place(boverlay, {layout::boverlay.left, rows.upper_top, layout::boverlay.width, rows.height});
-    place(pscroll, layout::pscroll);
-    place(plabel[0], layout::plabel0);
-    place(slabel[0], layout::plabel0);
-    for (int i = 1; i < 7; ++i) {
-        const double top = layout::label_tops[static_cast<std::size_t>(i - 1)];
-        place(plabel[i], {layout::plabel_left, top, layout::plabel_width, layout::label_height});
-        place(slabel[i], {layout::slabel_left, top, layout::slabel_width, layout::label_height});
-    }
-    for (int i = 0; i < 7; ++i) {
-        for (QLabel* l : {plabel[i], slabel[i]}) colours(l, Colour::white, Colour::black);
-    }
-    place(summ_diff, layout::summ_diff);
-    place(summ_comp, layout::summ_comp);
-    place(summ_print, layout::summ_print);
-    place(summ_done, layout::summ_done);
+void frmWeather::open_recent_file(int index) {
+    lblTip->hide();
+    apply(session_.open_recent(index));
 }
 
-void frmWeather::give_controls_their_fonts() {
-    // The working screens' controls are hidden until the first command opens a screen; setting their
-    // fonts then, not at start-up, keeps the font they use from being loaded before the first frame.
-    if (controls_have_fonts_) return;
-    controls_have_fonts_ = true;
-    const double base = startup_.base_font_size;
-    nlabel->setFont(arial(base * 1.2, false));
-    // Plain like the cell text under them, so a value keeps its look when it is stored.
-    for (QLineEdit* box : edit_text) box->setFont(arial(base, false));
-    for (int i = 0; i < 7; ++i) {
-        plabel[static_cast<std::size_t>(i)]->setFont(arial(base, i == 0));
-        slabel[static_cast<std::size_t>(i)]->setFont(arial(base, i == 0));
-    }
-    // The buttons keep a caption size that fits their 21-unit height.
-    const QFont button_font = arial(base * 0.6, true);
-    for (QPushButton* b : {new_done, edit_done[0], edit_done[1], plot_done[0], plot_done[1], bdisplay, boverlay,
-                           summ_diff, summ_comp, summ_print, summ_done})
-        b->setFont(button_font);
-}
-
-void frmWeather::read_settings() {
-    // Any failure at start-up leaves the display period at Month and start-up goes on.
-    const Settings settings = read_settings_file(options_.folders.settings_file).value_or(Settings{});
-    recent_ = RecentFiles::from_settings(settings.recent_files);
-    plots_.set_display_period(settings.display_period);
-    rebuild_recent_menu();
-}
-
-void frmWeather::write_settings() {
-    const Status saved =
-        write_file_atomically(options_.folders.settings_file, settings_text(recent_.entries, plots_.display_period()));
-    if (!saved)
-        dialogs_->message("The list of recent files and the plot period could not be saved.\n\n" + saved.reason(),
-                          "Settings Not Saved", Icon::exclamation, Buttons::ok);
-}
-
-void frmWeather::rebuild_recent_menu() {
-    for (int i = 0; i < 4; ++i) {
-        const bool used = i < recent_.count;
-        if (used) mnuFileRecent[i]->setText(qs(recent_caption(i, recent_.entries[static_cast<std::size_t>(i)])));
-        mnuFileRecent[i]->setVisible(used);
-    }
-    mnuFileBar3->setVisible(recent_.count > 0);
-}
-
-void frmWeather::add_recent(const std::string& path) {
-    recent_.add(path);
-    rebuild_recent_menu();
-}
-
-void frmWeather::update_caption() {
-    setWindowTitle(qs(window_caption(year_.file_name, compare_.has_compare, compare_.cmp_name)));
-}
-
-// Painting ------------------------------------------------------------------------------------------
-
-void frmWeather::request_paint() {
-    if (paint_pending_) return;
-    paint_pending_ = true;
-    QTimer::singleShot(0, this, [this] { flush_paint(); });
-}
-
-void frmWeather::flush_paint() {
-    if (!paint_pending_) return;
-    paint_pending_ = false;
-    paint_screen();
-    canvas_widget_->update();
-}
-
-void frmWeather::paint_screen() {
-    if (!shell_.paint_armed) {
-        shell_.paint_armed = true;
+void frmWeather::apply(const Outcome& outcome) {
+    if (outcome.ended) {
+        hide();
+        emit program_ended();
         return;
     }
-    // The plot screens draw only once their command has computed the figures.
-    if (shell_.screen_mode == ScreenMode::weather_plots && plots_.kind() != PlotKind::weather) return;
-    if (shell_.screen_mode == ScreenMode::summary_plots && plots_.kind() != PlotKind::summary) return;
-    Canvas& c = canvas();
-    switch (shell_.screen_mode) {
-        case ScreenMode::idle: c.box(-2, -2, 658, 380, c.background(), true); break;
-        case ScreenMode::new_file: draw_new_file_screen(c, startup_.base_font_size); break;
-        case ScreenMode::edit: paint_edit_screen_now(); break;
-        case ScreenMode::summary_table: paint_summary_table(); break;
+    if (outcome.caption) setWindowTitle(qs(session_.caption()));
+    if (outcome.recent_files) rebuild_recent_menu();
+    if (outcome.screen) show_screen_controls();
+    if (outcome.screen || outcome.controls) show_controls_values();
+    if (outcome.edit_box) show_edit_box();
+    if (outcome.edit_box_focus && session_.shell().screen_mode == ScreenMode::edit)
+        edit_text[static_cast<std::size_t>(session_.edit().edit_field - 1)]->setFocus();
+    if (outcome.paint) request_paint(outcome.paint_areas);
+}
+
+void frmWeather::show_screen_controls() {
+    const ScreenMode mode = session_.shell().screen_mode;
+    const bool idle = mode == ScreenMode::idle;
+    const bool plots = mode == ScreenMode::weather_plots || mode == ScreenMode::summary_plots;
+    if (!idle) give_controls_their_fonts();
+    // The tips serve the toolbar, which only the idle screen shows.
+    Timer1->stop();
+    // What the screen does not use goes first, so that the focus never lands on a control about to hide.
+    const std::vector<std::pair<std::vector<QWidget*>, bool>> screens{
+        {{nlabel, nscroll, new_done}, mode == ScreenMode::new_file},
+        {{edit_done[0], edit_done[1], edit_scroll}, mode == ScreenMode::edit},
+        {{plot_done[0], plot_done[1], bdisplay, boverlay, pscroll}, plots},
+        {{summ_diff, summ_comp, summ_print, summ_done}, mode == ScreenMode::summary_table},
+    };
+    for (const auto& [controls, shown] : screens)
+        if (!shown)
+            for (QWidget* w : controls) w->hide();
+    if (mode != ScreenMode::edit)
+        for (QLineEdit* box : edit_text) box->hide();
+    if (!plots)
+        for (std::size_t i = 0; i < plabel.size(); ++i) {
+            plabel[i]->hide();
+            slabel[i]->hide();
+        }
+    for (const auto& [controls, shown] : screens)
+        if (shown)
+            for (QWidget* w : controls) w->show();
+
+    Toolbar->setVisible(idle);
+    set_menus_enabled(idle);
+    if (plots) pscroll->setFocus();
+}
+
+void frmWeather::show_controls_values() {
+    const Session& s = session_;
+    switch (s.shell().screen_mode) {
+        case ScreenMode::new_file: {
+            const QSignalBlocker quiet(nscroll);
+            nscroll->setValue(s.year().file_year);
+            nlabel->setText(qs(number_text(s.year().file_year)));
+            break;
+        }
+        case ScreenMode::edit: {
+            const QSignalBlocker quiet(edit_scroll);
+            edit_scroll->setMaximum(s.year().day_count);
+            edit_scroll->setValue(s.edit().edit_day);
+            break;
+        }
         case ScreenMode::weather_plots:
-        case ScreenMode::summary_plots: draw_plot_screen(); break;
+        case ScreenMode::summary_plots: show_plot_values(); break;
+        case ScreenMode::summary_table:
+            // Usable and pressed only with a compare year.
+            summ_diff->setEnabled(s.compare().has_compare);
+            summ_diff->setChecked(s.table_view() == TableView::differences);
+            break;
         default: break;
     }
 }
 
-void frmWeather::hide_control(QWidget* control) {
-    const bool was_visible = control->isVisible();
-    control->hide();
-    // With the redraw mode off, uncovering the canvas under a control asks for a repaint.
-    if (was_visible && !shell_.redraw_mode) request_paint();
+void frmWeather::rebuild_recent_menu() {
+    const RecentFiles& recent = session_.recent();
+    for (int i = 0; i < 4; ++i) {
+        const bool used = i < recent.count;
+        if (used) mnuFileRecent[i]->setText(qs(recent_caption(i, recent.entries[static_cast<std::size_t>(i)])));
+        mnuFileRecent[i]->setVisible(used);
+    }
+    mnuFileBar3->setVisible(recent.count > 0);
 }
 
-void frmWeather::clear_canvas() {
-    canvas().clear();
+void frmWeather::set_menus_enabled(bool on) {
+    // A hidden menu takes its shortcuts with it: Ctrl+O and the rest do nothing on a working screen.
+    for (QMenu* menu : {mnuFile, mnuView, mnuHelp}) {
+        menu->menuAction()->setVisible(on);
+        menu->setEnabled(on);
+        for (QAction* action : menu->actions()) action->setEnabled(on);
+    }
+    menuBar()->setVisible(on);
+}
+
+void frmWeather::request_paint(const std::vector<CanvasRect>& areas) {
+    // The paint event asks the session to draw first; Qt joins the requests made before it comes.
+    if (areas.empty()) {
+        canvas_widget_->update();
+        return;
+    }
+    for (const CanvasRect& area : areas) canvas_widget_->update(canvas_widget_->to_pixels(area));
+}
+
+void frmWeather::flush_paint() {
+    session_.paint(canvas());
     canvas_widget_->update();
 }
 
 void frmWeather::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    request_paint();
+    apply(session_.window_exposed());
 }
 
 void frmWeather::closeEvent(QCloseEvent* event) {
-    if (ended_) {
-        event->accept();
-        return;
-    }
-    // Closing runs Exit. A cancelled Exit keeps the window, and a working screen that was up stays
-    // usable: its mode comes back, so its OK button still leads home and its paints still draw it.
-    const ShellState before = shell_;
-    const PlotSession plots_before = plots_;
-    store_typing_before_exit();
-    do_command(Command::exit);
-    if (shell_.save_answer == SaveAnswer::cancel || !ended_) {
+    // Closing runs Exit, which asks before it changes anything: a cancelled Exit leaves the screen that
+    // was up as it was.
+    const Outcome outcome = session_.close_window();
+    if (!outcome.ended) {
         event->ignore();
-        if (before.screen_mode != ScreenMode::idle) {
-            shell_.screen_mode = before.screen_mode;
-            shell_.last_command = before.last_command;
-            plots_ = plots_before;
-            request_paint();
-        }
+        apply(outcome);
         return;
     }
+    if (isVisible()) apply(outcome);
     event->accept();
 }
 
-// The new-file year screen and the OK buttons --------------------------------------------------------
-
-void frmWeather::step_new_file_year(int value) {
-    year_.file_year = value;
-    nlabel->setText(qs(number_text(value)));
+void frmWeather::wire_new_file_screen() {
+    connect(nscroll, &QScrollBar::valueChanged, this, [this](int year) { apply(session_.step_new_file_year(year)); });
+    connect(new_done, &QPushButton::clicked, this, [this] { apply(session_.accept_new_file_year()); });
 }
 
-void frmWeather::accept_new_file_year() {
-    year_.set_year(year_.file_year);
-    year_.clear_days(year_.day_count);
-    hide_control(nlabel);
-    hide_control(nscroll);
-    hide_control(new_done);
-    clear_canvas();
-    restore_menus();
-}
-
-void frmWeather::print_or_leave_plots(int index) {
-    if (index == 0) {
-        print_plots();
-        return;
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{plot_done[0], plot_done[1], bdisplay, boverlay, pscroll})
-        hide_control(w);
-    for (int i = 0; i < 7; ++i) {
-        hide_control(plabel[i]);
-        hide_control(slabel[i]);
-    }
-    bdisplay->setEnabled(true);
-    canvas().set_background(climora::palette(Colour::white));
-    clear_canvas();
-    restore_menus();
-}
-
-void frmWeather::leave_summary_table() {
-    hide_control(summ_diff);
-    hide_control(summ_done);
-    hide_control(summ_print);
-    hide_control(summ_comp);
-    clear_canvas();
-    restore_menus();
+void frmWeather::wire_recovery_timer() {
+    if (session_.recovery().folder().empty()) return;
+    // A poll rather than a call from every place that changes the year: the typing path stays as it is,
+    // and a tick costs one formatting of the year, which an unchanged year does not write.
+    recovery_timer = new QTimer(this);
+    recovery_timer->setObjectName(QStringLiteral("recovery_timer"));
+    connect(recovery_timer, &QTimer::timeout, this, [this] { session_.keep_recovery_copy_if_changed(); });
+    recovery_timer->start(recovery_tick_ms);
 }
 
 }  // namespace climora

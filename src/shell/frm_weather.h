@@ -1,32 +1,21 @@
 #pragma once
-// frmWeather, the one main window. It owns all state of the run (the weather year, the compare year,
-// the screen and command state, the start-up values, the recent files) and wires the menus, the toolbar
-// and the working screens' controls to the routines of each subsystem.
+// frmWeather, the one main window: a thin view over the session of the run. Each event handler turns its
+// event into one call on the session and applies the outcome to the controls; the canvas is drawn only in
+// the paint path, which asks the session to draw what changed. The window holds its widgets, the session
+// and the devices the session draws on and asks through, and nothing else.
 #include <QMainWindow>
 #include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "data/compare_year.h"
-#include "data/recovery_keeper.h"
-#include "data/weather_year.h"
-#include "entry/edit_history.h"
-#include "entry/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/printer_source.h"
-#include "plots/plot_session.h"
-#include "shell/compare_window.h"
-#include "shell/form_state.h"
+#include "session/session.h"
 #include "shell/frm_about.h"
-#include "shell/recent_files.h"
-#include "shell/tool_tips.h"
-#include "summary/month_stats.h"
-#include "summary/summary_table.h"
+#include "shell/window_controls.h"
 
 class QAction;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -39,9 +28,7 @@ namespace climora {
 
 class Canvas;
 class CanvasWidget;
-class DisplayWindow;
-class EditBoxes;
-class HelpWindow;
+class QtProgramWindows;
 
 // What the window is started with. Tests fill it with a temporary folder, a fixed day and a fixed screen.
 struct StartOptions {
@@ -51,8 +38,6 @@ struct StartOptions {
     QSize screen_size;  // the screen the window sizes itself to; empty for the primary screen
 };
 
-enum class SaveOutcome { saved, cancelled, failed };
-
 class frmWeather final : public QMainWindow {
     Q_OBJECT
 public:
@@ -60,72 +45,20 @@ public:
     explicit frmWeather(StartOptions options, Dialogs* dialogs = nullptr, PrinterSource* printers = nullptr);
     ~frmWeather() override;
 
+    // The menu entries and toolbar buttons, as their Click events run them.
     void do_command(Command n);
-    void restore_menus();
-    Answer ask_save(const std::string& tail, const std::string& title);
-    [[nodiscard]] bool ask_printer();
-    // Asks for the printer, then runs a printout onto it as one document; failure is the message shown
-    // when the printer could not take it.
-    void print_document(const std::string& document_name, const PrintRoutine& printout, const std::string& failure);
-    [[nodiscard]] SaveOutcome save_file(bool ask_name);
-    // The Click events of the menu entries that do not pass through do_command.
     void save_from_menu();
     void open_recent_file(int index);
     void show_help();
     void show_about();
-
-    // Runs paint_screen now if one is pending (tests and benchmarks call this instead of waiting for the
-    // event loop).
-    void flush_paint();
-
-    // State, for the screens' routines and for tests.
-    const WeatherYear& year() const { return year_; }
-    const CompareYear& compare() const { return compare_; }
-    const ShellState& shell() const { return shell_; }
-    const StartupValues& startup() const { return startup_; }
-    const RecentFiles& recent() const { return recent_; }
-    bool has_ended() const { return ended_; }
-    Canvas& canvas();
-    CanvasWidget* canvas_widget() const { return canvas_widget_; }
-
-    // Toolbar tips, help and About (frm_weather_tips.cpp, help_about.cpp).
-    // The tip timer (Timer1) fired.
-    void step_tool_tips();
-    const ToolTipState& tips() const { return tips_; }
     void set_url_opener(UrlOpener opener) { open_url_ = std::move(opener); }
 
-    // The edit screen (frm_weather_edit.cpp).
-    const EditState& edit() const { return edit_; }
-
-    // Compare year and monthly statistics (frm_weather_compare.cpp, frm_weather_summary.cpp).
-    // Asks for a compare file and takes it whole; false when the dialog was cancelled or the file could
-    // not be read, which leaves the compare year, the caption and the figures as they were.
-    [[nodiscard]] bool load_compare();
-    void remove_compare();
-    // Recovery copies of unsaved changes (frm_weather_recovery.cpp). Writes the copy at once when
-    // anything is unsaved: a quit signal (which first stores what is being typed, as the program ends
-    // next) or the desktop session's save request.
-    void keep_recovery_copy_now(bool program_ends);
-    // The recovery timer's tick: hands the year to the keeper when it holds changes at stake, else
-    // removes the copy (tests call it instead of waiting a second).
-    void keep_recovery_copy_if_changed();
-    RecoveryKeeper& recovery() { return recovery_; }
-
-    // The compare window, modally; Remove is offered while a compare year is loaded.
-    CompareChoice show_compare_window();
-
-    // The plot screens (frm_weather_plots.cpp): which plots are up, where they stand and their figures.
-    const PlotSession& plots() const { return plots_; }
-    const MonthStats& summary_stats() const { return plots_.month_figures(); }
-    // The shown period, the cursor, the value ranges and the scales of whichever plot screen is up.
-    const PlotState& plot() const { return plots_.state(); }
-    const PeriodStats& period_figures() const { return plots_.period_figures(); }
-    // The whole plot screen: the frame, then the plots.
-    void draw_plot_screen();
-
-    // The Print button of both plot screens (frm_weather_plot_print.cpp): the two pages of the plots that
-    // are up, on the scales they were drawn with; the screen stays as it is.
-    void print_plots();
+    Session& session() { return session_; }
+    const Session& session() const { return session_; }
+    Canvas& canvas();
+    CanvasWidget* canvas_widget() const { return canvas_widget_; }
+    // Runs the paint now if one is due (tests and benchmarks call this instead of waiting for the event loop).
+    void flush_paint();
 
 signals:
     // Exit has written the settings: the program ends.
@@ -136,141 +69,44 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Start-up.
+    // Start-up (frm_weather_layout.cpp).
     QMargins frame_margins();
-    void size_window(QSize screen);
+    double size_window(QSize screen);
     void build_menus();
     void build_toolbar();
     void build_controls();
     void place_controls();
     void give_controls_their_fonts();
-    void read_settings();
-    void write_settings();
 
-    // Commands.
-    void command_new();
-    void command_open();
-    void command_edit();
-    void command_weather_plots();
-    void command_summary_table();
-    void command_exit();
-    void command_summary_plots();
-    void show_plot_controls(bool display_applies, int page_step);
-    // Asks about unsaved changes and saves on Yes. False when the command must stop: Cancel, or a Yes
-    // whose save did not complete, so no unsaved data is thrown away.
-    [[nodiscard]] bool settle_unsaved(const std::string& tail, const std::string& title);
-    [[nodiscard]] bool read_weather_file(const std::string& chosen, bool report_errors);
-    // A year read whole, or restored, replaces the one in memory; the compare year is dropped.
-    void take_year(const YearData& data, const std::string& name, const std::string& path);
-    void add_recent(const std::string& path);
+    // Applying what a session call changed (frm_weather.cpp).
+    void apply(const Outcome& outcome);
+    void show_screen_controls();
+    void show_controls_values();
     void rebuild_recent_menu();
-    void update_caption();
-    void hide_menus_and_toolbar();
     void set_menus_enabled(bool on);
+    void request_paint(const std::vector<CanvasRect>& areas);
 
-    // Painting.
-    // Draws the screen that is up (the window's paint event).
-    void paint_screen();
-    void request_paint();
-    void hide_control(QWidget* control);
-    void clear_canvas();
-
-    // The working screens' OK buttons and the new-file year bar.
-    // nscroll changed, new_done clicked; the edit and plot screens' button pairs (index 0 Print, 1 OK);
-    // summ_done clicked.
-    void step_new_file_year(int value);
-    void accept_new_file_year();
-    void print_or_leave_edit(int index);
-    void print_or_leave_plots(int index);
-    void leave_summary_table();
-
-    // Recovery copies: a timer keeps the copy within a second or two of each stored change; a save, a
-    // No in the unsaved-changes prompt and a clean exit remove it; opening a year (or starting) offers
-    // the copies left behind.
-    void start_recovery_timer();
-    CopyHeader recovery_header() const;
-    // Offers the copies of a year file (or of every file); true when one was restored into memory.
-    bool offer_recovery(const std::string& file_path, bool all_files);
-    void restore_copy(FoundCopy&& found);
-    RecoveryKeeper recovery_;
-    // The year's file as it was when the changes in memory began: read, saved or restored.
-    FileFingerprint recovery_basis_;
-
-    // Toolbar tips, help and About.
+    // The screens' controls wired to the session (frm_weather_edit.cpp, frm_weather_plots.cpp,
+    // frm_weather_tips.cpp).
+    void wire_new_file_screen();
+    void wire_edit_screen();
+    void show_edit_box();
+    void wire_plot_controls();
+    void show_plot_values();
+    void wire_summary_controls();
     void wire_tool_tips();
     void apply_tip_step(const TipStep& step);
-    ToolTipState tips_;
-    HelpWindow* help_window_ = nullptr;
-    UrlOpener open_url_ = open_in_browser;
+    void wire_recovery_timer();
 
-    // The edit screen and its printed log (frm_weather_edit.cpp).
-    void wire_edit_screen();
-    void paint_edit_screen_now();
-    // Closing the window runs Exit from the edit screen: what is being typed is stored, so Yes saves it.
-    void store_typing_before_exit();
-    // Redraws the rows on the canvas and stores the visible box's text into the year, through the
-    // edit screen's routines.
-    void redraw_edit_rows();
-    void store_edit_box();
-    bool edit_box_key_down(QKeyEvent* event);
-    bool edit_box_typed_key(QLineEdit* box, QKeyEvent* event);
-    // Undo and redo of stored cells (frm_weather_undo.cpp).
-    bool edit_box_undo_keys(QKeyEvent* event);
-    void go_to_cell(int day, int field);
-    void scroll_edit_rows(int value);
-    void click_edit_canvas(int button, bool shift, double x, double y);
-    void print_weather_log();
-    EditState edit_;
-    std::unique_ptr<EditBoxes> edit_boxes_;
-    // Every stored change of a cell since the year was made or opened; kept across visits of the screen.
-    EditHistory edit_history_;
-
-    // The compare window and the summary table (frm_weather_compare.cpp, frm_weather_summary.cpp).
-    CompareWindow& compare_window();
-    void close_compare_window();
-    void connect_summary_controls();
-    void paint_summary_table();
-    // summ_comp (Compare), summ_print (Print) and summ_diff (Differences) clicked.
-    void change_table_compare();
-    void print_summary_table();
-    void choose_table_view(bool differences);
-    // The Differences button as the view stands: usable and pressed only with a compare year.
-    void show_table_view();
-    TableView table_view_ = TableView::side_by_side;
-    CompareWindow* compare_window_ = nullptr;
-
-    // The plot screens (frm_weather_plots.cpp).
-    void connect_plot_controls();
-    bool on_summary_plots() const;
-    // Both bands and the statistics values, under the frame that stands.
-    void draw_plots();
-    // Sets the cursor bar and the readout after a drawing, and shows the canvas.
-    void show_plots(const PlotsDrawn& drawn);
-    void set_cursor_range(const CursorRange& range);
-    void show_readout(const Readout& readout);
-    // pscroll changed; bdisplay (Display) and boverlay (Compare) clicked.
-    void move_plot_cursor(int value);
-    void choose_display_period();
-    void change_plot_compare();
-    PlotSession plots_;
-    // Set while a drawing sets the cursor bar's range and value, so that its change is ignored.
-    bool pscroll_frozen_ = false;
-    DisplayWindow* display_window_ = nullptr;
-
-    StartOptions options_;
+    // The devices: dialogs, printers and the program's own small windows; the session asks through them.
     std::unique_ptr<Dialogs> own_dialogs_;
     Dialogs* dialogs_;
     std::unique_ptr<PrinterSource> own_printers_;
     PrinterSource* printers_;
+    std::unique_ptr<QtProgramWindows> program_windows_;
+    UrlOpener open_url_ = open_in_browser;
 
-    WeatherYear year_;
-    CompareYear compare_;
-    ShellState shell_;
-    StartupValues startup_;
-    RecentFiles recent_;
-    bool ended_ = false;
-    bool paint_pending_ = false;
-    bool controls_have_fonts_ = false;
+    Session session_;
 
     CanvasWidget* canvas_widget_ = nullptr;
 
@@ -295,6 +131,8 @@ private:
     std::array<QToolButton*, 8> cmdTool{};
     QLabel* lblTip = nullptr;
     QTimer* Timer1 = nullptr;
+    QTimer* recovery_timer = nullptr;
+    class HelpWindow* help_window = nullptr;
 
     // The working screens' controls, all hidden at start.
     QLabel* nlabel = nullptr;
@@ -313,7 +151,6 @@ private:
     QPushButton* summ_comp = nullptr;
     QPushButton* summ_print = nullptr;
     QPushButton* summ_done = nullptr;
-
 };
 
 }  // namespace climora

@@ -1,108 +1,52 @@
-// The plot screens' window side (screen modes 5 and 8): the frame and plots painted, the cursor's scroll
-// bar with its period shifts, the Display button and its window, and the Compare button. What is drawn
-// and where the plots stand is the plot session's; this file wires it to the controls.
+// The plot screens' controls (screen modes 5 and 8): the cursor bar, Display, Compare, Print and OK, each
+// turned into a call on the session, and the bar and the readout labels as the session's cursor stands.
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
-#include "shell/busy_pointer.h"
-#include "shell/canvas_widget.h"
-#include "shell/display_window.h"
 #include "shell/frm_weather.h"
 #include "shell/scroll_keys.h"
 
 namespace climora {
 
-void frmWeather::connect_plot_controls() {
+void frmWeather::wire_plot_controls() {
     use_stepping_keys(pscroll);
     // The cursor keeps the keyboard: Tab and a click reach the bar, and the stepping keys pressed on a
     // button that a click left with the focus still move the cursor.
     pscroll->setFocusPolicy(Qt::StrongFocus);
     for (QWidget* button : {bdisplay, boverlay, plot_done[0], plot_done[1]}) send_stepping_keys(button, pscroll);
-    connect(pscroll, &QScrollBar::valueChanged, this, [this](int value) { move_plot_cursor(value); });
-    connect(bdisplay, &QPushButton::clicked, this, [this] { choose_display_period(); });
-    connect(boverlay, &QPushButton::clicked, this, [this] { change_plot_compare(); });
+    // The bar shows the session's cursor and sends every move to it.
+    connect(pscroll, &QScrollBar::valueChanged, this, [this](int value) { apply(session_.move_plot_cursor(value)); });
+    connect(bdisplay, &QPushButton::clicked, this, [this] { apply(session_.choose_display_period()); });
+    connect(boverlay, &QPushButton::clicked, this, [this] { apply(session_.change_plot_compare()); });
+    connect(screen_button(plot_done, ScreenButton::print), &QPushButton::clicked, this,
+            [this] { apply(session_.print_plots()); });
+    connect(screen_button(plot_done, ScreenButton::ok), &QPushButton::clicked, this,
+            [this] { apply(session_.leave_plot_screen()); });
 }
 
-bool frmWeather::on_summary_plots() const { return plots_.kind() == PlotKind::summary; }
-
-void frmWeather::draw_plot_screen() {
+void frmWeather::show_plot_values() {
+    const bool summary = session_.plots().kind() == PlotKind::summary;
+    // The display period does not apply to the monthly plots.
+    bdisplay->setEnabled(!summary);
+    const CursorBar bar = session_.cursor_bar();
+    {
+        const QSignalBlocker quiet(pscroll);
+        pscroll->setPageStep(bar.page_step);
+        pscroll->setRange(bar.minimum, bar.maximum);
+        pscroll->setValue(bar.value);
+    }
     // The readout labels of the other screen stay hidden; the compare labels show with a compare year.
-    const int shown = compare_.has_compare ? 7 : 4;
-    for (std::size_t i = 0; i < plabel.size(); ++i) {
-        plabel[i]->setVisible(!on_summary_plots() && static_cast<int>(i) < shown);
-        slabel[i]->setVisible(on_summary_plots() && static_cast<int>(i) < shown);
+    const Readout readout = session_.readout();
+    std::array<QLabel*, 7>& shown = summary ? slabel : plabel;
+    std::array<QLabel*, 7>& hidden = summary ? plabel : slabel;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const bool used = static_cast<int>(i) < readout.count;
+        if (used) shown[i]->setText(qs(readout.texts[i]));
+        shown[i]->setVisible(used);
+        hidden[i]->hide();
     }
-    show_plots(plots_.draw(canvas(), startup_.base_font_size));
-}
-
-void frmWeather::draw_plots() { show_plots(plots_.draw_plots(canvas())); }
-
-void frmWeather::show_plots(const PlotsDrawn& drawn) {
-    set_cursor_range(drawn.scroll);
-    show_readout(drawn.readout);
-    canvas_widget_->update();
-}
-
-void frmWeather::set_cursor_range(const CursorRange& range) {
-    // Setting the bar from here raises its change, which must not move the cursor or the period.
-    pscroll_frozen_ = true;
-    pscroll->setRange(range.minimum, range.maximum);
-    pscroll->setValue(range.value);
-    pscroll_frozen_ = false;
-}
-
-void frmWeather::show_readout(const Readout& readout) {
-    std::array<QLabel*, 7>& labels = on_summary_plots() ? slabel : plabel;
-    for (int i = 0; i < readout.count; ++i)
-        labels[static_cast<std::size_t>(i)]->setText(QString::fromStdString(readout.texts[static_cast<std::size_t>(i)]));
-}
-
-void frmWeather::move_plot_cursor(int value) {
-    if (pscroll_frozen_) return;
-    BusyPointer busy;
-    if (plots_.move_cursor(value) == CursorMove::period) {
-        draw_plots();
-        return;
-    }
-    show_readout(plots_.draw_cursor(canvas()));
-    canvas_widget_->update();
-}
-
-void frmWeather::choose_display_period() {
-    // Made on first use; it opens with the period now in force selected.
-    if (!display_window_)
-        display_window_ = new DisplayWindow(this, plots_.display_period(),
-                                            [this](DisplayPeriod period) { plots_.set_display_period(period); });
-    display_window_->ask();
-    // Even an unchanged choice places the period anew, ending at the cursor day.
-    {
-        BusyPointer busy;
-        plots_.place_at_cursor();
-    }
-    draw_plot_screen();
-}
-
-void frmWeather::change_plot_compare() {
-    // A cancelled or failed load leaves the compare year as it was; the screen is drawn anew either way.
-    if (!compare_.has_compare) {
-        (void)load_compare();
-    } else {
-        switch (show_compare_window()) {
-            case CompareChoice::new_file:
-                draw_plot_screen();
-                (void)load_compare();
-                break;
-            case CompareChoice::remove: remove_compare(); break;
-            case CompareChoice::cancel: break;
-        }
-    }
-    // Whatever the choice, the figures are taken again and the screen drawn anew.
-    {
-        BusyPointer busy;
-        plots_.refresh();
-    }
-    draw_plot_screen();
 }
 
 }  // namespace climora

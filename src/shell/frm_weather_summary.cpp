@@ -1,58 +1,20 @@
-// The monthly summary table screen of the main window (screen mode 6).
+// The monthly summary table's controls (screen mode 6): Differences, Compare, Print and OK, each turned
+// into a call on the session.
 #include <QPushButton>
 #include <QShortcut>
 
 #include "shell/frm_weather.h"
-#include "summary/summary_table.h"
-#include "summary/table_printout.h"
-#include "summary/table_screen.h"
 
 namespace climora {
 
-void frmWeather::connect_summary_controls() {
-    connect(summ_diff, &QPushButton::clicked, this, [this](bool checked) { choose_table_view(checked); });
-    connect(summ_comp, &QPushButton::clicked, this, [this] { change_table_compare(); });
-    connect(summ_print, &QPushButton::clicked, this, [this] { print_summary_table(); });
+void frmWeather::wire_summary_controls() {
+    connect(summ_diff, &QPushButton::clicked, this, [this](bool checked) { apply(session_.choose_table_view(checked)); });
+    connect(summ_comp, &QPushButton::clicked, this, [this] { apply(session_.change_table_compare()); });
+    connect(summ_print, &QPushButton::clicked, this, [this] { apply(session_.print_summary_table()); });
+    connect(summ_done, &QPushButton::clicked, this, [this] { apply(session_.leave_summary_table()); });
     // Esc answers OK; the shortcut lives only while its button is shown.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), summ_done);
     connect(escape, &QShortcut::activated, summ_done, &QPushButton::click);
-}
-
-void frmWeather::paint_summary_table() {
-    draw_summary_table(canvas(), summary_table(year_, compare_, table_view_), startup_.base_font_size);
-}
-
-void frmWeather::show_table_view() {
-    // Without a compare year there is nothing to subtract; the next one starts side by side.
-    if (!compare_.has_compare) table_view_ = TableView::side_by_side;
-    summ_diff->setEnabled(compare_.has_compare);
-    summ_diff->setChecked(table_view_ == TableView::differences);
-}
-
-void frmWeather::choose_table_view(bool differences) {
-    table_view_ = differences ? TableView::differences : TableView::side_by_side;
-    show_table_view();
-    request_paint();
-}
-
-void frmWeather::change_table_compare() {
-    // A cancelled or failed load leaves the compare year as it was; the table is drawn anew either way.
-    if (!compare_.has_compare) {
-        (void)load_compare();
-    } else {
-        switch (show_compare_window()) {
-            case CompareChoice::new_file: (void)load_compare(); break;
-            case CompareChoice::remove: remove_compare(); break;
-            case CompareChoice::cancel: return;
-        }
-    }
-    show_table_view();
-    request_paint();
-}
-
-void frmWeather::print_summary_table() {
-    print_document("Climora table", lines_printout(summary_table_lines(year_, compare_, table_view_)),
-                   "The monthly summary table could not be printed.");
 }
 
 }  // namespace climora

@@ -44,20 +44,17 @@ void frmWeather::wire_tool_tips() {
     auto* watcher = new MouseMoveWatcher(this, [this](QObject* watched) {
         for (int i = 0; i < tool_button_count; ++i) {
             if (watched != cmdTool[static_cast<std::size_t>(i)]) continue;
-            // The toolbar is hidden on the working screens; their moves never start a tip.
-            if (shell_.screen_mode == ScreenMode::idle) apply_tip_step(tip_mouse_on_button(tips_, i));
+            apply_tip_step(session_.tip_mouse_on_button(i));
             return true;
         }
-        apply_tip_step(tip_mouse_off_buttons(tips_));
+        apply_tip_step(session_.tip_mouse_off_buttons());
         return false;
     });
     for (QToolButton* button : cmdTool) button->installEventFilter(watcher);
     Toolbar->installEventFilter(watcher);
-    canvas_widget_->on_mouse_move = [this](double, double) { apply_tip_step(tip_mouse_off_buttons(tips_)); };
-    connect(Timer1, &QTimer::timeout, this, [this] { step_tool_tips(); });
+    canvas_widget_->on_mouse_move = [this](double, double) { apply_tip_step(session_.tip_mouse_off_buttons()); };
+    connect(Timer1, &QTimer::timeout, this, [this] { apply_tip_step(session_.tip_timer_fired()); });
 }
-
-void frmWeather::step_tool_tips() { apply_tip_step(tip_timer_fired(tips_)); }
 
 void frmWeather::apply_tip_step(const TipStep& step) {
     if (step.hide_tip) lblTip->hide();

@@ -8,7 +8,7 @@
 namespace climora {
 
 void frmWeather::show_help() {
-    const std::string& path = options_.folders.help_file;
+    const std::string& path = session_.folders().help_file;
     const QFileInfo page(QString::fromStdString(path));
     if (path.empty() || !page.isFile() || !page.isReadable()) {
         dialogs_->message("The help file of Climora could not be opened. It should be here:\n\n" + path +
@@ -16,8 +16,8 @@ void frmWeather::show_help() {
                           "Climora Help", Icon::exclamation, Buttons::ok);
         return;
     }
-    if (!help_window_) help_window_ = new HelpWindow(this);
-    help_window_->show_contents(QString::fromStdString(path));
+    if (!help_window) help_window = new HelpWindow(this);
+    help_window->show_contents(QString::fromStdString(path));
 }
 
 void frmWeather::show_about() {

@@ -17,6 +17,8 @@ struct Job {
     std::optional<double> spike;
     bool force = false;  // write over an existing output
     bool differences = false;  // the summary table shows the current year minus the compare year
+    bool all_years = false;    // an import writes every year of its input into the --output folder
+    std::string units;         // an import's units: "metric" (when empty) or "us"
 };
 
 // A job's process exit status: 0 done, 1 failed (the reason is on standard error).

@@ -28,7 +28,6 @@ inline constexpr std::array<double, 6> label_tops{73.5, 87.5, 101.5, 133, 147, 1
 inline constexpr double plabel_left = 552, plabel_width = 48;
 inline constexpr double slabel_left = 520, slabel_width = 96;
 inline constexpr double label_height = 14;
-inline constexpr UnitRect summ_diff{96, 287, 64, 21};
 // The plot screens' two rows of buttons stand under the panel's lower rule (y 309) and must end above the
 // foot of the canvas a working screen shows: 349 units and the room the hidden menu bar leaves, which is
 // less than the lower row needs on a large screen. There the rows move up, and on a still shorter canvas
@@ -44,9 +43,11 @@ constexpr ButtonRows plot_button_rows(double visible_bottom) {
     const double fitted = std::min(height, (foot - plot_buttons_highest - gap) / 2);
     return {foot - 2 * fitted - gap, foot - fitted, fitted};
 }
-inline constexpr UnitRect summ_comp{192, 287, 64, 21};
-inline constexpr UnitRect summ_print{384, 287, 64, 21};
-inline constexpr UnitRect summ_done{288, 287, 64, 21};
+// The summary table's four buttons, 32 units apart, centred under its panel (x 40 to 600).
+inline constexpr UnitRect summ_diff{144, 287, 64, 21};
+inline constexpr UnitRect summ_comp{240, 287, 64, 21};
+inline constexpr UnitRect summ_done{336, 287, 64, 21};
+inline constexpr UnitRect summ_print{432, 287, 64, 21};
 
 // The toolbar panel along the top of the client area, and its eight square buttons, in twips.
 inline constexpr double toolbar_height_twips = 735;

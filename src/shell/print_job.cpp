@@ -1,11 +1,13 @@
 #include "shell/print_job.h"
 
+#include "data/file_names.h"
 #include "data/output_target.h"
 #include "entry/log_printout.h"
 #include "platform/text_printer.h"
 #include "qt/printers.h"
 #include "shell/plot_job.h"
 #include "summary/table_printout.h"
+#include "summary/years_table.h"
 
 namespace climora {
 namespace {
@@ -64,7 +66,8 @@ int run_printout(const Job& job, PrintedAs form, RoutineMaker make_routine) {
         return job_failure("--differences needs a compare year: add --compare CMP.ftw", 2);
     const std::vector<std::string> inputs = job_inputs(job);
     // Checked before any work, so a printout over its own input is refused at once.
-    if (const Status allowed = check_output_target(job.output, inputs); !allowed) return job_failure(allowed.reason());
+    if (const Status allowed = check_output_target(job.output, inputs, job.force); !allowed)
+        return job_failure(allowed.reason());
     const std::optional<JobYears> years = read_job_years(job);
     if (!years) return 1;
 
@@ -73,7 +76,8 @@ int run_printout(const Job& job, PrintedAs form, RoutineMaker make_routine) {
     if (!draw) return job_failure(draw.reason(), 2);
     const Result<std::string> bytes = printout_bytes(job, *draw);
     if (!bytes) return job_failure(bytes.reason());
-    if (const Status written = write_output(job.output, *bytes, inputs); !written) return job_failure(written.reason());
+    if (const Status written = write_output(job.output, *bytes, inputs, job.force); !written)
+        return job_failure(written.reason());
     return 0;
 }
 
@@ -84,6 +88,18 @@ int run_print_table(const Job& job) { return run_printout(job, PrintedAs::text_o
 int run_print_plots(const Job& job) { return run_printout(job, PrintedAs::pdf_only, plots_routine<PlotKind::weather>); }
 int run_print_summary_plots(const Job& job) {
     return run_printout(job, PrintedAs::pdf_only, plots_routine<PlotKind::summary>);
+}
+
+int run_print_years(const Job& job) {
+    std::vector<std::string> inputs;
+    for (const std::string& file : job.files) inputs.push_back(job_input(file).path);
+    if (const Status allowed = check_output_target(job.output, inputs); !allowed) return job_failure(allowed.reason());
+    const std::optional<std::vector<NamedYear>> years = read_job_year_files(job.files);
+    if (!years) return 1;
+    const Result<std::string> bytes = printout_bytes(job, lines_printout(years_table_lines(years_table(*years))));
+    if (!bytes) return job_failure(bytes.reason());
+    if (const Status written = write_output(job.output, *bytes, inputs); !written) return job_failure(written.reason());
+    return 0;
 }
 
 }  // namespace climora

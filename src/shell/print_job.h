@@ -13,4 +13,8 @@ int run_print_table(const Job& job);
 int run_print_plots(const Job& job);
 int run_print_summary_plots(const Job& job);
 
+// climora --print years A.ftw B.ftw ... --output OUT.pdf|OUT.txt: the years side by side. Two files of one
+// year are refused, naming both.
+int run_print_years(const Job& job);
+
 }  // namespace climora

@@ -12,25 +12,26 @@
 #include "data/year_normals.h"
 #include "data/year_records.h"
 #include "data/day_texts.h"
+#include "shell/job_files.h"
 
 namespace climora {
 namespace {
 
-struct NamedYear {
+struct YearAtPath {
     std::string path;
     YearData data;
 };
 
-// Reads a year file as Open does (a name without ".ftw" gets it appended). Nothing when it cannot be
-// read; the reason, with the file's name, has gone to err.
-std::optional<NamedYear> read_named(const std::string& chosen, std::ostream& err) {
-    const NamedPath named = name_for_reading(chosen);
+// Reads a year file as every job does (job_input). Nothing when it cannot be read; the reason, with the
+// file's name, has gone to err.
+std::optional<YearAtPath> read_named(const std::string& chosen, std::ostream& err) {
+    const NamedPath named = job_input(chosen);
     Result<YearData> year = read_year_file(named.path);
     if (!year) {
         err << "climora: " << year.reason() << '\n';  // the reason names the file
         return std::nullopt;
     }
-    return NamedYear{named.path, std::move(year).value()};
+    return YearAtPath{named.path, std::move(year).value()};
 }
 
 // A year made of many years (normals, records): its option and what it is called in messages.
@@ -44,7 +45,7 @@ constexpr YearOfYears records_kind{"--records", "records", year_records};
 
 // A second file of the same year would count that year twice in every mean and could hold a record
 // against itself.
-bool years_distinct(const std::vector<NamedYear>& years, const YearOfYears& kind, std::ostream& err) {
+bool years_distinct(const std::vector<YearAtPath>& years, const YearOfYears& kind, std::ostream& err) {
     for (std::size_t i = 0; i < years.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (years[i].data.file_year == years[j].data.file_year) {
@@ -68,24 +69,24 @@ int run_year_of_years_job(const YearOfYears& kind, const std::vector<std::string
             << max_year << '\n';
         return 2;
     }
-    std::vector<NamedYear> years;
+    std::vector<YearAtPath> years;
     for (const std::string& input : inputs) {
-        std::optional<NamedYear> read = read_named(input, err);
+        std::optional<YearAtPath> read = read_named(input, err);
         if (!read) return 1;
         years.push_back(std::move(*read));
     }
     if (!years_distinct(years, kind, err)) return 1;
     std::vector<std::string> paths;
-    for (const NamedYear& y : years) paths.push_back(y.path);
+    for (const YearAtPath& y : years) paths.push_back(y.path);
     if (const Status allowed = check_new_output(output, paths, force); !allowed) {
         err << "climora: " << allowed.reason() << '\n';
         return 1;
     }
     std::vector<YearData> data;
     data.reserve(years.size());
-    for (NamedYear& y : years) data.push_back(std::move(y.data));
+    for (YearAtPath& y : years) data.push_back(std::move(y.data));
     // Through the same door as every job's output: "-" is standard output, a pipe is written in place.
-    if (const Status written = write_output(output, year_file_text(kind.make(data, year)), paths); !written) {
+    if (const Status written = write_output(output, year_file_text(kind.make(data, year)), paths, force); !written) {
         err << "climora: " << written.reason() << '\n';
         return 1;
     }
@@ -109,7 +110,7 @@ int run_check_job(const std::string& file, double spike, std::ostream& out, std:
         err << "climora: --spike needs a number of 0 or more\n";
         return 2;
     }
-    const std::optional<NamedYear> year = read_named(file, err);
+    const std::optional<YearAtPath> year = read_named(file, err);
     if (!year) return 2;
     const YearSpan span = year_span(year->data.file_year);
     const std::vector<Finding> findings = check_year(year->data, spike);

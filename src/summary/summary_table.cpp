@@ -27,25 +27,43 @@ SummaryFigures summary_figures(const YearFigures& year) {
     return figures(year.highest_high, average_temperature(year), year.lowest_low, year.wettest_day, year.precip_total);
 }
 
-SummaryTexts summary_texts(const SummaryFigures& figures) {
-    SummaryTexts texts;
-    for (std::size_t i = 0; i < summary_columns; ++i) {
-        const SummaryColumnFormat& format = summary_formats[i];
-        texts[i] = figures[i] ? fitted_figure(*figures[i], format.pattern, format.width) : missing_figure;
-    }
-    return texts;
+ColumnFits printed_fields(std::size_t extra) {
+    ColumnFits fits;
+    for (std::size_t i = 0; i < summary_columns; ++i) fits[i] = field_of(summary_formats[i].width + extra);
+    return fits;
 }
 
-SummaryTexts difference_texts(const SummaryFigures& current, const SummaryFigures& compare) {
-    SummaryTexts texts;
+ShownFigures shown_figures(const SummaryFigures& figures, const ColumnFits& fits) {
+    ShownFigures shown;
     for (std::size_t i = 0; i < summary_columns; ++i) {
         const SummaryColumnFormat& format = summary_formats[i];
-        std::optional<double> difference;
-        if (current[i] && compare[i]) difference = shown_difference(*current[i], *compare[i], format.pattern);
-        texts[i] = difference ? fitted_figure(*difference, format.pattern, format.width + sign_width,
-                                              FigureSign::plus_and_minus)
-                              : missing_figure;
+        shown[i] = figures[i] ? fit_figure(*figures[i], format.pattern, format.width, fits[i])
+                              : FittedFigure{missing_figure};
     }
+    return shown;
+}
+
+ShownFigures shown_differences(const SummaryFigures& current, const ShownFigures& current_shown,
+                               const SummaryFigures& compare, const ShownFigures& compare_shown,
+                               const ColumnFits& fits) {
+    ShownFigures shown;
+    for (std::size_t i = 0; i < summary_columns; ++i) {
+        const SummaryColumnFormat& format = summary_formats[i];
+        const bool shortened = current_shown[i].shortened || compare_shown[i].shortened;
+        std::optional<double> difference;
+        if (current[i] && compare[i])
+            difference = shown_difference(*current[i], *compare[i], format.pattern, current_shown[i].shortened,
+                                          compare_shown[i].shortened);
+        shown[i] = difference ? fit_figure(*difference, shortened ? whole_number_pattern : format.pattern,
+                                           format.width + sign_width, fits[i], FigureSign::plus_and_minus)
+                              : FittedFigure{missing_figure};
+    }
+    return shown;
+}
+
+SummaryTexts texts_of(const ShownFigures& shown) {
+    SummaryTexts texts;
+    for (std::size_t i = 0; i < summary_columns; ++i) texts[i] = shown[i].text;
     return texts;
 }
 
@@ -63,11 +81,17 @@ SummaryTable summary_table(const WeatherYear& year, const CompareYear& compare, 
     SetFigures other;
     if (table.has_compare) other = set_figures(compare_series(compare));
 
+    const ColumnFits fields = printed_fields(), difference_fields = printed_fields(sign_width);
     auto fill = [&](SummaryRow& row, const SummaryFigures& mine, const SummaryFigures& theirs) {
-        row.current = summary_texts(mine);
+        row.current_figures = mine;
+        const ShownFigures current = shown_figures(mine, fields);
+        row.current = texts_of(current);
         if (!table.has_compare) return;
-        row.compare = summary_texts(theirs);
-        if (table.shows_differences) row.difference = difference_texts(mine, theirs);
+        row.compare_figures = theirs;
+        const ShownFigures compare = shown_figures(theirs, fields);
+        row.compare = texts_of(compare);
+        if (table.shows_differences)
+            row.difference = texts_of(shown_differences(mine, current, theirs, compare, difference_fields));
     };
     for (int m = 1; m <= 12; ++m) {
         const auto at = static_cast<std::size_t>(m);

@@ -19,8 +19,9 @@ inline constexpr int summary_columns = 5;
 inline constexpr const char* missing_figure = "---";
 inline constexpr const char* overall_label = "Overall";
 
-// How each column writes its figures, and how many characters its field holds on the screen and on
-// paper. A difference takes one more, for its sign.
+// How each column writes its figures, and how many characters its field holds on paper (and on the web
+// page, which shows the paper's texts). A difference takes one more, for its sign. The screen shows a
+// figure in full wherever it has room (table_screen).
 struct SummaryColumnFormat {
     const char* pattern;
     std::size_t width;
@@ -39,16 +40,33 @@ using SummaryFigures = std::array<std::optional<double>, summary_columns>;
 
 SummaryFigures summary_figures(const MonthFigures& month);
 SummaryFigures summary_figures(const YearFigures& year);
-SummaryTexts summary_texts(const SummaryFigures& figures);
-// Per column the current figure minus the compare figure, as both are shown, with a sign; "---"
-// where either is missing.
-SummaryTexts difference_texts(const SummaryFigures& current, const SummaryFigures& compare);
+
+// The five figures of a row as one medium shows them, each fitted where it stands (fit_figure);
+// "---" for a missing one.
+using ShownFigures = std::array<FittedFigure, summary_columns>;
+// Per column, whether a text has room in it.
+using ColumnFits = std::array<TextFits, summary_columns>;
+// The printed table's fields; a difference's are `extra` (sign_width) wider.
+ColumnFits printed_fields(std::size_t extra = 0);
+
+ShownFigures shown_figures(const SummaryFigures& figures, const ColumnFits& fits);
+// Per column the current figure minus the compare figure as the medium shows both, with a sign: each
+// taken as its text gives it, so that a reader can check the difference by hand. Where either was
+// shortened to a whole number the difference is a whole number too. "---" where either is missing.
+ShownFigures shown_differences(const SummaryFigures& current, const ShownFigures& current_shown,
+                               const SummaryFigures& compare, const ShownFigures& compare_shown,
+                               const ColumnFits& fits);
+SummaryTexts texts_of(const ShownFigures& shown);
 
 // Rows 1-12 are the months, row 13 (overall_row) the year.
 inline constexpr int overall_row = 13;
 
 struct SummaryRow {
     std::string label;  // the month name, or "Overall"
+    // The figures, for a medium that fits them to its own room.
+    SummaryFigures current_figures;
+    SummaryFigures compare_figures;  // missing without a compare year
+    // Their texts in the printed table's fields.
     SummaryTexts current;
     SummaryTexts compare;     // empty texts without a compare year
     SummaryTexts difference;  // empty texts unless the table shows differences

@@ -72,12 +72,37 @@ TEST(CsvImport, NotesAreMadeFitForTheYearFile) {
         "2013-01-01,,,,\"a \"\"quoted\"\" word\"\n"
         "2013-01-02,,,,\"two\nlines\"\n"
         "2013-01-03,,,,0123456789012345678901234567890123456789-cut\n"
-        "2013-01-04,,,,caf\xE9\n");
+        "2013-01-04,,,,caf\xE9\n"
+        "2013-01-05,,,,\"\ttabs\tkept\t\"\n");
     EXPECT_EQ(in.data.day_note[1], "a 'quoted' word");
+    EXPECT_EQ(in.data.day_note[5], "\ttabs\tkept\t") << "a year file holds a tab";
     EXPECT_EQ(in.data.day_note[2], "two lines");
     EXPECT_EQ(in.data.day_note[3], "0123456789012345678901234567890123456789");
     EXPECT_EQ(in.data.day_note[4], "caf\xC3\xA9") << "an 8-bit text is taken as the year file takes it";
     EXPECT_EQ(in.notes_cut, 1);
+}
+
+TEST(CsvImport, TakesEveryTextAYearFileHoldsAsItsHighAndLow) {
+    // What the edit screen lets a user type ("1-2", "--"), and whatever else a year file may hold, by the
+    // year file reader's rules: blanks inside quotes are kept, blanks around a bare field are not, a double
+    // quote becomes an apostrophe and a line break a blank.
+    const CsvImport in = imported(
+        "date,high,low,precipitation\n"
+        "2013-01-01,1-2,-.,0\n"
+        "2013-01-02,5-,--,0\n"
+        "2013-01-03,12x,M,0\n"
+        "2013-01-04,\" 3 \", 4 ,0\n"
+        "2013-01-05,\"say \"\"5\"\"\",\"two\nlines\",0\n");
+    const std::pair<const char*, const char*> expected[] = {
+        {"1-2", "-."}, {"5-", "--"}, {"12x", "M"}, {" 3 ", "4"}, {"say '5'", "two lines"}};
+    for (int day = 1; day <= 5; ++day) {
+        EXPECT_EQ(in.data.day_high[day], expected[day - 1].first) << day;
+        EXPECT_EQ(in.data.day_low[day], expected[day - 1].second) << day;
+    }
+    // And the year file keeps them so.
+    const Result<YearData> saved = parse_year_text(year_file_text(in.data));
+    ASSERT_TRUE(saved) << saved.reason();
+    EXPECT_EQ(year_file_text(*saved), year_file_text(in.data));
 }
 
 TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
@@ -96,8 +121,6 @@ TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
         {"no such month", header + good + "2013-13-01,5,1,0,\r\n", 3, "'2013-13-01' has no month 13"},
         {"a year beyond the calendar", header + "-4701-01-01,5,1,0,\r\n", 2, "outside the calendar's years, -4700 to 99999"},
         {"date twice", header + good + "\r\n2013-01-01,6,2,0,\r\n", 4, "also on line 2"},
-        {"high not a number", header + good + "2013-01-02,12x,1,0,\r\n", 3, "12x"},
-        {"low not a number", header + "2013-01-02,5,-,0,\r\n", 2, "'-'"},
         {"amount not a number", header + "2013-01-02,5,1,T,\r\n", 2, "'T'"},
         {"amount a year file would refuse", header + "2013-01-02,5,1,4444444444,\r\n", 2, "beyond 1000000000"},
         {"amount with a D for its power of ten", header + "2013-01-02,5,1,1D2,\r\n", 2, "'1D2' is not a number"},

@@ -32,7 +32,8 @@ TEST(Csv, ReadsRecords) {
         {"line end inside quotes", "\"two\r\nlines\",x\r\ny,z\r\n", {{"two\nlines", "x"}, {"y", "z"}}},
         {"blank lines skipped", "\r\na\r\n\r\n\nb\r\n", {{"a"}, {"b"}}},
         {"byte order mark dropped", "\xEF\xBB\xBF" "date,high\r\n", {{"date", "high"}}},
-        {"blanks kept", " a , b \r\n", {{" a ", " b "}}},
+        {"blanks around a field are not part of it", " a ,\tb\t\r\n", {{"a", "b"}}},
+        {"blanks inside quotes are", " \" a \" ,\"\tb\"\r\n", {{" a ", "\tb"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(fields_of(c.text), c.records) << c.rule;
 }
@@ -67,6 +68,7 @@ TEST(Csv, WritesWhatItReadsBack) {
     const std::vector<CsvFields> records{
         {"2012-01-01", "5.0", "", "0", "sun"},
         {"x", "rain, then sun", "say \"hi\"", "two\nlines", " padded "},
+        {"\ttab first", "tab last\t", "inner\ttab", "", "-"},
     };
     std::string text;
     for (const CsvFields& record : records) text += csv_line(record);

@@ -40,6 +40,9 @@ TEST(FittedFigure, FitsWithItsDecimalsElseAsAWholeNumberElseStars) {
         {"a figure that is no number", std::numeric_limits<double>::infinity(), "##0.0", 5, figure, "---"},
     };
     for (const Case& c : cases) EXPECT_EQ(fitted_figure(c.value, c.pattern, c.width, c.sign), c.expected) << c.rule;
+    EXPECT_FALSE(fit_figure(999.94, "##0.0", 5, field_of(5)).shortened);
+    EXPECT_TRUE(fit_figure(1226.4, "##0.0", 5, field_of(5)).shortened);
+    EXPECT_TRUE(fit_figure(123456.7, "##0.0", 5, field_of(5)).shortened) << "stars";
 }
 
 TEST(ShownDifference, SubtractsTheFiguresAsTheyAreShown) {
@@ -60,6 +63,9 @@ TEST(ShownDifference, SubtractsTheFiguresAsTheyAreShown) {
         ASSERT_TRUE(d) << c.rule;
         EXPECT_NEAR(*d, c.expected, 1e-9) << c.rule;
     }
+    // A figure shown shortened to a whole number counts as that whole number.
+    EXPECT_NEAR(*shown_difference(39.10, 118.90, "#0.#0", false, true), -79.9, 1e-9);
+    EXPECT_NEAR(*shown_difference(1226.04, 828.0, "##0.0", true, false), 398, 1e-9);
     EXPECT_FALSE(shown_difference(std::numeric_limits<double>::infinity(), 1, "##0"));
     EXPECT_FALSE(shown_difference(1, std::numeric_limits<double>::quiet_NaN(), "##0"));
 }

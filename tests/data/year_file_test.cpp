@@ -1,17 +1,16 @@
 #include "data/year_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <csignal>
 
 #include <fstream>
 #include <sstream>
 
 #include "data/file_io.h"
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/status_text.h"
 
@@ -244,26 +243,6 @@ TEST(YearFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
     EXPECT_EQ(dir.count_files(), 1) << "no temporary file is left";
 }
 
-// A file-size limit stands in for a full disk: writing stops part way, as it would when the disk fills.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*old_handler_)(int) = nullptr;
-};
-
 TEST(YearFile, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     test::TempFolder dir;
     const std::string path = dir.file("year.ftw");
@@ -275,7 +254,7 @@ TEST(YearFile, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     new_year.day_note.fill("a long note that makes the file larger than the limit");
     std::string error;
     {
-        FileSizeLimit limit(4096);
+        test::FileSizeLimit limit(4096);
         error = test::reason_of(write_year_file(path, new_year));
     }
     EXPECT_NE(error.find("File too large"), std::string::npos) << error;

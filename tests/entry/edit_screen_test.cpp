@@ -15,22 +15,11 @@ namespace {
 using test::DrawnBox;
 using test::RecordingCanvas;
 
-// Records what the screen asks of the edit boxes.
-struct FakeBoxes final : EditBoxes {
-    std::vector<std::string> calls;
-    void load(int field, double top, const std::string& text) override {
-        calls.push_back("load " + std::to_string(field) + " " + std::to_string(static_cast<int>(top)) + " " + text);
-    }
-    void show_and_focus(int field) override { calls.push_back("show " + std::to_string(field)); }
-    void hide(int field) override { calls.push_back("hide " + std::to_string(field)); }
-};
-
 constexpr double base_font = 10;
 
 class EditScreen : public ::testing::Test {
 protected:
     RecordingCanvas canvas;
-    FakeBoxes boxes;
     WeatherYear year;
     EditState state;
 
@@ -39,15 +28,16 @@ protected:
         year.set_year(file_year);
         year.file_name = "STATION";
         open_edit_window(state, year, julian_day(today.month, today.day, today.year));
-        paint_edit_screen(canvas, state, year, boxes, base_font);
+        fill_edit_box(state, year);
+        paint_edit_screen(canvas, state, year, base_font);
         canvas.forget();
-        boxes.calls.clear();
     }
-    // A move as the keys make it: the row first, then the new day through the scroll bar.
+    // A move as the keys make it: the row first, then the new day, the box loaded there, then the paint.
     void move_to(int row, int day) {
         state.edit_row = row;
         place_edit_window(state, year, day);
-        draw_edit_rows(canvas, state, year, boxes, base_font);
+        fill_edit_box(state, year);
+        draw_edit_rows(canvas, state, year, base_font);
     }
     int cells_drawn() const {
         const auto drawn = canvas.boxes();
@@ -67,7 +57,8 @@ TEST_F(EditScreen, FullPaintDrawsFrameRowsAndCalendar) {
     year.set_year(1998);
     year.file_name = "STATION";
     open_edit_window(state, year, julian_day(1, 10, 1998));
-    paint_edit_screen(canvas, state, year, boxes, base_font);
+    fill_edit_box(state, year);
+    paint_edit_screen(canvas, state, year, base_font);
     EXPECT_EQ(canvas.texts_of("EDIT WEATHER").size(), 1u);
     EXPECT_TRUE(canvas.texts_of("EDIT WEATHER")[0].font.bold);
     EXPECT_DOUBLE_EQ(canvas.texts_of("EDIT WEATHER")[0].font.size, 9);
@@ -79,7 +70,7 @@ TEST_F(EditScreen, FullPaintDrawsFrameRowsAndCalendar) {
     EXPECT_EQ(date_texts().back(), "Jan 19, 1998");
     EXPECT_EQ(canvas.texts_of("Jan 1998").size(), 1u);
     // The High box lies on row 10, the current day, with its text.
-    EXPECT_EQ(boxes.calls, std::vector<std::string>{"load 1 168 "});
+    EXPECT_EQ(edit_box_place(state), (EditBoxPlace{field::high, 168, ""}));
     EXPECT_EQ(state.rows_drawn_top, 1);
     EXPECT_EQ(state.cal_day, 10);
 }
@@ -122,15 +113,17 @@ TEST_F(EditScreen, AMoveInsideTheWindowRedrawsTwoCellsAndTheMark) {
     EXPECT_EQ(canvas.texts_of(" 10").size(), 1u);  // calendar: old mark off, new mark on
     EXPECT_EQ(canvas.texts_of(" 11").size(), 1u);
     EXPECT_EQ(canvas.texts_of("Jan 1998").size(), 0u);
-    EXPECT_EQ(boxes.calls, std::vector<std::string>{"load 1 182 "});
+    EXPECT_EQ(edit_box_place(state), (EditBoxPlace{field::high, 182, ""}));
 }
 
-TEST_F(EditScreen, AnotherFieldSwapsTheBoxes) {
+TEST_F(EditScreen, AnotherFieldMovesTheBoxAndRedrawsTheCellItLeft) {
     open(1998, {1, 10, 1998});
+    year.day_high[10] = "7";
     state.edit_field = field::precip;
     move_to(10, 10);
     EXPECT_EQ(cells_drawn(), 1);
-    EXPECT_EQ(boxes.calls, (std::vector<std::string>{"load 3 168 0.00", "show 3", "hide 1"}));
+    EXPECT_EQ(canvas.texts_of("7").size(), 1u);
+    EXPECT_EQ(edit_box_place(state), (EditBoxPlace{field::precip, 168, "0.00"}));
     EXPECT_TRUE(canvas.texts_of(" 10").empty());
 }
 
@@ -155,12 +148,6 @@ TEST_F(EditScreen, OnlyANewWindowRedrawsTheRows) {
     }));
     EXPECT_EQ(wipes, 5);
     EXPECT_EQ(state.rows_drawn_top, 149);
-
-    canvas.forget();
-    state.rows_frozen = true;
-    move_to(10, 100);
-    EXPECT_TRUE(canvas.boxes().empty());
-    EXPECT_TRUE(canvas.texts().empty());
 }
 
 TEST_F(EditScreen, DateColumnAcrossALeapFebruaryAndAtTheEndOfTheYear) {
@@ -176,7 +163,7 @@ TEST_F(EditScreen, DateColumnAcrossALeapFebruaryAndAtTheEndOfTheYear) {
     for (const int file_year : {1998, 2000}) {
         canvas.forget();
         open(file_year, {6, 15, 2013});
-        paint_edit_screen(canvas, state, year, boxes, base_font);
+        paint_edit_screen(canvas, state, year, base_font);
         const auto last = date_texts();
         ASSERT_EQ(last.size(), 19u);
         EXPECT_EQ(last.front(), "Dec 13," + std::string(" ") + std::to_string(file_year));

@@ -1,5 +1,5 @@
-// The plot cursor, recorded as operations: a move draws the plots again within what it changes, the date
-// box stands on the side with room, and the readout.
+// The plot cursor, recorded as operations: the date box stands on the side with room, and the readout.
+// What a step leaves on the canvas is checked in pixels (plot_cursor_pixels_test.cpp).
 #include "plots/plot_cursor.h"
 
 #include <gtest/gtest.h>
@@ -23,49 +23,6 @@ WeekScene gappy_week(int cursor) {
                       {1, 5, "58", "", 0.2}, {1, 7, "55", "39"}},
                      {{1, 2, "48", "", 0.8}, {1, 3, "49", "35", 0.5}, {1, 6, "", "36", 0.1}, {1, 7, "47", ""}}, true,
                      cursor);
-}
-
-// A move draws the plots again, as a whole drawing with the cursor on the new day leaves them, within the
-// column of the old line, the strip of the date box and the column of the new line; nothing outside.
-TEST(PlotCursorMove, DrawsThePlotsAgainWithinWhatTheMoveChanges) {
-    struct Move {
-        const char* rule;
-        int from, to;
-    };
-    const Move moves[] = {{"a step on", 3, 4}, {"a step back", 4, 3}, {"far across the week", 1, 7}, {"in place", 5, 5}};
-    for (const Move& m : moves) {
-        SCOPED_TRACE(m.rule);
-        const WeekScene scene = gappy_week(m.from);
-        PlotState state = scene.state;
-        RecordingCanvas canvas;
-        draw_weather_plots(canvas, state, scene.data());
-        PlotState fresh_state = state;
-        fresh_state.cursor_pos = m.to;
-        RecordingCanvas fresh;
-        const Readout fresh_readout = draw_weather_plots(fresh, fresh_state, scene.data()).readout;
-
-        canvas.forget();
-        EXPECT_EQ(draw_plot_cursor(canvas, state, m.to, weather_cursor(scene.data())), fresh_readout);
-        EXPECT_EQ(state.cursor_pos, m.to);
-        EXPECT_EQ(state.drawn_cursor_pos, m.to);
-
-        const double old_x = day_x(state, m.from), new_x = day_x(state, m.to);
-        std::vector<std::vector<double>> parts{{old_x - 2, 5, old_x + 2, 329}, {36, 231, 468, 244}};
-        if (m.from != m.to) parts.push_back({new_x - 2, 5, new_x + 2, 329});
-        std::vector<Op> expected;
-        for (const std::vector<double>& part : parts) {
-            expected.push_back({.kind = Op::Kind::clip, .at = part});
-            // The frame's share of the part: the background (reaching past the clip), then the bands' frames.
-            expected.push_back({.kind = Op::Kind::box, .at = {part[0] - 1, part[1] - 1, part[2] + 1, part[3] + 1},
-                                .colour = canvas.background(), .filled = true});
-            expected.push_back({.kind = Op::Kind::box, .at = {36, 6, 468, 230}, .colour = palette(Colour::black), .width = 2});
-            expected.push_back({.kind = Op::Kind::box, .at = {36, 246, 468, 328}, .colour = palette(Colour::black), .width = 2});
-            expected.insert(expected.end(), fresh.ops.begin(), fresh.ops.end());
-            expected.push_back({.kind = Op::Kind::clip_off});
-        }
-        ASSERT_EQ(canvas.ops.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(canvas.ops[i], expected[i]) << i << ": " << test::to_string(canvas.ops[i]);
-    }
 }
 
 TEST(PlotCursorDateBox, StandsRightOfTheCursorUnlessTooNearTheRightEdge) {

@@ -26,8 +26,8 @@ const ReadoutCase readout_cases[] = {
      "1.25|3.5"},
     {"a month without lows", month(85, 72.4, 60, no_highest, no_average, no_lowest, 0.3, 0.3), "85|72|60",
      "---|---|---", "0.30|0.3"},
-    {"a highest high of 0 shows no digit before its bar", month(0, -3.6, -8, -9, -12, -15, 0, 0), "|-4|-8",
-     "-9|-12|-15", "0.00|0.0"},
+    {"a highest high of 0 shows as 0", month(0, -3.6, -8, -9, -12, -15, 0, 0), "0|-4|-8", "-9|-12|-15", "0.00|0.0"},
+    {"an average and a lowest low of 0 too", month(6, 0.4, -7, 11, 5, 0, 0, 0), "6|0|-7", "11|5|0", "0.00|0.0"},
     {"a month without any data", MonthFigures{}, "---|---|---", "---|---|---", "0.00|0.0"},
 };
 

@@ -8,8 +8,10 @@ note are hostile HTML, then:
   --browser    opens the page in headless Chromium (through its remote debugging pipe) and checks what
                it shows: no console error and no missing file, every picture drawn at a size above zero,
                the summary table's cells as the printed table has them, every day of the log as the
-               year file has it, and the hostile texts shown as typed. Exits 77 (skipped) when there is
-               no Chromium. --screenshot PREFIX also saves the page at desktop and phone widths.
+               year file has it, and the hostile texts shown as typed; then the page inside a 360 px
+               frame, as a phone shows it: nothing wider than the frame but what scrolls in its own box,
+               and a long unbroken note wrapped. Exits 77 (skipped) when there is no Chromium.
+               --screenshot PREFIX also saves the page at desktop and phone widths.
 """
 import argparse
 import base64
@@ -27,6 +29,10 @@ from html_structure import check_page  # noqa: E402
 
 SKIP = 77
 HOSTILE_NOTE = "<b>'x' & y</b>"
+# As long as a note may be, without a blank to break it at.
+UNBROKEN_NOTE = "Thunderstormswithhailthengustsof60mphand"
+# Headless Chromium's window is never narrower than 500 px, so the phone's width is a frame's.
+PHONE_WIDTH = 360
 HOSTILE_NAME = "sea<t>&le 2012"
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
           "November", "December"]
@@ -65,8 +71,10 @@ def make_report(climora, data, folder):
     year = os.path.join(folder, HOSTILE_NAME + ".ftw")
     with open(os.path.join(data, "seattle-2012.ftw"), encoding="utf-8", newline="") as f:
         lines = f.read().split("\r\n")
-    # 3 January: its note becomes hostile HTML (a double quote cannot stand in a year file).
+    # 3 January: its note becomes hostile HTML (a double quote cannot stand in a year file); 4 January's
+    # a long word.
     lines[3] = re.sub(r',"[^"]*"$', ',"' + HOSTILE_NOTE + '"', lines[3])
+    lines[4] = re.sub(r',"[^"]*"$', ',"' + UNBROKEN_NOTE + '"', lines[4])
     with open(year, "w", encoding="utf-8", newline="") as f:
         f.write("\r\n".join(lines))
     compare = os.path.join(data, "seattle-2013.ftw")
@@ -94,9 +102,10 @@ class Browser:
         # The child's ends move to 5-9: above 4, so putting them at 3 and 4 cannot close one of them, and
         # single digits, as the shell's redirections take them.
         to_browser_r, from_browser_w = (self._above_four(fd) for fd in (to_browser_r, from_browser_w))
+        # Files may read files, so the test's frame can be measured from the page that holds it.
         flags = ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--hide-scrollbars", f"--user-data-dir={profile}",
-                 "--remote-debugging-pipe", "about:blank"]
+                 "--allow-file-access-from-files", "--remote-debugging-pipe", "about:blank"]
         # The shell puts the pipe's ends at fds 3 and 4, where Chromium looks for them.
         script = f'exec 3<&{to_browser_r} 4>&{from_browser_w} {to_browser_r}<&- {from_browser_w}>&-; exec "$@"'
         self.process = subprocess.Popen(["/bin/sh", "-c", script, "sh", chromium] + flags,
@@ -204,6 +213,24 @@ READ_PAGE = """JSON.stringify({
 })"""
 
 
+# The page in the phone's frame: whatever lies beyond the frame's edges, outside the boxes that scroll on
+# their own, and whether the long note's text runs over more than one line.
+READ_FRAME = """JSON.stringify((() => {
+  const page = document.getElementById('phone').contentDocument;
+  const width = page.documentElement.clientWidth;
+  const beyond = [...page.body.querySelectorAll('*')].filter(e => {
+    const box = e.parentElement.closest('.wide');
+    const r = e.getBoundingClientRect();
+    return !box && (r.left < -0.5 || r.right > width + 0.5);
+  }).map(e => e.tagName + (e.id ? '#' + e.id : '') + ' to ' + Math.round(e.getBoundingClientRect().right));
+  const note = [...page.querySelectorAll('td.note')].find(c => c.textContent === %s);
+  const lines = page.createRange();
+  lines.selectNodeContents(note);
+  return {width: width, scrollWidth: page.documentElement.scrollWidth, beyond: beyond.slice(0, 8),
+          noteLines: lines.getClientRects().length};
+})())"""
+
+
 def console_errors(events):
     errors = []
     for event in events:
@@ -244,6 +271,16 @@ def printed_rows(table):
     return rows
 
 
+def phone_frame(out):
+    """A page beside the report's folder that shows the report in a frame as wide as a phone."""
+    path = os.path.join(os.path.dirname(out), "phone.html")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8"><title>phone</title></head>'
+                '<body style="margin:0"><iframe id="phone" src="' + os.path.basename(out) + '/index.html" '
+                f'style="width:{PHONE_WIDTH}px;height:800px;border:0"></iframe></body></html>\n')
+    return path
+
+
 def check_in_browser(chromium, out, year, table, failures, screenshot):
     with tempfile.TemporaryDirectory() as profile:
         browser = Browser(chromium, profile)
@@ -259,6 +296,9 @@ def check_in_browser(chromium, out, year, table, failures, screenshot):
             errors += console_errors(browser.events)
             if screenshot:
                 browser.screenshot(screenshot + "-phone.png")
+            browser.open_page("file://" + phone_frame(out), 1280)
+            frame = json.loads(browser.evaluate(READ_FRAME % json.dumps(UNBROKEN_NOTE)))
+            errors += console_errors(browser.events)
         finally:
             browser.close()
 
@@ -269,6 +309,10 @@ def check_in_browser(chromium, out, year, table, failures, screenshot):
                        f"picture {image['src']} is not drawn: {image}")
     for image in phone["images"]:
         failures.check(0 < image["shown"][0] <= 390, f"on a phone, {image['src']} is {image['shown'][0]} wide")
+    failures.equal(frame["width"], PHONE_WIDTH, "the frame's width")
+    failures.equal(frame["scrollWidth"], PHONE_WIDTH, f"the page's width in a {PHONE_WIDTH} px frame")
+    failures.equal(frame["beyond"], [], f"what reaches past a {PHONE_WIDTH} px frame outside a box that scrolls")
+    failures.check(frame["noteLines"] > 1, f"the long note wraps at {PHONE_WIDTH} px: {frame['noteLines']} line")
     failures.check(HOSTILE_NAME in page["heading"] and HOSTILE_NAME in page["title"],
                    f"the file's name shows as typed: {page['heading']!r}")
 
@@ -286,7 +330,7 @@ def check_in_browser(chromium, out, year, table, failures, screenshot):
     for month, rows in enumerate(page["log"]):
         for cells in rows:
             high, low, prec, note = days[day]
-            want_prec = "" if float(prec) == 0 else f"{float(prec):.2f}"
+            want_prec = f"{float(prec):.2f}"  # as the printed log shows it, 0.00 on a dry day
             failures.equal(cells[1:], [high, low, want_prec, note], f"log of {MONTHS[month]}, row {cells[0]}")
             day += 1
     failures.equal(day, 366, "days in the log of 2012")

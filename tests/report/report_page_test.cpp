@@ -15,6 +15,7 @@
 #include "summary/summary_table.h"
 #include "summary/table_printout.h"
 #include "tests/summary/year_fixture.h"
+#include "tests/support/fixture_year.h"
 
 namespace climora {
 namespace {
@@ -35,13 +36,6 @@ TEST(HtmlEscaped, TextsShowAsTypedAndOpenNothing) {
         {"tab and line feed are allowed", "a\tb\nc", "a\tb\nc"},
     };
     for (const Case& c : cases) EXPECT_EQ(html_escaped(c.text), c.html) << c.rule;
-}
-
-WeatherYear fixture_year(const std::string& name) {
-    WeatherYear year;
-    year.take_data(read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + name + ".ftw").value());
-    year.file_name = name;
-    return year;
 }
 
 // The texts of the cells of each table row (th and td) of a part of the page.
@@ -77,8 +71,8 @@ std::string printed_field(const std::string& line, int end, int width) {
 
 class ReportPage : public ::testing::Test {
 protected:
-    WeatherYear year = fixture_year("seattle-2012");
-    CompareYear compare = compare_from_year(fixture_year("seattle-2013"), "seattle-2013");
+    WeatherYear year = test::fixture_year("seattle-2012");
+    CompareYear compare = compare_from_year(test::fixture_year("seattle-2013"), "seattle-2013");
 };
 
 TEST_F(ReportPage, SummaryTableCarriesThePrintedTablesTextsWithTheCompareYearBeside) {
@@ -107,20 +101,21 @@ TEST_F(ReportPage, SummaryTableCarriesThePrintedTablesTextsWithTheCompareYearBes
     EXPECT_EQ(rows[3][7], "27.70") << "January's wettest day";
 }
 
-TEST_F(ReportPage, DailyLogIsOneTablePerMonthWithEmptyCellsWhereNothingWasEntered) {
+TEST_F(ReportPage, DailyLogIsOneTablePerMonthAsThePrintedLogShowsIt) {
     year.day_high[60] = year.day_low[60] = year.day_note[60] = "";  // 29 February 2012
     year.day_prec[60] = 0;
     const std::string html = report_html(year, compare, report_pictures(year, compare));
     const auto january = row_cells(between(html, "<table id=\"log-1\">", "</table>"));
     ASSERT_EQ(january.size(), 1u + 31u);
     EXPECT_EQ(january[0], (std::vector<std::string>{"Date", "High", "Low", "Precipitation", "Note"}));
-    // The file's first line: "12.8","5.0",0,"drizzle".
-    EXPECT_EQ(january[1], (std::vector<std::string>{"<time datetime=\"2012-01-01\">Jan 1, 2012</time>", "12.8", "5.0", "",
-                                                    "drizzle"}));
+    // The file's first line: "12.8","5.0",0,"drizzle". A dry day's amount is 0.00, as on paper.
+    EXPECT_EQ(january[1], (std::vector<std::string>{"<time datetime=\"2012-01-01\">Jan 1, 2012</time>", "12.8", "5.0",
+                                                    "0.00", "drizzle"}));
     EXPECT_EQ(january[2][3], "10.90");
     const auto february = row_cells(between(html, "<table id=\"log-2\">", "</table>"));
     ASSERT_EQ(february.size(), 1u + 29u) << "a leap February";
-    EXPECT_EQ(february[29], (std::vector<std::string>{"<time datetime=\"2012-02-29\">Feb 29, 2012</time>", "", "", "", ""}));
+    EXPECT_EQ(february[29],
+              (std::vector<std::string>{"<time datetime=\"2012-02-29\">Feb 29, 2012</time>", "", "", "0.00", ""}));
     EXPECT_EQ(row_cells(between(html, "<table id=\"log-12\">", "</table>")).size(), 1u + 31u);
     EXPECT_EQ(html.find("log-13"), std::string::npos);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/support/program_run.h"
 
 namespace climora {
@@ -72,6 +74,21 @@ TEST(CommandLine, HelpAndVersion) {
                 << word << " " << kind.action << " " << kind.name;
         }
     }
+    // The words of every entry start in one column, the lines they wrap onto too.
+    const std::string help = parse_command_line({"--help"}).message;
+    std::set<std::size_t> columns;
+    std::size_t entries = 0;
+    for (std::size_t at = 0; at < help.size();) {
+        const std::size_t end = help.find('\n', at);
+        const std::string line = help.substr(at, end - at);
+        at = end + 1;
+        if (line.rfind("  ", 0) != 0 || line.rfind("       climora", 0) == 0) continue;
+        const std::size_t gap = line.find("  ", 2);
+        if (line[2] != ' ') ++entries;
+        columns.insert(line[2] == ' ' ? line.find_first_not_of(' ') : line.find_first_not_of(' ', gap));
+    }
+    EXPECT_GT(entries, job_kinds().size());
+    EXPECT_EQ(columns.size(), 1u) << help;
     for (const char* word : {"--version", "-v"}) {
         const CommandLine line = parse_command_line({word});
         EXPECT_EQ(line.outcome, Outcome::version) << word;
@@ -120,6 +137,19 @@ TEST(CommandLine, WhatCannotBeUsedIsNamed) {
         EXPECT_EQ(line.outcome, Outcome::error) << c.rule;
         EXPECT_EQ(line.message.rfind("climora: ", 0), 0u) << c.rule << ": " << line.message;
         EXPECT_NE(line.message.find(c.says), std::string::npos) << c.rule << ": " << line.message;
+    }
+}
+
+TEST(CommandLine, AnEmptyOutputNamesNoOutputForEveryJob) {
+    for (const JobKind& kind : job_kinds()) {
+        if (!(kind.options & opt_output)) continue;
+        std::vector<std::string> arguments{std::string("--") + kind.action};
+        if (*kind.name) arguments.emplace_back(kind.name);
+        arguments.insert(arguments.end(), {"a.ftw", "--output", ""});
+        if (kind.required & opt_year) arguments.insert(arguments.end(), {"--year", "2000"});
+        const CommandLine line = parse_command_line(arguments);
+        EXPECT_EQ(line.outcome, Outcome::error) << kind.action << " " << kind.name;
+        EXPECT_NE(line.message.find("no output was named"), std::string::npos) << kind.action << " " << kind.name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "shell/canvas_widget.h"
+#include "shell/compare_window.h"
 #include "tests/support/window_fixture.h"
 
 namespace climora::test {
@@ -79,7 +80,7 @@ protected:
             offered = w.findChild<QPushButton*>(QStringLiteral("r_compare"))->isEnabled();
             w.reject();
         });
-        if (!window->compare().has_compare) dialogs.paths.push_back(std::nullopt);
+        if (!window->session().compare().has_compare) dialogs.paths.push_back(std::nullopt);
         click("summ_comp");
         return shown_ && offered;
     }
@@ -102,10 +103,10 @@ TEST_F(CompareYearWindow, WithoutACompareYearTheButtonGoesStraightToTheFileDialo
     EXPECT_EQ(dialogs.file_requests[0].filter, "Weather Files (*.ftw)");
     EXPECT_EQ(dialogs.file_requests[0].preset, "*.ftw");
 
-    EXPECT_EQ(window->compare().has_compare, 1);
-    EXPECT_EQ(window->compare().cmp_name, "seattle-2012");
-    EXPECT_EQ(window->compare().cmp_year, 2012);
-    EXPECT_EQ(window->compare().cmp_day_count, 366);
+    EXPECT_EQ(window->session().compare().has_compare, 1);
+    EXPECT_EQ(window->session().compare().cmp_name, "seattle-2012");
+    EXPECT_EQ(window->session().compare().cmp_year, 2012);
+    EXPECT_EQ(window->session().compare().cmp_day_count, 366);
     EXPECT_EQ(caption(), "Climora, Current File: NEW, Compare File: seattle-2012");
     EXPECT_TRUE(remove_offered());
 }
@@ -116,8 +117,8 @@ TEST_F(CompareYearWindow, NewCompareFileReplacesTheLoadedOneAndItsCaption) {
     press_in_compare_window("n_compare");
     click("summ_comp");
     EXPECT_TRUE(shown_);
-    EXPECT_EQ(window->compare().cmp_name, "seattle-2013");
-    EXPECT_EQ(window->compare().cmp_day_count, 365);
+    EXPECT_EQ(window->session().compare().cmp_name, "seattle-2013");
+    EXPECT_EQ(window->session().compare().cmp_day_count, 365);
     EXPECT_EQ(caption(), "Climora, Current File: NEW, Compare File: seattle-2013");
     EXPECT_EQ(compare_window()->compare_choice(), CompareChoice::new_file);
     EXPECT_FALSE(compare_window()->isVisible());
@@ -128,7 +129,7 @@ TEST_F(CompareYearWindow, RemoveDropsTheCompareYearAndItsCaptionPart) {
     press_in_compare_window("r_compare");
     click("summ_comp");
     EXPECT_TRUE(shown_);
-    EXPECT_EQ(window->compare().has_compare, 0);
+    EXPECT_EQ(window->session().compare().has_compare, 0);
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
     EXPECT_EQ(dialogs.file_requests.size(), 1u);
     EXPECT_FALSE(remove_offered());
@@ -146,7 +147,7 @@ TEST_F(CompareYearWindow, CancelAndEscapeChangeNothing) {
     click("summ_comp");
     EXPECT_TRUE(shown_);
     EXPECT_EQ(compare_window()->compare_choice(), CompareChoice::cancel);
-    EXPECT_EQ(window->compare().has_compare, 1);
+    EXPECT_EQ(window->session().compare().has_compare, 1);
     EXPECT_EQ(caption(), "Climora, Current File: NEW, Compare File: seattle-2012");
     EXPECT_EQ(dialogs.file_requests.size(), 1u);
 }
@@ -160,10 +161,10 @@ TEST_F(CompareYearWindow, CancelledDialogOrUnreadableFileLeavesTheLoadedYearAsIt
         dialogs.paths.push_back(choice);
         press_in_compare_window("n_compare");
         click("summ_comp");
-        EXPECT_EQ(window->compare().has_compare, 1);
-        EXPECT_EQ(window->compare().cmp_name, "seattle-2012");
-        EXPECT_EQ(window->compare().cmp_year, 2012);
-        EXPECT_EQ(window->compare().cmp_high[1], "12.8");
+        EXPECT_EQ(window->session().compare().has_compare, 1);
+        EXPECT_EQ(window->session().compare().cmp_name, "seattle-2012");
+        EXPECT_EQ(window->session().compare().cmp_year, 2012);
+        EXPECT_EQ(window->session().compare().cmp_high[1], "12.8");
         EXPECT_EQ(caption(), "Climora, Current File: NEW, Compare File: seattle-2012");
         EXPECT_TRUE(remove_offered());
     }
@@ -173,7 +174,7 @@ TEST_F(CompareYearWindow, CancelledDialogOrUnreadableFileLeavesTheLoadedYearAsIt
 TEST_F(CompareYearWindow, FailedFirstLoadLeavesNoCompareYear) {
     dialogs.paths.push_back(std::nullopt);
     click("summ_comp");
-    EXPECT_EQ(window->compare().has_compare, 0);
+    EXPECT_EQ(window->session().compare().has_compare, 0);
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
     EXPECT_FALSE(remove_offered());
 }
@@ -184,7 +185,7 @@ TEST_F(CompareYearWindow, ReadingAWeatherFileDropsTheCompareYear) {
     dialogs.paths.push_back(seattle_2013);
     window->do_command(Command::open);
     settle();
-    EXPECT_EQ(window->compare().has_compare, 0);
+    EXPECT_EQ(window->session().compare().has_compare, 0);
     EXPECT_EQ(caption(), "Climora, Current File: SEATTLE-2013");
     window->do_command(Command::summary_table);
     settle();
@@ -200,7 +201,7 @@ TEST_F(CompareYearWindow, SaveAsAndNewKeepTheCompareYearAndItsCaptionPart) {
     window->do_command(Command::new_file);
     settle();
     EXPECT_EQ(caption(), "Climora, Current File: NEW, Compare File: seattle-2012");
-    EXPECT_EQ(window->compare().has_compare, 1);
+    EXPECT_EQ(window->session().compare().has_compare, 1);
 }
 
 TEST_F(CompareYearWindow, WindowCaptionColourAndButtonsInTwips) {

@@ -62,7 +62,7 @@ protected:
         return found;
     }
     Cell current() const {
-        const EditState& e = window->edit();
+        const EditState& e = window->session().edit();
         return {e.edit_day, e.edit_row, e.edit_field};
     }
     void key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
@@ -86,7 +86,7 @@ protected:
     // Puts the current cell on a day in a window row, as a user would: the scroll bar, then a click.
     void go_to(Cell cell) {
         const int top = cell.day - cell.row + 1;
-        scroll()->setValue(top + window->edit().edit_row - 1);
+        scroll()->setValue(top + window->session().edit().edit_row - 1);
         settle();
         press(field_x(cell.field), row_y(cell.row));
         ASSERT_EQ(current(), cell);
@@ -134,7 +134,7 @@ TEST_F(EditWindow, NavigationKeys) {
         go_to(c.from);
         key(c.key, c.mods);
         EXPECT_EQ(current(), c.to);
-        EXPECT_EQ(window->edit().edit_top_day, c.top);
+        EXPECT_EQ(window->session().edit().edit_top_day, c.top);
         EXPECT_EQ(scroll()->value(), c.to.day);
         QLineEdit* shown = visible_box();
         ASSERT_EQ(shown, box(c.to.field));
@@ -148,7 +148,7 @@ TEST_F(EditWindow, MousePicksRowAndField) {
     go_to({100, 10, field::low});
     press(field_x(0), row_y(3));  // the date column of another row: that day, same field
     EXPECT_EQ(current(), (Cell{93, 3, field::low}));
-    EXPECT_EQ(window->edit().edit_top_day, 91);
+    EXPECT_EQ(window->session().edit().edit_top_day, 91);
     press(field_x(field::note), row_y(3));
     EXPECT_EQ(current(), (Cell{93, 3, field::note}));
     ASSERT_EQ(visible_box(), box(field::note));
@@ -159,7 +159,7 @@ TEST_F(EditWindow, MousePicksRowAndField) {
     press(field_x(field::high), 308);
     press(field_x(field::high), row_y(5), Qt::RightButton);
     EXPECT_EQ(current(), (Cell{93, 3, field::note}));
-    EXPECT_EQ(window->year().day_note[93], "sunwindy");
+    EXPECT_EQ(window->session().year().day_note[93], "sunwindy");
 }
 
 TEST_F(EditWindow, TypedCharactersAreFilteredByField) {
@@ -169,7 +169,7 @@ TEST_F(EditWindow, TypedCharactersAreFilteredByField) {
     type("-3");
     EXPECT_EQ(visible_box()->text(), "3");
     key(Qt::Key_Tab);
-    EXPECT_DOUBLE_EQ(window->year().day_prec[10], 3);
+    EXPECT_DOUBLE_EQ(window->session().year().day_prec[10], 3);
 
     type("say \"hi\"");
     EXPECT_EQ(visible_box()->text(), "say hi");
@@ -177,7 +177,7 @@ TEST_F(EditWindow, TypedCharactersAreFilteredByField) {
     type(QString(41, 'n'));
     EXPECT_EQ(visible_box()->text(), QString(40, 'n'));
     key(Qt::Key_Tab);
-    EXPECT_EQ(window->year().day_note[10], std::string(40, 'n'));
+    EXPECT_EQ(window->session().year().day_note[10], std::string(40, 'n'));
 
     type("1 2x");
     EXPECT_EQ(visible_box()->text(), "12");
@@ -190,7 +190,7 @@ TEST_F(EditWindow, TypedCharactersAreFilteredByField) {
     visible_box()->clear();
     type("12.5");
     key(Qt::Key_Down);
-    EXPECT_DOUBLE_EQ(window->year().day_prec[11], 12.5);
+    EXPECT_DOUBLE_EQ(window->session().year().day_prec[11], 12.5);
     key(Qt::Key_Up);
     EXPECT_EQ(visible_box()->text(), "12.50");
 }
@@ -203,8 +203,8 @@ TEST_F(EditWindow, StoredValuesFromAFile) {
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
-    EXPECT_EQ(window->year().day_high[2], "12");
-    EXPECT_DOUBLE_EQ(window->year().day_prec[2], 0.125);
+    EXPECT_EQ(window->session().year().day_high[2], "12");
+    EXPECT_DOUBLE_EQ(window->session().year().day_prec[2], 0.125);
     // A value longer than a box takes when typed is shown and kept whole.
     go_to({1, 1, field::high});
     EXPECT_EQ(visible_box()->text(), "1234.56");
@@ -213,8 +213,8 @@ TEST_F(EditWindow, StoredValuesFromAFile) {
     EXPECT_EQ(visible_box()->text(), "1234.5");
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
-    EXPECT_EQ(window->year().day_high[1], "1234.5");
-    EXPECT_EQ(window->year().day_low[1], "-123456");
+    EXPECT_EQ(window->session().year().day_high[1], "1234.5");
+    EXPECT_EQ(window->session().year().day_low[1], "-123456");
     EXPECT_EQ(visible_box()->text(), "123456.75");
 }
 
@@ -224,9 +224,9 @@ TEST_F(EditWindow, AScrollBarMoveStoresTheBoxFirst) {
     visible_box()->setText("42");
     scroll()->setValue(200);
     settle();
-    EXPECT_EQ(window->year().day_high[100], "42");
+    EXPECT_EQ(window->session().year().day_high[100], "42");
     EXPECT_EQ(current(), (Cell{200, 10, field::high}));
-    EXPECT_EQ(visible_box()->text(), QString::fromStdString(window->year().day_high[200]));
+    EXPECT_EQ(visible_box()->text(), QString::fromStdString(window->session().year().day_high[200]));
 }
 
 // Clicks one of the scroll bar's arrows with the mouse, where the style draws it.
@@ -268,7 +268,7 @@ TEST_F(EditWindow, TypingIsStoredByAScrollBarArrowOnEveryVisit) {
         type(v.typed);
         click_arrow(scroll(), v.arrow);
         settle();
-        EXPECT_EQ(window->year().day_high[10], v.typed.toStdString());
+        EXPECT_EQ(window->session().year().day_high[10], v.typed.toStdString());
         EXPECT_EQ(current().day, v.moved_to);
 
         scroll()->setValue(10);
@@ -290,7 +290,6 @@ TEST_F(EditWindow, MovesRedrawOnlyWhatChanges) {
     key(Qt::Key_Tab);  // hides the High box: the repaint this asks for must not redraw the screen
     press(field_x(field::note), row_y(8));
     EXPECT_TRUE(row_marked(12));
-    EXPECT_TRUE(window->shell().paint_armed);
 
     go_to({100, 19, field::high});
     mark_row(12);
@@ -309,7 +308,7 @@ TEST_F(EditWindow, EditOpensOnTodayAfterALeapYearWasLeftOnItsLastDay) {
     window->do_command(Command::open);
     window->do_command(Command::edit);
     settle();
-    EXPECT_EQ(window->edit().edit_day, 166) << "15 June 2013";
+    EXPECT_EQ(window->session().edit().edit_day, 166) << "15 June 2013";
     EXPECT_EQ(scroll()->value(), 166);
 }
 
@@ -324,7 +323,7 @@ TEST_F(EditWindow, TypingSurvivesAFullRepaintAndIsSavedWhenTheWindowIsClosed) {
     EXPECT_EQ(visible_box()->text(), "42");
     dialogs.answers = {Answer::yes};
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(window->year().day_high[10], "42");
+    EXPECT_EQ(window->session().year().day_high[10], "42");
     const Result<YearData> saved = read_year_file(mine);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->day_high[10], "42");
@@ -334,7 +333,7 @@ TEST_F(EditWindow, EnteringAndLeaving) {
     edit("seattle-2013.ftw", {1, 10, 2013});
     EXPECT_EQ(current(), (Cell{10, 10, field::high}));
     EXPECT_EQ(scroll()->maximum(), 365);
-    EXPECT_FALSE(window->year().is_saved);
+    EXPECT_FALSE(window->session().year().is_saved);
     const ImageCanvas& canvas = window->canvas_widget()->canvas();
     EXPECT_EQ(canvas.pixel_at(300, 30), palette(Colour::blue));    // rows panel
     EXPECT_EQ(canvas.pixel_at(117, 43), palette(Colour::black));   // a High cell of row 1, left of its text
@@ -344,15 +343,14 @@ TEST_F(EditWindow, EnteringAndLeaving) {
     // The box takes the plain base font of the cells under it, the buttons a bold one.
     EXPECT_EQ(box(1)->font().family(), "Arial");
     EXPECT_FALSE(box(1)->font().bold());
-    EXPECT_NEAR(box(1)->font().pointSizeF(), window->startup().base_font_size, 0.01);
+    EXPECT_NEAR(box(1)->font().pointSizeF(), window->session().startup().base_font_size, 0.01);
     EXPECT_TRUE(control<QPushButton>("edit_done1")->font().bold());
 
     type("9");
     control<QPushButton>("edit_done1")->click();
     settle();
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
-    EXPECT_TRUE(window->shell().paint_armed);
-    EXPECT_EQ(window->year().day_high[10], "3.39");
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
+    EXPECT_EQ(window->session().year().day_high[10], "3.39");
     for (int f = 1; f <= 4; ++f) EXPECT_FALSE(box(f)->isVisible());
     EXPECT_FALSE(scroll()->isVisible());
     EXPECT_EQ(canvas.pixel_at(300, 100), palette(Colour::white));
@@ -383,14 +381,14 @@ TEST_F(EditWindow, PrintStoresTheBoxPrintsAndKeepsTyping) {
     settle();
     EXPECT_EQ(printers.documents.size(), 1u);
     EXPECT_EQ(printers.document_names.size(), 2u);
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::edit);
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::edit);
     EXPECT_EQ(current(), (Cell{5, 5, field::high}));
-    EXPECT_EQ(window->year().day_high[5], "315");
+    EXPECT_EQ(window->session().year().day_high[5], "315");
 }
 
 TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
     const std::string mine = edit_a_copy();
-    const YearData original = window->year();
+    const YearData original = window->session().year();
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrl_shift = Qt::ControlModifier | Qt::ShiftModifier;
     auto shows = [&](Cell cell, const std::string& text) {
         EXPECT_EQ(current(), cell);
@@ -409,10 +407,10 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
 
     key(Qt::Key_Z, ctrl);  // the typing is stored, then taken back
     shows({118, 10, field::low}, original.day_low[118]);
-    EXPECT_EQ(window->year().day_low[118], original.day_low[118]);
+    EXPECT_EQ(window->session().year().day_low[118], original.day_low[118]);
     key(Qt::Key_Z, ctrl);  // back across the scroll
     shows({100, 10, field::low}, original.day_low[100]);
-    EXPECT_EQ(window->edit().edit_top_day, 91);
+    EXPECT_EQ(window->session().edit().edit_top_day, 91);
     key(Qt::Key_Z, ctrl);
     shows({100, 10, field::high}, original.day_high[100]);
     key(Qt::Key_Z, ctrl);  // nothing more to take back
@@ -431,12 +429,12 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
     window->do_command(Command::edit);
     settle();
     key(Qt::Key_Z, ctrl);
-    EXPECT_EQ(window->year().day_high[100], original.day_high[100]);
+    EXPECT_EQ(window->session().year().day_high[100], original.day_high[100]);
     EXPECT_EQ(visible_box()->text().toStdString(), original.day_high[100]);
-    EXPECT_EQ(window->edit().edit_field, field::high);
-    EXPECT_EQ(window->edit().edit_day, 100);
+    EXPECT_EQ(window->session().edit().edit_field, field::high);
+    EXPECT_EQ(window->session().edit().edit_day, 100);
     key(Qt::Key_Y, ctrl);
-    EXPECT_FALSE(window->year().is_saved);
+    EXPECT_FALSE(window->session().year().is_saved);
 
     control<QPushButton>("edit_done1")->click();
     settle();
@@ -454,7 +452,7 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
     window->do_command(Command::edit);
     settle();
     key(Qt::Key_Z, ctrl);
-    EXPECT_EQ(window->year().day_high[100], "77");
+    EXPECT_EQ(window->session().year().day_high[100], "77");
 }
 
 // Pasting (Ctrl+V) passes the clipboard through the filter typing passes: each field keeps only the

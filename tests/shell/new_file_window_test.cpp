@@ -20,7 +20,7 @@ protected:
         settle();
     }
     bool day_is_empty(int day) const {
-        const WeatherYear& y = window->year();
+        const WeatherYear& y = window->session().year();
         const auto d = static_cast<std::size_t>(day);
         return y.day_high[d].empty() && y.day_low[d].empty() && y.day_prec[d] == 0 && y.day_note[d].empty();
     }
@@ -54,7 +54,7 @@ TEST_F(NewFileWindow, KeysStepTheYearBackAndOn) {
         QTest::keyClick(bar, key);
         settle();
         EXPECT_EQ(bar->value(), year) << QKeySequence(key).toString().toStdString();
-        EXPECT_EQ(window->year().file_year, year);
+        EXPECT_EQ(window->session().year().file_year, year);
     }
 }
 
@@ -70,12 +70,12 @@ TEST_F(NewFileWindow, OkEmptiesTheDaysOfTheChosenYear) {
         EXPECT_EQ(control<QLabel>("nlabel")->text().toStdString(), " " + std::to_string(c.year));
         control<QPushButton>("new_done")->click();
         settle();
-        EXPECT_EQ(window->year().file_year, c.year);
-        EXPECT_EQ(window->year().day_count, c.emptied);
+        EXPECT_EQ(window->session().year().file_year, c.year);
+        EXPECT_EQ(window->session().year().day_count, c.emptied);
         for (int day = 1; day <= c.emptied; ++day) ASSERT_TRUE(day_is_empty(day)) << day;
         EXPECT_EQ(day_is_empty(366), c.emptied == 366);  // day 366 of a common year is not touched
-        EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
-        EXPECT_EQ(window->year().file_name, "NEW");
+        EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
+        EXPECT_EQ(window->session().year().file_name, "NEW");
         EXPECT_FALSE(control<QScrollBar>("nscroll")->isVisible());
         EXPECT_EQ(window->canvas_widget()->canvas().pixel_at(230, 160), palette(Colour::white));
     }
@@ -88,7 +88,7 @@ TEST_F(NewFileWindow, AYearOutsideTheBarMovesToTheNearerEnd) {
         const std::string file = path("far-" + std::to_string(year) + ".ftw");
         ASSERT_EQ(test::reason_of(write_year_file(file, data)), "");
         start_new(file);
-        EXPECT_EQ(window->year().file_year, moved) << year;
+        EXPECT_EQ(window->session().year().file_year, moved) << year;
         EXPECT_EQ(control<QScrollBar>("nscroll")->value(), moved) << year;
         EXPECT_EQ(control<QLabel>("nlabel")->text().toStdString(), " " + std::to_string(moved)) << year;
     }

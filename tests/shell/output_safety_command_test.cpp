@@ -103,6 +103,11 @@ TEST_F(OutputSafetyCommand, BadInputsAndOutputsFailAndTouchNothing) {
     write("absurd.ftw", year_with_first_record("\"5.0\",\"-2.8\",1.7976931348623157E+308,\"sun\""));
     write("open-quote.ftw", year_with_first_record("\"5.0\",\"-2.8\",0,\"sun"));
     write("junk.ftw", "2012 junk\r\n");
+    // Year files the run's user could write over: only the year in them keeps them.
+    copy("seattle-2012.ftw", "kept-2012.txt");
+    copy("seattle-2012.ftw", "kept-2012.png");
+    for (const char* year : {"cmp.ftw", "kept-2012.txt", "kept-2012.png"}) ::chmod(spath(year).c_str(), 0666);
+    ASSERT_EQ(::symlink(spath("no-such-folder").c_str(), spath("dangling").c_str()), 0);
 
     struct Case {
         const char* rule;
@@ -134,6 +139,16 @@ TEST_F(OutputSafetyCommand, BadInputsAndOutputsFailAndTouchNothing) {
          "junk.ftw: The year line holds '2012 junk', which is not a year"},
         {"a missing input, named once", {"--print", "log", path("none.ftw"), "--output", path("e.txt")},
          "climora: " + spath("none.ftw") + ": No such file or directory\n"},
+        {"CSV over another year file", {"--export", "csv", y, "--output", path("cmp.ftw")},
+         "cmp.ftw holds a weather year (2012); --force writes over it"},
+        {"a text printout over another year file", {"--print", "log", y, "--output", path("cmp.ftw")},
+         "cmp.ftw holds a weather year (2012)"},
+        {"a text printout over a year file of any name", {"--print", "table", y, "--output", path("kept-2012.txt")},
+         "kept-2012.txt holds a weather year (2012)"},
+        {"a picture over a year file", {"--export", "summary-plots", y, "--output", path("kept-2012.png")},
+         "kept-2012.png holds a weather year"},
+        {"a report into a link to nowhere", {"--export", "report", y, "--output", path("dangling")},
+         spath("dangling") + " is a link to " + spath("no-such-folder") + ", which does not exist"},
         {"normals into a missing folder, named once",
          {"--normals", y, "--year", "2000", "--output", path("no/n.ftw")},
          "climora: " + spath("no/n.ftw") + ": No such file or directory\n"},
@@ -146,6 +161,56 @@ TEST_F(OutputSafetyCommand, BadInputsAndOutputsFailAndTouchNothing) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << c.rule << ": " << run.err;
         EXPECT_EQ(snapshot(), before) << c.rule;
     }
+}
+
+TEST_F(OutputSafetyCommand, ForceWritesOverAYearFileAndAnInputIsReadByTheNameGiven) {
+    copy("seattle-2012.ftw", "index.html");
+    for (const char* year : {"cmp.ftw", "index.html"}) ::chmod(spath(year).c_str(), 0666);
+    struct Case {
+        const char* rule;
+        QStringList arguments;
+        QString output;
+        std::string holds;
+    };
+    const Case cases[] = {
+        {"CSV over a year file, forced", {"--export", "csv", path("year.ftw"), "--force", "--output", path("cmp.ftw")},
+         path("cmp.ftw"), "date,high,low,precipitation,note\r\n2013-01-01,"},
+        {"a printout over a year file, forced",
+         {"--print", "log", path("year.ftw"), "--force", "--output", path("index.html")}, path("index.html"),
+         "Jan  1, 2013"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = climora(c.arguments);
+        ASSERT_EQ(run.status, 0) << c.rule << ": " << run.err;
+        EXPECT_NE(contents(c.output.toStdString()).find(c.holds), std::string::npos) << c.rule;
+    }
+
+    // A name without .ftw that exists is the file read; one that does not gets .ftw.
+    ASSERT_TRUE(QFile::remove(path("index.html")));
+    copy("seattle-2012.ftw", "index.html");
+    const ProgramRun given = climora({"--export", "csv", path("index.html"), "--output", "-"});
+    EXPECT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(given.out.substr(34, 11), "2012-01-01,") << given.out.substr(0, 60);
+    const ProgramRun checked = climora({"--check", path("index.html")});
+    EXPECT_NE(checked.status, 2) << checked.err;
+    const ProgramRun appended = climora({"--export", "csv", path("year"), "--output", "-"});
+    EXPECT_EQ(appended.status, 0) << appended.err;
+    EXPECT_EQ(appended.out.substr(34, 11), "2013-01-01,");
+}
+
+TEST_F(OutputSafetyCommand, AClosedStandardOutputIsSaidToBeClosed) {
+    test::RunSetting closed = test::offscreen();
+    closed.in_child = [] { ::close(STDOUT_FILENO); };
+    for (const QStringList& arguments :
+         {QStringList{"--print", "log", path("year.ftw"), "--output", "-"},
+          QStringList{"--print", "table", path("year.ftw"), "--output", "-"},
+          QStringList{"--export", "csv", path("year.ftw"), "--output", "-"}}) {
+        const test::ProgramRun run = test::run_program(arguments, closed);
+        const std::string shown = arguments.join(' ').toStdString();
+        EXPECT_EQ(run.status, 1) << shown;
+        EXPECT_EQ(run.err, "climora: standard output is closed; nothing was written\n") << shown;
+    }
+    EXPECT_EQ(contents(spath("year.ftw")), contents(CLIMORA_TEST_DATA "/seattle-2013.ftw")) << "the input is untouched";
 }
 
 // The jobs that make a year file write it as the others write theirs: "-" is standard output, never a file

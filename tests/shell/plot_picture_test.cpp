@@ -11,16 +11,10 @@
 #include <variant>
 
 #include "data/year_file.h"
+#include "tests/support/fixture_year.h"
 
 namespace climora {
 namespace {
-
-WeatherYear fixture_year(const std::string& name) {
-    WeatherYear year;
-    year.take_data(read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + name + ".ftw").value());
-    year.file_name = name;
-    return year;
-}
 
 const PictureSize size{1280, 700};
 
@@ -65,8 +59,8 @@ double block_difference(const QImage& a, const QImage& b) {
 
 class PlotPicture : public ::testing::Test {
 protected:
-    WeatherYear year = fixture_year("seattle-2012");
-    CompareYear compare = compare_from_year(fixture_year("seattle-2013"), "seattle-2013");
+    WeatherYear year = test::fixture_year("seattle-2012");
+    CompareYear compare = compare_from_year(test::fixture_year("seattle-2013"), "seattle-2013");
     CompareYear none;
     const Date today{6, 15, 2013};
 };

@@ -31,7 +31,7 @@ protected:
         settle();
     }
     QScrollBar* pscroll() const { return control<QScrollBar>("pscroll"); }
-    int cursor() const { return window->plot().cursor_pos; }
+    int cursor() const { return window->session().plots().state().cursor_pos; }
     // A key pressed where the keyboard is: on whatever control has the focus.
     void press_on_focus(Qt::Key key) {
         QWidget* focus = QApplication::focusWidget();
@@ -130,7 +130,7 @@ TEST_F(PlotScreensWindow, ACursorWalkedAwayAndBackLeavesTheFreshDrawing) {
             if (with_compare) {
                 dialogs.paths.push_back(data_dir + "/seattle-2012.ftw");
                 mouse_click("boverlay");
-                ASSERT_TRUE(window->compare().has_compare);
+                ASSERT_TRUE(window->session().compare().has_compare);
             }
             for (Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
                                 Qt::Key_Right, Qt::Key_Left}) {

@@ -51,8 +51,8 @@ protected:
         tick();
     }
     void tick() {
-        window->keep_recovery_copy_if_changed();
-        window->recovery().flush();
+        window->session().keep_recovery_copy_if_changed();
+        window->session().recovery().flush();
     }
     std::vector<std::string> copies() const { return copies_in(recovery_dir); }
     std::string high_of_day_10_on_disk() const {
@@ -131,7 +131,7 @@ TEST_F(RecoveryWindow, EnteringAndLeavingTheEditScreenWritesNoCopy) {
     settle();
     click("edit_done1");
     tick();
-    EXPECT_FALSE(window->year().is_saved);
+    EXPECT_FALSE(window->session().year().is_saved);
     EXPECT_TRUE(copies().empty());
 }
 
@@ -150,16 +150,16 @@ TEST_F(RecoveryWindow, OpeningAYearWithACopyOffersRestoreDiscardOrLater) {
     EXPECT_EQ(offer.text.rfind("Unsaved changes to " + year_path + " from ", 0), 0u) << offer.text;
     EXPECT_NE(offer.text.find(" were recovered. Restore them?"), std::string::npos);
     EXPECT_EQ(offer.text.find("changed on disk"), std::string::npos);
-    EXPECT_EQ(window->year().day_high[10], "3.3");
-    EXPECT_TRUE(window->year().is_saved);
+    EXPECT_EQ(window->session().year().day_high[10], "3.3");
+    EXPECT_TRUE(window->session().year().is_saved);
     EXPECT_EQ(copies().size(), 1u);
 
     // Restore, through Open: the typed year, unsaved, under its own name; Save writes it and clears the copy.
     dialogs.answers = {Answer::restore};
     dialogs.paths = {year_path};
     window->do_command(Command::open);
-    EXPECT_EQ(window->year().day_high[10], "77.7");
-    EXPECT_FALSE(window->year().is_saved);
+    EXPECT_EQ(window->session().year().day_high[10], "77.7");
+    EXPECT_FALSE(window->session().year().is_saved);
     EXPECT_EQ(window->windowTitle().toStdString(), "Climora, Current File: MINE");
     tick();
     EXPECT_EQ(copies().size(), 1u) << "the restored copy is the window's own now";
@@ -172,7 +172,7 @@ TEST_F(RecoveryWindow, OpeningAYearWithACopyOffersRestoreDiscardOrLater) {
     window.reset();
     dialogs.answers = {Answer::discard};
     start(year_path, {1, 10, 2013});
-    EXPECT_EQ(window->year().day_high[10], "77.7");
+    EXPECT_EQ(window->session().year().day_high[10], "77.7");
     EXPECT_TRUE(copies().empty());
 }
 
@@ -181,9 +181,9 @@ TEST_F(RecoveryWindow, StartingWithoutAFileOffersCopiesOfAnyYearAndOfAnUnnamedOn
     window.reset();
     dialogs.answers = {Answer::restore};
     start("", {1, 10, 2013});
-    EXPECT_EQ(window->year().day_high[10], "77.7");
-    EXPECT_EQ(window->year().file_path, year_path);
-    EXPECT_FALSE(window->year().is_saved);
+    EXPECT_EQ(window->session().year().day_high[10], "77.7");
+    EXPECT_EQ(window->session().year().file_path, year_path);
+    EXPECT_FALSE(window->session().year().is_saved);
 
     // A new year, typed into and never named, comes back as NEW.
     dialogs.answers = {Answer::no};
@@ -195,9 +195,9 @@ TEST_F(RecoveryWindow, StartingWithoutAFileOffersCopiesOfAnyYearAndOfAnUnnamedOn
     window.reset();
     dialogs.answers = {Answer::restore};
     start("", {1, 10, 2013});
-    EXPECT_NE(dialogs.messages.back().text.find("Unsaved changes to NEW from "), std::string::npos);
-    EXPECT_EQ(window->year().file_name, "NEW");
-    EXPECT_EQ(window->year().day_high[10], "5");
+    EXPECT_NE(dialogs.messages.back().text.find("Unsaved changes to a new year (2013) from "), std::string::npos);
+    EXPECT_EQ(window->session().year().file_name, "NEW");
+    EXPECT_EQ(window->session().year().day_high[10], "5");
 }
 
 TEST_F(RecoveryWindow, AFileChangedOnDiskSinceTheChangesBeganIsNamedInTheOffer) {
@@ -224,8 +224,8 @@ TEST_F(RecoveryWindow, AnUnreadableCopyIsNamedKeptAndNeverUsed) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("The recovery copy " + copy + " cannot be read"), std::string::npos)
         << dialogs.messages[0].text;
-    EXPECT_EQ(window->year().day_high[10], "3.3");
-    EXPECT_TRUE(window->year().is_saved);
+    EXPECT_EQ(window->session().year().day_high[10], "3.3");
+    EXPECT_TRUE(window->session().year().is_saved);
     EXPECT_EQ(copies(), std::vector<std::string>{copy});
 }
 
@@ -239,7 +239,7 @@ TEST_F(RecoveryWindow, TwoWindowsOnOneYearKeepTheirOwnCopiesAndLeaveTheOthers) {
     // The second saves: only its own copy goes.
     window->save_from_menu();
     ASSERT_EQ(copies().size(), 1u);
-    EXPECT_EQ(copies()[0], first->recovery().own_copy_path());
+    EXPECT_EQ(copies()[0], first->session().recovery().own_copy_path());
     // The first exits without saving: its copy goes, the file keeps the second's save.
     dialogs.answers = {Answer::no};
     first->do_command(Command::exit);

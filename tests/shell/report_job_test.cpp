@@ -48,7 +48,7 @@ TEST(ReportWrite, ANameSwappedForALinkOrAPipeAfterTheFirstCheckIsRefused) {
     };
     const Case cases[] = {
         {"the first picture, a link out of the folder", "summary-plots.svg", outside,
-         "summary-plots.svg is a link; a report writes only plain files of its own into its folder"},
+         "summary-plots.svg is a link; the job writes only plain files of its own into its folder"},
         {"the page, written last, a link to the input", "index.html", input, "this is the input file"},
         {"a picture, a pipe", "weather-06.svg", "", "weather-06.svg is a pipe"},
     };
@@ -57,7 +57,7 @@ TEST(ReportWrite, ANameSwappedForALinkOrAPipeAfterTheFirstCheckIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         const std::string folder = dir.file("site" + std::to_string(++n));
-        const Result<DrawnReport> drawn = draw_report(folder, years, {input});
+        const Result<DrawnReport> drawn = draw_report(folder, years, {input}, false);
         ASSERT_EQ(test::reason_of(drawn), "");
 
         ASSERT_TRUE(std::filesystem::create_directory(folder));

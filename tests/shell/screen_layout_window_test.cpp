@@ -56,7 +56,7 @@ TEST_F(WorkingScreenLayout, EveryControlIsWholeAndClickableOnCommonScreens) {
             auto* ok = control<QAbstractButton>(screen.ok);
             QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(ok->width() / 2, ok->height() - 2));
             settle();
-            EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle) << "OK took the click";
+            EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle) << "OK took the click";
         }
         window.reset();
     }

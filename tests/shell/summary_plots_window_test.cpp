@@ -37,9 +37,10 @@ protected:
     Rgb pixel(double x, double y) { return static_cast<ImageCanvas&>(window->canvas()).pixel_at(x, y); }
     // The middle of the current year's high range of a month, where its vertical line runs.
     Rgb high_range_pixel(int month, double shift = 0) {
-        const MonthFigures& f = window->summary_stats().sets[1].months[static_cast<std::size_t>(month)];
+        const MonthFigures& f =
+            window->session().plots().month_figures().of(DataSet::current).months[static_cast<std::size_t>(month)];
         const double middle = (f[Figure::highest_high] + f[Figure::lowest_high]) / 2;
-        return pixel(month_x(month) + shift, temp_y(window->plot(), middle));
+        return pixel(month_x(month) + shift, temp_y(window->session().plots().state(), middle));
     }
     // The printed document's texts.
     std::vector<std::string> printed_texts(std::size_t document) const {
@@ -67,9 +68,9 @@ TEST_F(SummaryPlotsWindow, CommandDrawsTheMonthsWithTheCursorOnThisMonth) {
 TEST_F(SummaryPlotsWindow, CursorWalksTheMonthsAndLeavesNoGlyphCut) {
     open_plots();
     press(Qt::Key_Left, 2);
-    EXPECT_EQ(window->plot().cursor_pos, 4);
+    EXPECT_EQ(window->session().plots().state().cursor_pos, 4);
     EXPECT_EQ(readout(0), "April");
-    EXPECT_EQ(window->plot().period_first, 2) << "the months are no period to move";
+    EXPECT_EQ(window->session().plots().state().period_first, 2) << "the months are no period to move";
     // June's range line stood under the cursor line that was erased; it is whole again.
     EXPECT_EQ(high_range_pixel(6), palette(Colour::light_blue));
     press(Qt::Key_Left, 5);
@@ -80,7 +81,7 @@ TEST_F(SummaryPlotsWindow, CursorWalksTheMonthsAndLeavesNoGlyphCut) {
 TEST_F(SummaryPlotsWindow, CompareYearStandsBesideTheCurrentOneAndReadsOut) {
     open_plots();
     load_compare();
-    ASSERT_TRUE(window->summary_stats().with_compare);
+    ASSERT_TRUE(window->session().plots().month_figures().with_compare);
     EXPECT_TRUE(control<QLabel>("slabel4")->isVisible());
     EXPECT_FALSE(readout(4).empty());
     EXPECT_EQ(high_range_pixel(3, -5), palette(Colour::light_blue)) << "the current year left of the month";
@@ -109,7 +110,7 @@ TEST_F(SummaryPlotsWindow, PrintDrawsTwoPagesOfThePlotsThatAreUp) {
         EXPECT_TRUE(has(texts, c.time_label));
         EXPECT_TRUE(has(texts, "Temperature ("));
         EXPECT_TRUE(has(texts, "Precipitation ("));
-        EXPECT_EQ(window->shell().screen_mode, screen_of(c.command)) << "the screen stays up";
+        EXPECT_EQ(window->session().shell().screen_mode, screen_of(c.command)) << "the screen stays up";
         window.reset();
         printers.drawings.clear();
         printers.document_names.clear();
@@ -128,7 +129,7 @@ TEST_F(SummaryPlotsWindow, CancelPrintsNothingAndAFailingPrinterIsReported) {
     click("plot_done0");
     ASSERT_EQ(dialogs.messages.size(), 3u);
     EXPECT_EQ(dialogs.messages[2].text, "The summary plots could not be printed.");
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::summary_plots);
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::summary_plots);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "qt/image_canvas.h"
+#include "shell/layout.h"
 #include "shell/canvas_widget.h"
 #include "summary/table_printout.h"
 #include "tests/support/window_fixture.h"
@@ -46,9 +47,19 @@ protected:
     }
 };
 
+TEST(SummaryTableButtons, StandCentredUnderThePanelWithEvenGaps) {
+    const std::array<UnitRect, 4> row{layout::summ_diff, layout::summ_comp, layout::summ_done, layout::summ_print};
+    constexpr double panel_left = 40, panel_right = 600;  // columns 6 to 76
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        EXPECT_EQ(row[i].top, row[0].top);
+        EXPECT_EQ(row[i].left - (row[i - 1].left + row[i - 1].width), row[1].left - (row[0].left + row[0].width)) << i;
+    }
+    EXPECT_EQ(row.front().left - panel_left, panel_right - (row.back().left + row.back().width));
+}
+
 TEST_F(SummaryTableScreen, CommandShowsItsButtonsAndPaintDrawsThePanel) {
     open_table();
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::summary_table);
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::summary_table);
     for (const char* name : {"summ_comp", "summ_print", "summ_done"}) EXPECT_TRUE(control<QPushButton>(name)->isVisible());
     // The panel's face left of the labels, and its shadow right of it.
     EXPECT_EQ(pixel(44, 200), palette(Colour::blue));
@@ -66,7 +77,7 @@ TEST_F(SummaryTableScreen, CommandShowsItsButtonsAndPaintDrawsThePanel) {
 TEST_F(SummaryTableScreen, OkAndEscapeReturnToTheIdleScreen) {
     open_table();
     click("summ_done");
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
     for (const char* name : {"summ_comp", "summ_print", "summ_done"}) EXPECT_FALSE(control<QPushButton>(name)->isVisible());
     EXPECT_EQ(pixel(44, 200), palette(Colour::white));
 
@@ -77,7 +88,7 @@ TEST_F(SummaryTableScreen, OkAndEscapeReturnToTheIdleScreen) {
     QApplication::sendEvent(window.get(), &escape);
     QApplication::sendEvent(window.get(), &press);
     settle();
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
 }
 
 TEST_F(SummaryTableScreen, PrintSendsTheTableLinesAfterThePrompt) {
@@ -92,9 +103,9 @@ TEST_F(SummaryTableScreen, PrintSendsTheTableLinesAfterThePrompt) {
     EXPECT_EQ(dialogs.messages[0].icon, Icon::exclamation);
     EXPECT_EQ(dialogs.messages[0].buttons, Buttons::ok_cancel);
     ASSERT_EQ(printers.documents.size(), 1u);
-    EXPECT_EQ(printers.documents[0], printed_text(summary_table_lines(window->year(), window->compare())));
+    EXPECT_EQ(printers.documents[0], printed_text(summary_table_lines(window->session().year(), window->session().compare())));
     EXPECT_NE(printers.documents[0].find("Compare File: seattle-2012"), std::string::npos);
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::summary_table);
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::summary_table);
 }
 
 TEST_F(SummaryTableScreen, CancelledPromptOrPrintDialogPrintsNothing) {
@@ -107,7 +118,7 @@ TEST_F(SummaryTableScreen, CancelledPromptOrPrintDialogPrintsNothing) {
     click("summ_print");
     EXPECT_EQ(printers.document_names.size(), 1u);
     EXPECT_TRUE(printers.documents.empty());
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::summary_table);
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::summary_table);
 }
 
 TEST_F(SummaryTableScreen, APrinterThatFailsIsReported) {
@@ -117,7 +128,7 @@ TEST_F(SummaryTableScreen, APrinterThatFailsIsReported) {
     click("summ_print");
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].text, "The monthly summary table could not be printed.");
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::summary_table);
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::summary_table);
 }
 
 TEST_F(SummaryTableScreen, DifferencesToggleFromTheKeyboardShowsItsStateAndPrintsWhatIsShown) {
@@ -143,7 +154,7 @@ TEST_F(SummaryTableScreen, DifferencesToggleFromTheKeyboardShowsItsStateAndPrint
     click("summ_print");
     ASSERT_EQ(printers.documents.size(), 1u);
     EXPECT_EQ(printers.documents[0],
-              printed_text(summary_table_lines(window->year(), window->compare(), TableView::differences)));
+              printed_text(summary_table_lines(window->session().year(), window->session().compare(), TableView::differences)));
     EXPECT_NE(printers.documents[0].find("Current minus Compare File: seattle-2012"), std::string::npos);
 
     // With the focus on it, the space bar lets it up again.
@@ -172,7 +183,7 @@ TEST_F(SummaryTableScreen, RemovingTheCompareYearLetsTheDifferencesGo) {
     ASSERT_TRUE(control<QPushButton>("summ_diff")->isChecked());
     QTimer::singleShot(0, window.get(), [this] { control<QPushButton>("r_compare")->click(); });
     click("summ_comp");
-    ASSERT_FALSE(window->compare().has_compare);
+    ASSERT_FALSE(window->session().compare().has_compare);
     EXPECT_FALSE(control<QPushButton>("summ_diff")->isEnabled());
     EXPECT_FALSE(control<QPushButton>("summ_diff")->isChecked());
 
@@ -187,10 +198,10 @@ TEST_F(SummaryTableScreen, SummaryPlotsCommandComputesTheMonthlyStatistics) {
     start(data_dir + "/seattle-2013.ftw");  // today is 15 June 2013
     window->do_command(Command::summary_plots);
     settle();
-    const MonthStats& stats = window->summary_stats();
-    EXPECT_EQ(window->plot().cursor_pos, 6);
+    const MonthStats& stats = window->session().plots().month_figures();
+    EXPECT_EQ(window->session().plots().state().cursor_pos, 6);
     EXPECT_EQ(stats.sets[1].year.highest_high, 33.9);
-    EXPECT_EQ(window->plot().plot_temp_max, 33.9);
+    EXPECT_EQ(window->session().plots().state().plot_temp_max, 33.9);
     EXPECT_EQ(stats.sets[1].months[1][Figure::highest_high], 11.7);
 }
 

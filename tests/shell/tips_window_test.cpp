@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "shell/canvas_widget.h"
-#include "shell/tool_tips.h"
+#include "session/tool_tips.h"
 #include "tests/support/window_fixture.h"
 
 namespace climora::test {
@@ -65,7 +65,7 @@ TEST_F(TipsTest, PassingQuicklyOverSeveralButtonsShowsOnlyTheLast) {
     tick();
     EXPECT_TRUE(tip()->isVisible());
     EXPECT_EQ(tip()->text(), QStringLiteral("Edit Weather File"));
-    EXPECT_EQ(window->tips().tip_shown, 3);
+    EXPECT_EQ(window->session().tips().tip_shown, 3);
 }
 
 TEST_F(TipsTest, TipShowsOncePerVisitAndAgainAfterLeaving) {
@@ -81,7 +81,7 @@ TEST_F(TipsTest, TipShowsOncePerVisitAndAgainAfterLeaving) {
     move_over_panel();
     EXPECT_FALSE(tip()->isVisible());
     EXPECT_FALSE(timer()->isActive());
-    EXPECT_EQ(window->tips().tip_shown, no_tip);
+    EXPECT_EQ(window->session().tips().tip_shown, no_tip);
     move_over_button(6);
     EXPECT_TRUE(timer()->isActive());
     tick();

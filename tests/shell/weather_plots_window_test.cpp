@@ -11,8 +11,9 @@
 
 #include "data/day_texts.h"
 #include "qt/image_canvas.h"
+#include "shell/compare_window.h"
 #include "shell/display_window.h"
-#include "shell/settings_file.h"
+#include "session/settings_file.h"
 #include "tests/support/window_fixture.h"
 
 namespace climora::test {
@@ -40,7 +41,7 @@ protected:
     }
     Rgb pixel(double x, double y) { return static_cast<ImageCanvas&>(window->canvas()).pixel_at(x, y); }
     void expect_period(int first, int last, int cursor) {
-        const PlotState& plot = window->plot();
+        const PlotState& plot = window->session().plots().state();
         EXPECT_EQ(plot.period_first, first);
         EXPECT_EQ(plot.period_last, last);
         EXPECT_EQ(plot.cursor_pos, cursor);
@@ -65,7 +66,7 @@ TEST_F(WeatherPlotsWindow, CommandPlacesAMonthEndingTodayAndPaintsTheScreen) {
     EXPECT_EQ(pscroll()->pageStep(), 5);
     EXPECT_EQ(readout(0), "Jun 15, 2013");
     for (int i = 0; i < 7; ++i) EXPECT_EQ(plabel(i)->isVisible(), i < 4) << "plabel" << i;
-    EXPECT_EQ(readout(3), precipitation_text(window->year().day_prec[166]));
+    EXPECT_EQ(readout(3), precipitation_text(window->session().year().day_prec[166]));
 
     // The panel, the yellow background and a white plotting area are on the canvas.
     EXPECT_EQ(pixel(480, 170), palette(Colour::black));
@@ -98,7 +99,7 @@ TEST_F(WeatherPlotsWindow, ScrollBarMovesTheCursorAndPushesThePeriodAtItsEnds) {
         open_plots(c.display_period, c.today);
         press(c.key, c.presses);
         expect_period(c.first, c.last, c.cursor);
-        const Date day = calendar_date(window->year().first_day + c.cursor - 1);
+        const Date day = calendar_date(window->session().year().first_day + c.cursor - 1);
         EXPECT_EQ(readout(0), std::string(month_abbr[static_cast<std::size_t>(day.month)]) + " " +
                                   std::to_string(day.day) + ", 2013");
         window.reset();
@@ -115,7 +116,7 @@ TEST_F(WeatherPlotsWindow, DisplayChoiceTakesEffectAtOnceAndOkPlacesThePeriodAtT
         EXPECT_EQ(w.windowTitle().toStdString(), "Display Period");
         EXPECT_TRUE(w.findChild<QRadioButton*>("pnew1")->isChecked());
         w.findChild<QRadioButton*>("pnew0")->click();
-        EXPECT_EQ(window->plots().display_period(), DisplayPeriod::week) << "before OK";
+        EXPECT_EQ(window->session().plots().display_period(), DisplayPeriod::week) << "before OK";
         w.reject();  // Escape does not leave it
         EXPECT_TRUE(w.isVisible());
         checked = true;
@@ -137,15 +138,15 @@ TEST_F(WeatherPlotsWindow, CompareButtonLoadsAndRemovesKeepingThePeriod) {
     press(Qt::Key_Left, 2);
     dialogs.paths.push_back(seattle_2012);
     click("boverlay");
-    ASSERT_EQ(window->compare().has_compare, 1);
+    ASSERT_EQ(window->session().compare().has_compare, 1);
     expect_period(136, 166, 164);
     for (int i = 4; i < 7; ++i) EXPECT_TRUE(plabel(i)->isVisible()) << "plabel" << i;
-    EXPECT_EQ(readout(4), window->compare().cmp_high[164].empty() ? "---" : window->compare().cmp_high[164]);
-    EXPECT_EQ(window->period_figures().compare.high_count, 31);
+    EXPECT_EQ(readout(4), window->session().compare().cmp_high[164].empty() ? "---" : window->session().compare().cmp_high[164]);
+    EXPECT_EQ(window->session().plots().period_figures().compare.high_count, 31);
 
     when_shown<CompareWindow>("compare", [](CompareWindow& w) { w.findChild<QPushButton*>("r_compare")->click(); });
     click("boverlay");
-    EXPECT_EQ(window->compare().has_compare, 0);
+    EXPECT_EQ(window->session().compare().has_compare, 0);
     expect_period(136, 166, 164);
     for (int i = 4; i < 7; ++i) EXPECT_FALSE(plabel(i)->isVisible()) << "plabel" << i;
 }
@@ -153,7 +154,7 @@ TEST_F(WeatherPlotsWindow, CompareButtonLoadsAndRemovesKeepingThePeriod) {
 TEST_F(WeatherPlotsWindow, OkLeavesForTheIdleScreen) {
     open_plots();
     click("plot_done1");
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
     for (const char* name : {"plot_done0", "plot_done1", "bdisplay", "boverlay"})
         EXPECT_FALSE(control<QPushButton>(name)->isVisible()) << name;
     EXPECT_FALSE(pscroll()->isVisible());

@@ -49,7 +49,7 @@ protected:
         settle();
         control<QPushButton>("edit_done1")->click();
         settle();
-        ASSERT_FALSE(window->year().is_saved);
+        ASSERT_FALSE(window->session().year().is_saved);
     }
     QAction* action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
     std::string caption() const { return window->windowTitle().toStdString(); }
@@ -58,23 +58,23 @@ protected:
 TEST_F(Window, FirstStartWithoutSettings) {
     start("", {3, 9, 2014});
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
-    EXPECT_EQ(window->year().file_year, 2014);
-    EXPECT_EQ(window->year().day_count, 365);
-    EXPECT_TRUE(window->year().is_saved);
-    EXPECT_EQ(window->plots().display_period(), DisplayPeriod::month);
-    EXPECT_EQ(window->recent().count, 0);
+    EXPECT_EQ(window->session().year().file_year, 2014);
+    EXPECT_EQ(window->session().year().day_count, 365);
+    EXPECT_TRUE(window->session().year().is_saved);
+    EXPECT_EQ(window->session().plots().display_period(), DisplayPeriod::month);
+    EXPECT_EQ(window->session().recent().count, 0);
     EXPECT_FALSE(action("mnuFileBar3")->isVisible());
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("mnuFileRecent%1").arg(i))->isVisible());
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
-    EXPECT_EQ(window->shell().last_command, Command::save_as);
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
+    EXPECT_EQ(window->session().shell().last_command, Command::save_as);
 }
 
 TEST_F(Window, StartWithSettingsFullAndShort) {
     write_settings("\"/x/a.ftw\"\r\n\"/x/b.ftw\"\r\n\"\"\r\n\"\"\r\n3\r\n");
     start();
-    EXPECT_EQ(window->plots().display_period(), DisplayPeriod::year);
-    EXPECT_EQ(window->recent().count, 2);
+    EXPECT_EQ(window->session().plots().display_period(), DisplayPeriod::year);
+    EXPECT_EQ(window->session().recent().count, 2);
     EXPECT_TRUE(action("mnuFileBar3")->isVisible());
     EXPECT_EQ(action("mnuFileRecent0")->text().toStdString(), "&1 /x/a.ftw");
     EXPECT_EQ(action("mnuFileRecent1")->text().toStdString(), "&2 /x/b.ftw");
@@ -83,8 +83,8 @@ TEST_F(Window, StartWithSettingsFullAndShort) {
     window.reset();
     write_settings("\"/x/a.ftw\"\r\n");
     start();
-    EXPECT_EQ(window->plots().display_period(), DisplayPeriod::month);
-    EXPECT_EQ(window->recent().count, 1);
+    EXPECT_EQ(window->session().plots().display_period(), DisplayPeriod::month);
+    EXPECT_EQ(window->session().recent().count, 1);
 }
 
 TEST_F(Window, WindowCoversNinetyPercentCentredAndKeepsTheCellGrid) {
@@ -98,7 +98,7 @@ TEST_F(Window, WindowCoversNinetyPercentCentredAndKeepsTheCellGrid) {
     const CanvasWidget* canvas = window->canvas_widget();
     EXPECT_NEAR(canvas->unit_x() * 639, canvas->width(), 1.0);
     // The 1728 x 972 window is wider than 4:3, so its text is sized for 1296 px = 19440 twips.
-    EXPECT_NEAR(window->startup().base_font_size, 24.3, 0.05);
+    EXPECT_NEAR(window->session().startup().base_font_size, 24.3, 0.05);
 }
 
 TEST(BaseFont, WidthRuleUpTo4To3) {
@@ -122,7 +122,7 @@ TEST_F(Window, SettingsFileBytesAfterExit) {
     dialogs.paths = {b};
     window->do_command(Command::open);
     window->do_command(Command::exit);
-    EXPECT_TRUE(window->has_ended());
+    EXPECT_TRUE(window->session().has_ended());
     EXPECT_EQ(file_text(settings_path()), "\"" + b + "\"\r\n\"" + a + "\"\r\n\"\"\r\n\"\"\r\n0\r\n");
 }
 
@@ -130,13 +130,13 @@ TEST_F(Window, CommandLineFileOpensWithoutPrompt) {
     const std::string p = write_year("Seattle.ftw", 2012, "12.8");
     start(p);
     EXPECT_EQ(caption(), "Climora, Current File: SEATTLE");
-    EXPECT_EQ(window->year().file_year, 2012);
-    EXPECT_EQ(window->year().day_count, 366);
-    EXPECT_EQ(window->year().day_high[1], "12.8");
-    EXPECT_EQ(window->year().file_path, p) << "paths keep their case";
-    EXPECT_TRUE(window->year().is_saved);
+    EXPECT_EQ(window->session().year().file_year, 2012);
+    EXPECT_EQ(window->session().year().day_count, 366);
+    EXPECT_EQ(window->session().year().day_high[1], "12.8");
+    EXPECT_EQ(window->session().year().file_path, p) << "paths keep their case";
+    EXPECT_TRUE(window->session().year().is_saved);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window->recent().entries[0], p);
+    EXPECT_EQ(window->session().recent().entries[0], p);
 }
 
 TEST_F(Window, CommandLineFileThatCannotBeReadIsDroppedSilently) {
@@ -145,8 +145,8 @@ TEST_F(Window, CommandLineFileThatCannotBeReadIsDroppedSilently) {
     start(path("bad.ftw"));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
-    EXPECT_EQ(window->plots().display_period(), DisplayPeriod::month);
-    EXPECT_EQ(window->recent().count, 0);
+    EXPECT_EQ(window->session().plots().display_period(), DisplayPeriod::month);
+    EXPECT_EQ(window->session().recent().count, 0);
 }
 
 TEST_F(Window, DamagedFileGivesRetryCancelAndLeavesTheYearAsItWas) {
@@ -162,9 +162,9 @@ TEST_F(Window, DamagedFileGivesRetryCancelAndLeavesTheYearAsItWas) {
     EXPECT_EQ(dialogs.messages[0].buttons, Buttons::retry_cancel);
     EXPECT_EQ(dialogs.messages[0].icon, Icon::critical);
     EXPECT_EQ(caption(), "Climora, Current File: GOOD");
-    EXPECT_EQ(window->year().file_year, 2005);
-    EXPECT_EQ(window->year().day_high[1], "30");
-    EXPECT_EQ(window->recent().count, 1);
+    EXPECT_EQ(window->session().year().file_year, 2005);
+    EXPECT_EQ(window->session().year().day_high[1], "30");
+    EXPECT_EQ(window->session().recent().count, 1);
 }
 
 TEST_F(Window, CancelledOpenDialogReadsNothing) {
@@ -222,13 +222,13 @@ TEST_F(Window, UnsavedChangesPrompts) {
         EXPECT_EQ(QFile::exists(QString::fromStdString(mine)), c.saves);
         switch (c.command) {
             case Command::new_file:
-                EXPECT_EQ(window->shell().screen_mode, c.goes_on ? ScreenMode::new_file : ScreenMode::idle);
+                EXPECT_EQ(window->session().shell().screen_mode, c.goes_on ? ScreenMode::new_file : ScreenMode::idle);
                 EXPECT_EQ(caption(), c.goes_on ? "Climora, Current File: NEW" : "Climora, Current File: MINE");
                 break;
             case Command::open:
                 EXPECT_EQ(caption(), c.goes_on ? "Climora, Current File: OTHER" : "Climora, Current File: MINE");
                 break;
-            case Command::exit: EXPECT_EQ(window->has_ended(), c.goes_on); break;
+            case Command::exit: EXPECT_EQ(window->session().has_ended(), c.goes_on); break;
             default: FAIL() << "no check for this command";
         }
         window.reset();
@@ -241,9 +241,9 @@ TEST_F(Window, YesSavesTheChangedYearBeforeExit) {
     make_unsaved();
     dialogs.answers = {Answer::yes};
     window->do_command(Command::exit);
-    EXPECT_TRUE(window->has_ended());
+    EXPECT_TRUE(window->session().has_ended());
     EXPECT_TRUE(dialogs.file_requests.empty()) << "a named year is saved without a dialog";
-    EXPECT_EQ(file_text(mine), year_file_text(window->year()));
+    EXPECT_EQ(file_text(mine), year_file_text(window->session().year()));
 }
 
 TEST_F(Window, YesOnAnUnnamedYearAsksForANameAndCancelStopsTheCommand) {
@@ -252,7 +252,7 @@ TEST_F(Window, YesOnAnUnnamedYearAsksForANameAndCancelStopsTheCommand) {
     dialogs.answers = {Answer::yes};
     dialogs.paths = {std::nullopt};
     window->do_command(Command::exit);
-    EXPECT_FALSE(window->has_ended()) << "no unsaved data is thrown away";
+    EXPECT_FALSE(window->session().has_ended()) << "no unsaved data is thrown away";
     ASSERT_EQ(dialogs.file_requests.size(), 1u);
     EXPECT_EQ(dialogs.file_requests[0].title, "Save Weather File");
     EXPECT_EQ(dialogs.file_requests[0].preset, "NEW.ftw");
@@ -271,16 +271,16 @@ TEST_F(Window, FailedSaveShowsTheReasonAndStopsNew) {
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].title, "File Save Error");
     EXPECT_NE(dialogs.messages[1].text.find("Is a directory"), std::string::npos) << dialogs.messages[1].text;
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle) << "New stopped and the idle screen is back";
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle) << "New stopped and the idle screen is back";
     EXPECT_EQ(caption(), "Climora, Current File: MINE");
-    EXPECT_FALSE(window->year().is_saved);
+    EXPECT_FALSE(window->session().year().is_saved);
 }
 
 TEST_F(Window, SaveAsNamesTheFileAndNewDotFtwStillSavesWithoutDialog) {
     start();
     dialogs.paths = {path("new.ftw")};
     window->do_command(Command::save_as);
-    EXPECT_EQ(window->year().file_name, "new");
+    EXPECT_EQ(window->session().year().file_name, "new");
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(path("new.ftw"))));
     // Only the exact name NEW makes Save ask.
@@ -294,7 +294,7 @@ TEST_F(Window, SavedYearIsReplacedWithoutAnyPrompt) {
     window->do_command(Command::new_file);
     settle();
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window->shell().screen_mode, ScreenMode::new_file);
+    EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::new_file);
 }
 
 TEST_F(Window, RecentItemOpensThroughOpenWithItsPrompt) {
@@ -308,9 +308,8 @@ TEST_F(Window, RecentItemOpensThroughOpenWithItsPrompt) {
     dialogs.answers = {Answer::no};
     action("mnuFileRecent1")->trigger();
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(window->year().file_year, 2001);
-    EXPECT_EQ(window->recent().entries[0], a);
-    EXPECT_FALSE(window->shell().open_preset);
+    EXPECT_EQ(window->session().year().file_year, 2001);
+    EXPECT_EQ(window->session().recent().entries[0], a);
 }
 
 TEST_F(Window, ClosingWithCancelKeepsTheWindowOpen) {
@@ -319,10 +318,10 @@ TEST_F(Window, ClosingWithCancelKeepsTheWindowOpen) {
     dialogs.answers = {Answer::cancel};
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(window->has_ended());
+    EXPECT_FALSE(window->session().has_ended());
     dialogs.answers = {Answer::no};
     EXPECT_TRUE(window->close());
-    EXPECT_TRUE(window->has_ended());
+    EXPECT_TRUE(window->session().has_ended());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(settings_path())));
 }
 
@@ -338,7 +337,7 @@ TEST_F(Window, WorkingScreensHideMenusAndToolbarAndOkReturns) {
         SCOPED_TRACE(c.ok);
         window->do_command(c.command);
         settle();
-        EXPECT_EQ(window->shell().screen_mode, screen_of(c.command));
+        EXPECT_EQ(window->session().shell().screen_mode, screen_of(c.command));
         EXPECT_FALSE(window->menuBar()->isVisible());
         EXPECT_FALSE(control<QWidget>("Toolbar")->isVisible());
         EXPECT_TRUE(control<QPushButton>(c.ok)->isVisible());
@@ -347,7 +346,7 @@ TEST_F(Window, WorkingScreensHideMenusAndToolbarAndOkReturns) {
         EXPECT_TRUE(dialogs.file_requests.empty());
         control<QPushButton>(c.ok)->click();
         settle();
-        EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
+        EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
         EXPECT_TRUE(window->menuBar()->isVisible());
         EXPECT_TRUE(control<QWidget>("Toolbar")->isVisible());
         EXPECT_FALSE(control<QPushButton>(c.ok)->isVisible());
@@ -359,14 +358,15 @@ TEST_F(Window, SummaryPlotsDisableDisplayAndWeatherPlotsEnableIt) {
     window->do_command(Command::summary_plots);
     settle();
     EXPECT_FALSE(control<QPushButton>("bdisplay")->isEnabled());
-    EXPECT_EQ(window->plots().kind(), PlotKind::summary);
+    EXPECT_EQ(window->session().plots().kind(), PlotKind::summary);
     control<QPushButton>("plot_done1")->click();
     window->do_command(Command::weather_plots);
     settle();
     EXPECT_TRUE(control<QPushButton>("bdisplay")->isEnabled());
-    EXPECT_EQ(window->plots().kind(), PlotKind::weather);
+    EXPECT_EQ(window->session().plots().kind(), PlotKind::weather);
     EXPECT_EQ(window->canvas().background(), plot_background);
     control<QPushButton>("plot_done1")->click();
+    settle();
     EXPECT_EQ(window->canvas().background(), palette(Colour::white));
 }
 
@@ -381,11 +381,11 @@ TEST_F(Window, NewScreenTakesTheYearAndEmptiesItsDays) {
     bar->setValue(2000);
     EXPECT_EQ(control<QLabel>("nlabel")->text().toStdString(), " 2000");
     control<QPushButton>("new_done")->click();
-    EXPECT_EQ(window->year().file_year, 2000);
-    EXPECT_EQ(window->year().day_count, 366);
-    EXPECT_EQ(window->year().day_high[1], "");
+    EXPECT_EQ(window->session().year().file_year, 2000);
+    EXPECT_EQ(window->session().year().day_count, 366);
+    EXPECT_EQ(window->session().year().day_high[1], "");
     EXPECT_EQ(caption(), "Climora, Current File: NEW");
-    EXPECT_FALSE(window->year().is_saved);
+    EXPECT_FALSE(window->session().year().is_saved);
 }
 
 TEST_F(Window, ToolbarButtonsSitAtTheirPlaces) {
@@ -404,7 +404,7 @@ TEST_F(Window, ToolbarButtonsSitAtTheirPlaces) {
 TEST_F(Window, PrintingCarriesDrawingsToThePrinterAndEndsTheDocument) {
     start();
     dialogs.answers.push_back(Answer::ok);
-    window->print_document(
+    window->session().print_document(
         "Climora drawing",
         [](Printer& printer) {
             printer.set_pen(2, LineStyle::dotted);
@@ -437,8 +437,8 @@ TEST_F(Window, ACancelledCloseLeavesTheWorkingScreenUsable) {
         if (c.command == Command::new_file) dialogs.answers = {Answer::no};  // New asks first
         window->do_command(c.command);
         settle();
-        const ShellState before = window->shell();
-        const PlotKind kind_before = window->plots().kind();
+        const ShellState before = window->session().shell();
+        const PlotKind kind_before = window->session().plots().kind();
         const QImage screen = static_cast<ImageCanvas&>(window->canvas()).image().copy();
         window->canvas().clear();
 
@@ -447,18 +447,18 @@ TEST_F(Window, ACancelledCloseLeavesTheWorkingScreenUsable) {
         settle();
         EXPECT_TRUE(dialogs.answers.empty()) << "the unsaved year was asked about";
         EXPECT_TRUE(window->isVisible());
-        EXPECT_FALSE(window->has_ended());
-        EXPECT_EQ(window->shell().screen_mode, before.screen_mode);
-        EXPECT_EQ(window->shell().last_command, before.last_command);
-        EXPECT_EQ(window->plots().kind(), kind_before);
+        EXPECT_FALSE(window->session().has_ended());
+        EXPECT_EQ(window->session().shell().screen_mode, before.screen_mode);
+        EXPECT_EQ(window->session().shell().last_command, before.last_command);
+        EXPECT_EQ(window->session().plots().kind(), kind_before);
         EXPECT_FALSE(window->menuBar()->isVisible());
         EXPECT_TRUE(control<QPushButton>(c.ok)->isVisible());
         EXPECT_TRUE(static_cast<ImageCanvas&>(window->canvas()).image() == screen) << "the screen drawn again";
 
         click(c.ok);
-        EXPECT_EQ(window->shell().screen_mode, ScreenMode::idle);
+        EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
         EXPECT_TRUE(window->menuBar()->isVisible());
-        EXPECT_FALSE(window->year().is_saved);
+        EXPECT_FALSE(window->session().year().is_saved);
     }
 }
 

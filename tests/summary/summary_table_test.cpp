@@ -101,21 +101,27 @@ TEST(SummaryTable, DifferencesOfOneRealYearAgainstAnother) {
     EXPECT_EQ(compare_name_label(table), "Current minus Compare File: ");
     EXPECT_EQ(compare_name_label(side), "Compare File: ");
 
-    // Every month and the year: the shown current figure minus the shown compare figure.
+    // Every month and the year: the shown current figure minus the shown compare figure, a whole number
+    // where either was shortened to one.
     const std::array<int, summary_columns> decimals{0, 0, 0, 2, 1};
+    auto shortened = [&](const std::string& text, std::size_t i) {
+        return decimals[i] > 0 && text.find('.') == std::string::npos;
+    };
     for (int r = 1; r <= overall_row; ++r) {
         const SummaryRow& row = table.rows[static_cast<std::size_t>(r)];
         EXPECT_EQ(row.current, side.rows[static_cast<std::size_t>(r)].current) << r;
         EXPECT_EQ(row.compare, side.rows[static_cast<std::size_t>(r)].compare) << r;
         for (std::size_t i = 0; i < summary_columns; ++i) {
             const double difference = read_figure(row.current[i]) - read_figure(row.compare[i]);
-            EXPECT_EQ(row.difference[i], written_difference(difference, decimals[i])) << row.label << " " << i;
+            const bool whole = shortened(row.current[i], i) || shortened(row.compare[i], i);
+            EXPECT_EQ(row.difference[i], written_difference(difference, whole ? 0 : decimals[i]))
+                << row.label << " " << i;
         }
     }
     EXPECT_EQ(table.rows[2].difference, (SummaryTexts{"-3", "+1", "+3", "-7.90", "-52.0"}));
-    // A wet year's total of 1226.0 shows as 1226 for want of room; the difference keeps its decimal.
+    // A wet year's total of 1226.0 shows as 1226 for want of room in its field; its difference is whole.
     EXPECT_EQ(table.rows[overall_row].compare[4], "1226");
-    EXPECT_EQ(table.rows[overall_row].difference, (SummaryTexts{"0", "+1", "-4", "-10.70", "-398.0"}));
+    EXPECT_EQ(table.rows[overall_row].difference, (SummaryTexts{"0", "+1", "-4", "-10.70", "-398"}));
 }
 
 TEST(SummaryTable, DifferencesWhereAFigureIsMissing) {

@@ -150,15 +150,83 @@ TEST(TableScreen, DifferencesStandWhereAYearStandsAloneAndTheHeaderSaysSo) {
     EXPECT_TRUE(canvas.texts_of("|").empty());
 }
 
-TEST(TableScreen, AWetYearsTotalKeepsToItsField) {
+TEST(TableScreen, FiguresShowInFullWhereTheyHaveRoom) {
+    // The printed table's fields would cut each of these ("1226", "626", "***"); the screen has room.
     RecordingCanvas canvas;
-    draw_summary_table(canvas, summary_table(test::year_of(2013, {{1, 5, "12", "2", 626.4}, {1, 6, "", "", 600}}), {}),
+    draw_summary_table(canvas,
+                       summary_table(test::year_of(2013, {{1, 5, "12", "-99.5", 626.4}, {1, 6, "", "-150", 600}}), {}),
                        base_size);
     const auto january = canvas.on_line(y_of(7));
     ASSERT_EQ(january.size(), 6u);
-    EXPECT_EQ(january[4].text, "626");
-    EXPECT_EQ(january[5].text, "1226");
-    EXPECT_EQ(january[5].x, right_x(71, "1226"));
+    const std::array<std::string, 5> texts{"12", "-56", "-150", "626.40", "1226.4"};
+    const std::array<double, 5> ends{24.5, 34.5, 44.5, 59, 71};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(january[i + 1].text, texts[i]) << i;
+        EXPECT_EQ(january[i + 1].x, right_x(ends[i], texts[i])) << i;
+    }
+}
+
+TEST(TableScreen, AFigureIsShortenedOnlyWhereItWouldReachTheTextBeforeIt) {
+    // Side by side, the compare year's figures follow their separators closely; the current year's have
+    // the room of the compare figure before them. (The recording canvas: 6 units a character.)
+    RecordingCanvas canvas;
+    draw_summary_table(canvas,
+                       summary_table(test::year_of(2013, {{1, 5, "12", "2", 12345.6}}),
+                                     test::compare_of(2012, {{1, 5, "15", "-3", 1226}}, "older")),
+                       base_size);
+    const auto january = canvas.on_line(y_of(7));
+    ASSERT_EQ(january.size(), 16u);
+    EXPECT_EQ(january[13].text, "12345.6") << "the current total just has room";
+    EXPECT_EQ(january[15].text, "1226") << "the compare total would reach its separator";
+    EXPECT_EQ(january[12].text, "1226") << "so would the compare wettest day";
+    EXPECT_EQ(january[10].text, "12345.60") << "the current wettest day has room";
+
+    RecordingCanvas narrow;
+    draw_summary_table(narrow,
+                       summary_table(test::year_of(2013, {{1, 5, "12", "2", 123456.7}}),
+                                     test::compare_of(2012, {{1, 5, "15", "-3", 1}}, "older")),
+                       base_size);
+    EXPECT_EQ(narrow.on_line(y_of(7))[13].text, "123457");
+}
+
+TEST(TableScreen, DifferencesSubtractTheFiguresAsTheScreenShowsThem) {
+    // A compare wettest day of 118.90 shows as "119" beside its separator: its difference from 39.10 is
+    // then a whole number a reader can check, not -79.80.
+    const WeatherYear year = test::year_of(2013, {{1, 5, "12", "2", 39.1}});
+    const CompareYear other = test::compare_of(2012, {{1, 5, "15", "-3", 118.9}}, "older");
+    RecordingCanvas side;
+    draw_summary_table(side, summary_table(year, other), base_size);
+    EXPECT_EQ(side.on_line(y_of(7))[10].text, "39.10");
+    EXPECT_EQ(side.on_line(y_of(7))[12].text, "119");
+    RecordingCanvas differences;
+    draw_summary_table(differences, summary_table(year, other, TableView::differences), base_size);
+    const auto january = differences.on_line(y_of(7));
+    ASSERT_EQ(january.size(), 6u);
+    EXPECT_EQ(january[4].text, "-80");
+    EXPECT_EQ(january[5].text, "-79.8") << "the totals show in full";
+}
+
+TEST(TableScreen, ALongCompareNameIsShortenedToThePanel) {
+    const std::string long_name(60, 'n');
+    for (const TableView view : {TableView::side_by_side, TableView::differences}) {
+        RecordingCanvas canvas;
+        draw_summary_table(canvas, summary_table(test::year_of(2013, {}), test::compare_of(2012, {}, long_name), view),
+                           base_size);
+        const auto names = canvas.on_line(y_of(4));
+        ASSERT_EQ(names.size(), 4u);
+        const DrawnText& name = names[3];
+        EXPECT_TRUE(name.text.ends_with("...")) << name.text;
+        EXPECT_EQ(name.text.substr(0, name.text.size() - 3), long_name.substr(0, name.text.size() - 3));
+        const double end = name.x + 6.0 * static_cast<double>(name.text.size());
+        EXPECT_LE(end, x_of(74));
+        EXPECT_GT(end, x_of(74) - 6 * 4) << "as much of the name as fits";
+    }
+    RecordingCanvas short_name;
+    draw_summary_table(short_name,
+                       summary_table(test::year_of(2013, {}), test::compare_of(2012, {}, "seattle-2012"),
+                                     TableView::differences),
+                       base_size);
+    EXPECT_EQ(short_name.on_line(y_of(4))[3].text, "seattle-2012");
 }
 
 }  // namespace

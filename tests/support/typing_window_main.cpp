@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     QObject::connect(&typing, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (!box) return;
-        const int day = window.edit().edit_day;
+        const int day = window.session().edit().edit_day;
         const std::string value = std::to_string(100 + count % 800);
         box->selectAll();
         for (const char c : value) {
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         }
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QCoreApplication::sendEvent(box, &down);
-        if (window.year().day_high[static_cast<std::size_t>(day)] != value) std::abort();  // not stored
+        if (window.session().year().day_high[static_cast<std::size_t>(day)] != value) std::abort();  // not stored
         const std::string line = std::to_string(day) + " " + value + "\n";
         if (::write(STDOUT_FILENO, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::abort();
         ++count;

@@ -1,32 +1,13 @@
-// The window's side of the recovery copies: a timer hands the year to the keeper, which writes it off
-// the typing path; copies left behind by a crash, a kill or a power cut are offered when a year is
-// opened or the program starts. The copy's format, names, locks and rules live in data/.
-#include <QTimer>
-
+// The recovery copies of a session: the timer hands the year to the keeper, which writes it off the
+// typing path; copies left behind by a crash, a kill or a power cut are offered when a year is opened or
+// the program starts. The copy's format, names, locks and rules live in data/.
 #include "data/file_names.h"
 #include "data/year_file.h"
-#include "shell/frm_weather.h"
+#include "session/session.h"
 
 namespace climora {
-namespace {
 
-// How often the year is compared with the copy last written. With the write that follows, a stored
-// change reaches the disk within two seconds.
-constexpr int recovery_tick_ms = 1000;
-
-}  // namespace
-
-void frmWeather::start_recovery_timer() {
-    if (recovery_.folder().empty()) return;
-    // A poll rather than a call from every place that changes the year: the typing path stays as it
-    // is, and a tick costs one formatting of the year, which an unchanged year does not write.
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("recovery_timer"));
-    connect(timer, &QTimer::timeout, this, [this] { keep_recovery_copy_if_changed(); });
-    timer->start(recovery_tick_ms);
-}
-
-CopyHeader frmWeather::recovery_header() const {
+CopyHeader Session::recovery_header() const {
     CopyHeader header;
     // A year named NEW has no file yet, whatever path an earlier one left: Save will ask for a name.
     if (year_.file_name != new_file_name) header.file_path = absolute_path(year_.file_path);
@@ -35,7 +16,7 @@ CopyHeader frmWeather::recovery_header() const {
     return header;
 }
 
-void frmWeather::keep_recovery_copy_if_changed() {
+void Session::keep_recovery_copy_if_changed() {
     if (ended_) return;
     // The new-file screen holds the year being replaced; whatever it held was settled by New's prompt.
     // A saved year has nothing at stake: the idle ticks then format nothing.
@@ -47,31 +28,38 @@ void frmWeather::keep_recovery_copy_if_changed() {
     std::string text = year_file_text(year_);
     if (changes_at_stake(year_.is_saved, header.file_path, year_, text, recovery_basis_))
         recovery_.keep(header, std::move(text));
-    else recovery_.remove();
+    else
+        recovery_.remove();
+    report_recovery_failure();
 }
 
-void frmWeather::keep_recovery_copy_now(bool program_ends) {
+void Session::report_recovery_failure() {
+    if (const std::optional<std::string> message = recovery_.failure_to_report())
+        devices_.dialogs.message(*message, "Recovery Copies", Icon::exclamation, Buttons::ok);
+}
+
+void Session::keep_recovery_copy_now(bool program_ends) {
     if (ended_) return;  // Exit has settled the changes; a No there must not bring them back
-    if (program_ends) store_typing_before_exit();
+    if (program_ends && shell_.screen_mode == ScreenMode::edit) store_edit_box();
     const CopyHeader header = recovery_header();
     std::string text = year_file_text(year_);
     if (changes_at_stake(year_.is_saved, header.file_path, year_, text, recovery_basis_))
         recovery_.keep_now(header, std::move(text));
 }
 
-bool frmWeather::offer_recovery(const std::string& file_path, bool all_files) {
+bool Session::offer_recovery(const std::string& file_path, bool all_files) {
     std::vector<FoundCopy> copies = find_free_copies(recovery_.folder(), absolute_path(file_path), all_files);
     for (FoundCopy& found : copies) {
-        if (const auto* reason = std::get_if<std::string>(&found.content)) {
+        if (!found.content) {
             // Never used, never removed: the user decides what becomes of it.
-            dialogs_->message(unreadable_copy_message(found.copy_path, *reason), recovery_prompt_title,
-                              Icon::exclamation, Buttons::ok);
+            devices_.dialogs.message(unreadable_copy_message(found.copy_path, found.content.reason()),
+                                     recovery_prompt_title, Icon::exclamation, Buttons::ok);
             continue;
         }
-        const RecoveryCopy& copy = std::get<RecoveryCopy>(found.content);
+        const RecoveryCopy& copy = *found.content;
         const Answer answer =
-            dialogs_->message(recovery_prompt(copy, file_fingerprint(copy.header.file_path)), recovery_prompt_title,
-                              Icon::question, Buttons::restore_discard_later);
+            devices_.dialogs.message(recovery_prompt(copy, file_fingerprint(copy.header.file_path)),
+                                     recovery_prompt_title, Icon::question, Buttons::restore_discard_later);
         if (answer == Answer::restore) {
             restore_copy(std::move(found));
             return true;
@@ -85,8 +73,8 @@ bool frmWeather::offer_recovery(const std::string& file_path, bool all_files) {
     return false;
 }
 
-void frmWeather::restore_copy(FoundCopy&& found) {
-    RecoveryCopy& copy = std::get<RecoveryCopy>(found.content);
+void Session::restore_copy(FoundCopy&& found) {
+    RecoveryCopy& copy = found.content.value();
     // The year comes back as it was typed, unsaved, so the user reviews it and saves it.
     take_year(copy.year, copy.header.file_name, copy.header.file_path);
     year_.is_saved = false;

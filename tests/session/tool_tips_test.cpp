@@ -1,5 +1,5 @@
 // The rules of the toolbar tips, driven by scripts of mouse moves and timer ticks.
-#include "shell/tool_tips.h"
+#include "session/tool_tips.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "shell/tool_tips.h"
+#include "session/tool_tips.h"
 
 namespace climora {
 namespace {

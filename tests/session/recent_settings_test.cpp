@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "shell/recent_files.h"
-#include "shell/settings_file.h"
+#include "session/recent_files.h"
+#include "session/settings_file.h"
 
 namespace climora {
 namespace {

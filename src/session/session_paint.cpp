@@ -1,0 +1,82 @@
+// The paint path: what the window's paint draws on the canvas. A screen entered, uncovered or changed
+// throughout is drawn whole; otherwise only what the calls since the last paint changed.
+#include <utility>
+
+#include "entry/edit_geometry.h"
+#include "entry/edit_rows.h"
+#include "entry/new_file_screen.h"
+#include "session/session.h"
+#include "summary/table_screen.h"
+
+namespace climora {
+
+Outcome Session::window_exposed() {
+    pending_.screen = true;
+    return {.paint = true};
+}
+
+Outcome Session::paint_whole_screen() {
+    pending_ = PendingPaint{};
+    pending_.screen = true;
+    return {.controls = true, .paint = true};
+}
+
+void Session::paint(Canvas& canvas) {
+    const PendingPaint pending = std::exchange(pending_, PendingPaint{});
+    if (pending.screen) {
+        paint_screen(canvas);
+        return;
+    }
+    switch (shell_.screen_mode) {
+        case ScreenMode::edit: paint_edit_changes(canvas, pending); break;
+        case ScreenMode::weather_plots:
+        case ScreenMode::summary_plots:
+            if (plots_.kind() == PlotKind::none) break;
+            if (pending.plots) (void)plots_.draw_plots(canvas);
+            else if (pending.cursor) (void)plots_.draw_cursor(canvas);
+            break;
+        default: break;
+    }
+}
+
+void Session::paint_screen(Canvas& canvas) {
+    const double font = startup_.base_font_size;
+    switch (shell_.screen_mode) {
+        case ScreenMode::idle:
+            // The idle screen is the empty canvas in white, whatever a plot screen left as background.
+            canvas.set_background(palette(Colour::white));
+            canvas.clear();
+            canvas.box(-2, -2, 658, 380, canvas.background(), true);
+            break;
+        case ScreenMode::new_file: draw_new_file_screen(canvas, font); break;
+        case ScreenMode::edit: paint_edit_screen(canvas, edit_, year_, font); break;
+        case ScreenMode::summary_table:
+            draw_summary_table(canvas, summary_table(year_, compare_, table_view_), font);
+            break;
+        case ScreenMode::weather_plots:
+        case ScreenMode::summary_plots:
+            // The plot screens draw only once their command has computed the figures.
+            if (plots_.kind() == PlotKind::none) break;
+            canvas.set_background(plot_background);
+            (void)plots_.draw(canvas, font);
+            break;
+        default: break;
+    }
+}
+
+void Session::paint_edit_changes(Canvas& canvas, const PendingPaint& pending) {
+    const double font = startup_.base_font_size;
+    // A new window draws all its rows, and the cell the box left is drawn by the move: a stored cell
+    // is drawn here only when neither will draw it.
+    const bool all_rows = edit_.rows_drawn_top != edit_.edit_top_day;
+    const bool box_moved = edit_.edit_prev_row != edit_.edit_row || edit_.edit_prev_field != edit_.edit_field;
+    const int box_left_day = edit_.edit_top_day + edit_.edit_prev_row - 1;
+    for (const auto& [day, field] : pending.cells) {
+        if (all_rows || day < edit_.edit_top_day || day > edit_.edit_bottom_day) continue;
+        if (box_moved && day == box_left_day && field == edit_.edit_prev_field) continue;
+        draw_field_cell(canvas, year_, field, screen_row_of(day - edit_.edit_top_day + 1), day, font);
+    }
+    if (pending.edit_rows) draw_edit_rows(canvas, edit_, year_, font);
+}
+
+}  // namespace climora
