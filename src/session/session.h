@@ -182,6 +182,8 @@ private:
     CopyHeader recovery_header() const;
     // Tells the user, once a run, that copies cannot be written: the typing is then not protected.
     void report_recovery_failure();
+    // The year with what the edit box shows stored, as the recovery copy keeps it.
+    const YearData& year_as_typed();
     bool offer_recovery(const std::string& file_path, bool all_files);
     void restore_copy(FoundCopy&& found);
 
@@ -207,6 +209,7 @@ private:
     // The year's file as it was when the changes in memory began: read, saved or restored.
     FileFingerprint recovery_basis_;
     PendingPaint pending_;
+    YearData typed_year_;  // the last year_as_typed() that differed from the year
     bool ended_ = false;
 };
 

@@ -1,15 +1,16 @@
 // do_command and what it runs: the prompts, the file commands and the entries of the working screens.
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "data/file_names.h"
 #include "data/year_file.h"
 #include "entry/edit_navigation.h"
+#include "session/file_requests.h"
 #include "session/session.h"
 
 namespace climora {
 namespace {
-
-const FileRequest open_weather_request{"Load Weather File", "Weather Files (*.ftw)", "*.ftw", "", false, false};
 
 // The new-file screen's year bar holds these years; a year read from a file may lie outside.
 constexpr int first_new_file_year = 1800, last_new_file_year = 2200;
@@ -84,9 +85,7 @@ void Session::print_document(const std::string& document_name, const PrintRoutin
 
 Session::SaveOutcome Session::save_file(bool ask_name) {
     if (ask_name || year_.file_name == new_file_name) {
-        const FileRequest request{"Save Weather File", "Weather Files (*.ftw)", year_.file_name + ".ftw", "ftw", true,
-                                  true};
-        const std::optional<std::string> chosen = devices_.dialogs.save_file(request);
+        const std::optional<std::string> chosen = devices_.dialogs.save_file(save_weather_request(year_.file_name));
         if (!chosen) return SaveOutcome::cancelled;  // a cancelled dialog writes nothing
         year_.file_path = *chosen;
         year_.file_name = name_for_saving(*chosen);
@@ -188,7 +187,15 @@ Outcome Session::command_open(std::optional<std::string> preset) {
 
 Outcome Session::open_recent(int index) {
     if (index < 0 || index >= recent_.count) return {};
-    return command_open(recent_.entries[static_cast<std::size_t>(index)]);
+    const std::string path = recent_.entries[static_cast<std::size_t>(index)];
+    // A file that has gone is said to have gone, before any question about the year in memory.
+    if (std::error_code error; !std::filesystem::exists(path, error)) {
+        recent_.remove(index);
+        devices_.dialogs.message(path + " is no longer there; it leaves the list of recent files.",
+                                 "Open Weather File", Icon::exclamation, Buttons::ok);
+        return {.recent_files = true};
+    }
+    return command_open(path);
 }
 
 Outcome Session::save_from_menu() {

@@ -1,15 +1,10 @@
 // The compare year: loading it whole, removing it, and the compare window both Compare buttons offer.
 #include "data/file_names.h"
 #include "data/year_file.h"
+#include "session/file_requests.h"
 #include "session/session.h"
 
 namespace climora {
-namespace {
-
-const FileRequest load_compare_request{"Load Compare File", "Weather Files (*.ftw)", "*.ftw", "", false, false};
-
-}  // namespace
-
 bool Session::load_compare() {
     const std::optional<std::string> chosen = devices_.dialogs.open_file(load_compare_request);
     if (!chosen) return false;  // a cancelled dialog reads nothing

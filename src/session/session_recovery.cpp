@@ -25,12 +25,22 @@ void Session::keep_recovery_copy_if_changed() {
         return;
     }
     const CopyHeader header = recovery_header();
-    std::string text = year_file_text(year_);
-    if (changes_at_stake(year_.is_saved, header.file_path, year_, text, recovery_basis_))
+    const YearData& year = year_as_typed();
+    std::string text = year_file_text(year);
+    if (changes_at_stake(year_.is_saved, header.file_path, year, text, recovery_basis_))
         recovery_.keep(header, std::move(text));
     else
         recovery_.remove();
     report_recovery_failure();
+}
+
+const YearData& Session::year_as_typed() {
+    // What the edit box shows is not in the year until the box is left; the copy holds it as leaving
+    // would store it, so a crash loses nothing typed more than a tick or two before it.
+    if (shell_.screen_mode != ScreenMode::edit || edit_.box_text == edit_.box_loaded) return year_;
+    typed_year_ = year_;
+    commit_field(edit_, typed_year_);
+    return typed_year_;
 }
 
 void Session::report_recovery_failure() {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QValidator>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -75,20 +76,39 @@ int typing_room(const QLineEdit& box, int field) {
     return field_typing_limit(field) - static_cast<int>(box.text().size() - box.selectedText().size());
 }
 
-// Whether a typed key must not reach the box: a character the field does not take, or one too many.
-bool refuse_typed_key(QLineEdit& box, int field, const QKeyEvent& event) {
-    if (event.matches(QKeySequence::Paste)) {
-        box.insert(filtered_for_field(QGuiApplication::clipboard()->text(), field, typing_room(box, field)));
-        return true;
+int refused_characters(const QString& text, int field) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [field](QChar c) {
+        return !is_typed_character(c) || !field_accepts(field, c.unicode());
+    }));
+}
+
+// Every way text can enter a box passes here: keys with any modifier held, an input method, a paste, the
+// middle button's paste of the selection. A change may not bring in a character the field does not take,
+// nor make the box longer than a field takes by typing; a longer or odder value read from a file stays
+// as it is, and may be shortened.
+class FieldValidator final : public QValidator {
+public:
+    // The box asks while its text already holds the change, so the text before it is kept here: every
+    // text the box took, set by the program (which is never validated) or accepted.
+    FieldValidator(QLineEdit& box, int field) : QValidator(&box), field_(field), before_(box.text()) {
+        connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
     }
-    const QString typed = event.text();
-    if (typed.isEmpty() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
-    for (const QChar c : typed) {
-        if (!is_typed_character(c)) continue;  // Backspace, Delete and the like edit as usual
-        if (!field_accepts(field, c.unicode()) || typing_room(box, field) < 1) return true;
+    State validate(QString& input, int&) const override {
+        if (refused_characters(input, field_) > refused_characters(before_, field_)) return Invalid;
+        if (input.size() > before_.size() && input.size() > field_typing_limit(field_)) return Invalid;
+        return Acceptable;
     }
-    return false;
+
+private:
+    int field_;
+    QString before_;
+};
+
+// A paste keeps what the field takes of the clipboard, as much as there is room for.
+bool paste_filtered(QLineEdit& box, int field, const QKeyEvent& event) {
+    if (!event.matches(QKeySequence::Paste)) return false;
+    box.insert(filtered_for_field(QGuiApplication::clipboard()->text(), field, typing_room(box, field)));
+    return true;
 }
 
 }  // namespace
@@ -106,10 +126,12 @@ void frmWeather::wire_edit_screen() {
             }
             // Tab with Ctrl or Alt does nothing: the focus stays in the box.
             if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return true;
-            return refuse_typed_key(*static_cast<QLineEdit*>(watched), session_.edit().edit_field, *event);
+            return paste_filtered(*static_cast<QLineEdit*>(watched), session_.edit().edit_field, *event);
         },
         this);
-    for (QLineEdit* box : edit_text) {
+    for (int field = field::first; field <= field::last; ++field) {
+        QLineEdit* box = edit_text[static_cast<std::size_t>(field - 1)];
+        box->setValidator(new FieldValidator(*box, field));
         box->installEventFilter(filter);
         // Typed text passes the field's filter; a drop or the context menu's paste would go around it.
         box->setAcceptDrops(false);
@@ -140,6 +162,9 @@ void frmWeather::show_edit_box() {
     box->setText(text);
     box->show();
     box->setFocus();
+    // Typing replaces what a box shows when a move brought it there, as in a spreadsheet; Home, End and
+    // the arrows still move within the text.
+    box->selectAll();
     for (QLineEdit* other : edit_text)
         if (other != box) other->hide();
 }

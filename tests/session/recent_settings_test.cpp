@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 
 #include "session/recent_files.h"
 #include "session/settings_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace climora {
 namespace {
@@ -33,6 +36,33 @@ TEST(RecentFiles, AddMovesToTopAndDropsTheOldest) {
         EXPECT_EQ(recent.entries, c.after) << c.rule;
         EXPECT_EQ(recent.count, c.count_after) << c.rule;
     }
+}
+
+// A file is listed by one absolute path, however it was named: relative to the folder the program was
+// started in, through "." and "..", or through a link.
+TEST(RecentFiles, AFileIsListedOnceByItsCanonicalPath) {
+    test::TempFolder folder;
+    const std::string file = folder.file("s13.ftw");
+    std::ofstream(file) << "";
+    std::filesystem::create_symlink(file, folder.file("link.ftw"));
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    RecentFiles recent;
+    for (const char* named : {"s13.ftw", "./s13.ftw", "link.ftw"}) recent.add(named);
+    recent.add(folder.file("sub/../s13.ftw"));
+    const RecentFiles stored = RecentFiles::from_settings({"s13.ftw", file, "gone.ftw", ""});
+    std::filesystem::current_path(started);
+    EXPECT_EQ(recent.count, 1);
+    EXPECT_EQ(recent.entries[0], std::filesystem::canonical(file).string());
+    EXPECT_EQ(stored.count, 2) << "the same file twice in an older list is one entry";
+    EXPECT_EQ(stored.entries[0], std::filesystem::canonical(file).string());
+    EXPECT_EQ(stored.entries[1], (std::filesystem::canonical(folder.path()) / "gone.ftw").string());
+
+    recent.add("/x/a.ftw");
+    recent.remove(0);
+    EXPECT_EQ(recent.count, 1);
+    EXPECT_EQ(recent.entries[0], std::filesystem::canonical(file).string());
+    EXPECT_EQ(recent.entries[1], "");
 }
 
 TEST(RecentFiles, MenuCaptionHasTheDigitAsAccessKey) {

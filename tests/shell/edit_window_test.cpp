@@ -1,6 +1,7 @@
 // The edit screen in a real window on the offscreen platform, driven by key and mouse events.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -153,13 +154,14 @@ TEST_F(EditWindow, MousePicksRowAndField) {
     EXPECT_EQ(current(), (Cell{93, 3, field::note}));
     ASSERT_EQ(visible_box(), box(field::note));
 
-    // At or above y 42, at or below y 308, or with the right button: only the box is stored.
+    // Typing replaces what the box showed when the click brought it there ("sun"). At or above y 42, at
+    // or below y 308, or with the right button: only the box is stored.
     type("windy");
     press(field_x(field::high), 42);
     press(field_x(field::high), 308);
     press(field_x(field::high), row_y(5), Qt::RightButton);
     EXPECT_EQ(current(), (Cell{93, 3, field::note}));
-    EXPECT_EQ(window->session().year().day_note[93], "sunwindy");
+    EXPECT_EQ(window->session().year().day_note[93], "windy");
 }
 
 TEST_F(EditWindow, TypedCharactersAreFilteredByField) {
@@ -208,6 +210,7 @@ TEST_F(EditWindow, StoredValuesFromAFile) {
     // A value longer than a box takes when typed is shown and kept whole.
     go_to({1, 1, field::high});
     EXPECT_EQ(visible_box()->text(), "1234.56");
+    key(Qt::Key_End);  // the whole text is selected, so that typing would replace it
     key(Qt::Key_Backspace, Qt::NoModifier, "\b");
     type("9");  // the box takes no more typing until it is shorter than five
     EXPECT_EQ(visible_box()->text(), "1234.5");
@@ -346,11 +349,12 @@ TEST_F(EditWindow, EnteringAndLeaving) {
     EXPECT_NEAR(box(1)->font().pointSizeF(), window->session().startup().base_font_size, 0.01);
     EXPECT_TRUE(control<QPushButton>("edit_done1")->font().bold());
 
+    EXPECT_EQ(visible_box()->selectedText(), "3.3") << "typing replaces the value shown";
     type("9");
     control<QPushButton>("edit_done1")->click();
     settle();
     EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
-    EXPECT_EQ(window->session().year().day_high[10], "3.39");
+    EXPECT_EQ(window->session().year().day_high[10], "9");
     for (int f = 1; f <= 4; ++f) EXPECT_FALSE(box(f)->isVisible());
     EXPECT_FALSE(scroll()->isVisible());
     EXPECT_EQ(canvas.pixel_at(300, 100), palette(Colour::white));
@@ -453,6 +457,31 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
     settle();
     key(Qt::Key_Z, ctrl);
     EXPECT_EQ(window->session().year().day_high[100], "77");
+}
+
+// Keys with Ctrl, Alt or Meta held and an input method's text reach the box through its own filter too:
+// nothing a field does not take gets in, whichever way it comes.
+TEST_F(EditWindow, NoWayInGoesAroundTheFieldsFilter) {
+    edit_a_copy();
+    go_to({10, 10, field::high});
+    visible_box()->clear();
+    type("12");
+    key(Qt::Key_F, Qt::AltModifier, "f");
+    key(Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "x");
+    key(Qt::Key_Q, Qt::MetaModifier, "q");
+    EXPECT_EQ(visible_box()->text(), "12");
+    auto commit = [this](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(visible_box(), &event);
+        settle();
+    };
+    commit("5e");
+    EXPECT_EQ(visible_box()->text(), "12");
+    commit("5");
+    EXPECT_EQ(visible_box()->text(), "125");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(window->session().year().day_high[10], "125");
 }
 
 // Pasting (Ctrl+V) passes the clipboard through the filter typing passes: each field keeps only the

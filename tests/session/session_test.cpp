@@ -1,0 +1,434 @@
+// The session of a run without any window: each command, key and click is a call whose outcome and the
+// state after it are checked, with the prompts answered by a script and the paint recorded.
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "data/year_file.h"
+#include "entry/edit_geometry.h"
+#include "entry/field_entry.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/support/recording_printers.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_program_windows.h"
+#include "tests/support/temp_folder.h"
+
+namespace climora {
+namespace {
+
+const std::string data_dir = CLIMORA_TEST_DATA;
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SessionTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    test::ScriptedDialogs dialogs;
+    test::RecordingPrinterSource printers;
+    test::ScriptedProgramWindows windows;
+    test::RecordingCanvas canvas;
+    std::unique_ptr<Session> session;
+    std::string recovery_dir;  // empty: no recovery copies
+
+    // Starts a session as the window does, and draws the first screen.
+    void start(const std::string& command_line = "", Date today = {6, 15, 2013}) {
+        AppFolders folders{folder.path().string(), folder.file("climor35.ini"), "", recovery_dir};
+        session = std::make_unique<Session>(folders, today, SessionDevices{dialogs, printers, windows});
+        (void)session->start(10, command_line);
+        paint();
+    }
+    void paint() {
+        canvas.forget();
+        session->paint(canvas);
+    }
+    // A copy of a fixture year in the session's folder, to be changed and saved.
+    std::string copy_of(const std::string& fixture) {
+        const std::string copy = folder.file(fixture);
+        std::filesystem::copy_file(data_dir + "/" + fixture, copy);
+        return copy;
+    }
+    // A value typed on the edit screen, stored by leaving it.
+    void make_unsaved() {
+        (void)session->command(Command::edit);
+        (void)session->type_in_edit_box("77");
+        (void)session->leave_edit_screen();
+        ASSERT_FALSE(session->year().is_saved);
+    }
+    ScreenMode screen() const { return session->shell().screen_mode; }
+    int cells_drawn() const {
+        const auto drawn = canvas.boxes();
+        return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const test::DrawnBox& b) {
+            return b.colour == palette(Colour::black) && b.x1 >= 116 && b.x2 <= 448;
+        }));
+    }
+};
+
+TEST_F(SessionTest, EachWorkingScreenIsEnteredDrawnWholeAndLeftForTheIdleScreen) {
+    struct Case {
+        Command command;
+        ScreenMode screen;
+        PlotKind plots;
+        bool edit_box;
+        Outcome (Session::*leave)();
+    };
+    const Case cases[] = {
+        {Command::new_file, ScreenMode::new_file, PlotKind::none, false, &Session::accept_new_file_year},
+        {Command::edit, ScreenMode::edit, PlotKind::none, true, &Session::leave_edit_screen},
+        {Command::weather_plots, ScreenMode::weather_plots, PlotKind::weather, false, &Session::leave_plot_screen},
+        {Command::summary_table, ScreenMode::summary_table, PlotKind::none, false, &Session::leave_summary_table},
+        {Command::summary_plots, ScreenMode::summary_plots, PlotKind::summary, false, &Session::leave_plot_screen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.command));
+        start(copy_of("seattle-2013.ftw"));
+        const Outcome entered = session->command(c.command);
+        EXPECT_TRUE(entered.screen);
+        EXPECT_TRUE(entered.controls);
+        EXPECT_TRUE(entered.paint);
+        EXPECT_TRUE(entered.paint_areas.empty()) << "a new screen is drawn whole";
+        EXPECT_EQ(entered.edit_box, c.edit_box);
+        EXPECT_EQ(screen(), c.screen);
+        EXPECT_EQ(session->shell().last_command, c.command);
+        EXPECT_EQ(session->plots().kind(), c.plots);
+        paint();
+        EXPECT_FALSE(canvas.ops.empty());
+
+        const Outcome left = (session.get()->*c.leave)();
+        EXPECT_TRUE(left.screen);
+        EXPECT_TRUE(left.paint);
+        EXPECT_EQ(screen(), ScreenMode::idle);
+        paint();
+        // The idle screen is the empty canvas in white, whatever the plot screens left as background.
+        ASSERT_FALSE(canvas.boxes().empty());
+        EXPECT_EQ(canvas.background(), palette(Colour::white));
+        EXPECT_EQ(canvas.boxes().back().colour, palette(Colour::white));
+        std::filesystem::remove(folder.file("seattle-2013.ftw"));
+    }
+}
+
+TEST_F(SessionTest, EveryUnsavedChangesPromptAnsweredEachWay) {
+    struct Case {
+        const char* rule;
+        Command command;
+        bool named;             // the year has a file; else it is NEW and Yes asks for a name
+        Answer answer;
+        bool name_given;        // Yes on NEW: a name chosen in the save dialog, or Cancel there
+        bool goes_ahead;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"New, Yes: saved, then the new screen", Command::new_file, true, Answer::yes, false, true, true},
+        {"New, No: the changes go", Command::new_file, true, Answer::no, false, true, false},
+        {"New, Cancel: nothing changes", Command::new_file, true, Answer::cancel, false, false, false},
+        {"New, Yes on NEW, the name cancelled: nothing changes", Command::new_file, false, Answer::yes, false, false, false},
+        {"Open, Yes: saved, then the dialog", Command::open, true, Answer::yes, false, true, true},
+        {"Open, No", Command::open, true, Answer::no, false, true, false},
+        {"Open, Cancel", Command::open, true, Answer::cancel, false, false, false},
+        {"Exit, Yes: saved and ended", Command::exit, true, Answer::yes, false, true, true},
+        {"Exit, Yes on NEW with a name", Command::exit, false, Answer::yes, true, true, true},
+        {"Exit, No: ended without saving", Command::exit, true, Answer::no, false, true, false},
+        {"Exit, Cancel: the program goes on", Command::exit, true, Answer::cancel, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const std::string file = c.named ? copy_of("seattle-2013.ftw") : "";
+        start(file);
+        make_unsaved();
+        const std::string before = c.named ? file_bytes(file) : "";
+        const Command last_before = session->shell().last_command;
+        dialogs.answers = {c.answer};
+        if (!c.named && c.answer == Answer::yes) dialogs.paths.push_back(c.name_given ? std::optional(folder.file("named.ftw")) : std::nullopt);
+        if (c.command == Command::open && c.goes_ahead) dialogs.paths.push_back(std::nullopt);  // the open dialog, cancelled
+        dialogs.messages.clear();
+
+        const Outcome outcome = session->command(c.command);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].icon, Icon::question);
+        EXPECT_EQ(dialogs.messages[0].buttons, Buttons::yes_no_cancel);
+        EXPECT_TRUE(dialogs.answers.empty() && dialogs.paths.empty()) << "every scripted answer was asked for";
+        EXPECT_EQ(outcome.ended, c.command == Command::exit && c.goes_ahead);
+        EXPECT_EQ(session->has_ended(), outcome.ended);
+        if (!c.goes_ahead) {
+            EXPECT_EQ(screen(), ScreenMode::idle);
+            EXPECT_EQ(session->shell().last_command, last_before) << "a command that stops changes nothing";
+            EXPECT_FALSE(session->year().is_saved);
+        } else if (c.command == Command::new_file) {
+            EXPECT_EQ(screen(), ScreenMode::new_file);
+        }
+        if (c.named) EXPECT_EQ(file_bytes(file) != before, c.saved) << "saved only on Yes";
+        if (c.saved) EXPECT_TRUE(std::filesystem::exists(c.named ? file : folder.file("named.ftw")));
+        if (c.command == Command::exit && c.goes_ahead) EXPECT_TRUE(std::filesystem::exists(folder.file("climor35.ini")));
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+    }
+}
+
+TEST_F(SessionTest, ASaveThatFailsStopsTheCommandThatAskedForIt) {
+    start();
+    make_unsaved();
+    dialogs.answers = {Answer::yes, Answer::ok};
+    dialogs.paths = {folder.file("no such folder/year.ftw")};
+    const Outcome outcome = session->command(Command::exit);
+    EXPECT_FALSE(outcome.ended);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].title, "File Save Error");
+    EXPECT_FALSE(session->year().is_saved) << "no unsaved data is thrown away";
+}
+
+TEST_F(SessionTest, ACancelledCloseLeavesEveryWorkingScreenAsItWas) {
+    for (const Command command :
+         {Command::new_file, Command::edit, Command::weather_plots, Command::summary_table, Command::summary_plots}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        start(data_dir + "/seattle-2013.ftw");
+        make_unsaved();
+        if (command == Command::new_file) dialogs.answers = {Answer::no};
+        (void)session->command(command);
+        if (command == Command::weather_plots) (void)session->move_plot_cursor(session->cursor_bar().value - 3);
+        const ShellState shell = session->shell();
+        const PlotState plot = session->plots().state();
+        const PlotKind kind = session->plots().kind();
+        paint();
+
+        dialogs.answers = {Answer::cancel};
+        const Outcome outcome = session->close_window();
+        EXPECT_FALSE(outcome.ended);
+        EXPECT_TRUE(outcome.paint) << "the screen the prompt covered is drawn again";
+        EXPECT_EQ(session->shell().screen_mode, shell.screen_mode);
+        EXPECT_EQ(session->shell().last_command, shell.last_command);
+        EXPECT_EQ(session->plots().kind(), kind);
+        EXPECT_EQ(session->plots().state().cursor_pos, plot.cursor_pos);
+        EXPECT_EQ(session->plots().state().period_first, plot.period_first);
+        paint();
+        EXPECT_FALSE(canvas.ops.empty());
+    }
+}
+
+TEST_F(SessionTest, EditMovesStoreWhatIsTypedAndAskForTheBoxWhereItWent) {
+    start(copy_of("seattle-2013.ftw"), {1, 10, 2013});
+    (void)session->command(Command::edit);
+    EXPECT_EQ(session->edit_box(), (EditBoxPlace{field::high, 168, session->year().day_high[10]}));
+
+    struct Step {
+        const char* rule;
+        std::function<Outcome(Session&)> call;
+        int day, field;
+        bool box_moves;
+    };
+    const Step steps[] = {
+        {"Tab stores the high and goes to the low", [](Session& s) { return s.edit_key(EditKey::tab); }, 10, field::low, true},
+        {"Down goes to the next day, same field", [](Session& s) { return s.edit_key(EditKey::down); }, 11, field::low, true},
+        {"the bar moved to a day", [](Session& s) { return s.scroll_edit_rows(40); }, 40, field::low, true},
+        {"the bar on the day it shows: nothing", [](Session& s) { return s.scroll_edit_rows(40); }, 40, field::low, false},
+        {"a press on the Note of row 2", [](Session& s) { return s.press_on_canvas(1, 300, edit_row_top(2) + 3); },
+         31, field::note, true},
+        {"a right-button press: nothing", [](Session& s) { return s.press_on_canvas(2, 120, edit_row_top(3) + 3); },
+         31, field::note, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.rule);
+        const int day = session->edit().edit_day, field = session->edit().edit_field;
+        (void)session->type_in_edit_box(field == field::precip ? "1.5" : "7");
+        const Outcome outcome = s.call(*session);
+        EXPECT_EQ(session->edit().edit_day, s.day);
+        EXPECT_EQ(session->edit().edit_field, s.field);
+        EXPECT_EQ(outcome.edit_box, s.box_moves);
+        if (s.box_moves) {
+            EXPECT_TRUE(outcome.paint);
+            EXPECT_EQ(cell_value(session->year(), field, day).text, "7") << "stored before the move";
+            EXPECT_EQ(session->edit_box().text, field_box_text(session->year(), s.field, s.day));
+        }
+    }
+}
+
+TEST_F(SessionTest, AKeyThatMovesNowhereKeepsWhatTheBoxShows) {
+    start(copy_of("seattle-2013.ftw"), {1, 1, 2013});
+    (void)session->command(Command::edit);
+    (void)session->type_in_edit_box("12 ");
+    const Outcome outcome = session->edit_key(EditKey::up);
+    EXPECT_FALSE(outcome.edit_box);
+    EXPECT_EQ(session->edit().box_text, "12 ") << "the box keeps its text as typed";
+    EXPECT_EQ(session->year().day_high[1], "12") << "stored without its spaces";
+}
+
+TEST_F(SessionTest, UndoAndRedoGoToTheCellThatChanged) {
+    start(copy_of("seattle-2013.ftw"), {1, 10, 2013});
+    (void)session->command(Command::edit);
+    const std::string old_high = session->year().day_high[10];
+    (void)session->type_in_edit_box("99");
+    (void)session->edit_key(EditKey::page_down);
+    ASSERT_EQ(session->edit().edit_day, 28);
+
+    Outcome outcome = session->edit_history_key(HistoryKey::undo);
+    EXPECT_EQ(session->year().day_high[10], old_high);
+    EXPECT_EQ(session->edit().edit_day, 10);
+    EXPECT_EQ(session->edit().edit_field, field::high);
+    EXPECT_TRUE(outcome.edit_box);
+    EXPECT_EQ(session->edit_box().text, old_high);
+    outcome = session->edit_history_key(HistoryKey::redo);
+    EXPECT_EQ(session->year().day_high[10], "99");
+    EXPECT_EQ(session->edit_box().text, "99");
+    EXPECT_FALSE(session->edit_history_key(HistoryKey::redo).edit_box) << "nothing more to redo";
+}
+
+TEST_F(SessionTest, ChangesMadeBetweenTwoPaintsAreDrawnOnceByTheNext) {
+    start(data_dir + "/seattle-2013.ftw", {1, 10, 2013});
+    (void)session->command(Command::edit);
+    paint();
+    (void)session->edit_key(EditKey::down);
+    (void)session->edit_key(EditKey::down);
+    paint();
+    // The cell the box left at the last paint is drawn again; the one it passed over was never covered.
+    EXPECT_EQ(cells_drawn(), 1);
+    EXPECT_TRUE(canvas.texts_of("Jan 12, 2013").empty()) << "no row drawn again";
+    paint();
+    EXPECT_TRUE(canvas.ops.empty()) << "nothing left to draw";
+
+    (void)session->edit_key(EditKey::page_down);
+    paint();
+    EXPECT_EQ(cells_drawn(), 19 * 4) << "a new window draws all its rows";
+}
+
+TEST_F(SessionTest, ACursorStepAsksForItsColumnsAndAPushPastAnEndForTheWholePlots) {
+    start(data_dir + "/seattle-2013.ftw");
+    (void)session->command(Command::weather_plots);
+    paint();
+    const CursorBar bar = session->cursor_bar();
+    EXPECT_EQ(bar.value, 166);
+    EXPECT_EQ(bar.page_step, 5);
+
+    Outcome step = session->move_plot_cursor(bar.value - 1);
+    EXPECT_TRUE(step.controls);
+    EXPECT_EQ(step.paint_areas.size(), 3u) << "two columns and the date strip";
+    EXPECT_EQ(session->readout().texts[0], "Jun 14, 2013");
+    paint();
+    EXPECT_EQ(test::only(canvas.ops, {test::Op::Kind::clip}).size(), 3u);
+
+    EXPECT_FALSE(session->move_plot_cursor(bar.value - 1).paint) << "the cursor already stands there";
+    EXPECT_FALSE(session->move_plot_cursor(bar.maximum + 1).paint) << "past the bar's range";
+
+    step = session->move_plot_cursor(bar.minimum);
+    EXPECT_TRUE(step.paint);
+    EXPECT_TRUE(step.paint_areas.empty()) << "the period moved: the plots are drawn again";
+    EXPECT_LT(session->cursor_bar().maximum, bar.maximum) << "the period moved back";
+}
+
+TEST_F(SessionTest, TheDisplayWindowTakesEachClickAndPlacesThePeriodAtTheCursor) {
+    start(data_dir + "/seattle-2013.ftw");
+    (void)session->command(Command::weather_plots);
+    (void)session->move_plot_cursor(session->cursor_bar().value - 10);
+    const int cursor = session->plots().state().cursor_pos;
+    windows.display_clicks = {DisplayPeriod::quarter, DisplayPeriod::week};
+    const Outcome outcome = session->choose_display_period();
+    EXPECT_EQ(session->plots().display_period(), DisplayPeriod::week);
+    EXPECT_EQ(session->plots().state().period_last, cursor);
+    EXPECT_EQ(session->plots().state().period_first, cursor - 6);
+    EXPECT_TRUE(outcome.paint && outcome.paint_areas.empty());
+    EXPECT_EQ(session->command(Command::summary_plots).paint, true);
+    EXPECT_FALSE(session->choose_display_period().paint) << "the monthly plots have no display period";
+}
+
+TEST_F(SessionTest, CompareOnTheTableLoadsAskedOrRemoves) {
+    start(data_dir + "/seattle-2013.ftw");
+    (void)session->command(Command::summary_table);
+    dialogs.paths = {data_dir + "/seattle-2012.ftw"};
+    Outcome outcome = session->change_table_compare();
+    EXPECT_TRUE(session->compare().has_compare);
+    EXPECT_TRUE(outcome.caption && outcome.paint);
+    EXPECT_NE(session->caption().find("Compare File: seattle-2012"), std::string::npos);
+    EXPECT_TRUE(windows.remove_offered.empty()) << "without a compare year the dialog comes at once";
+
+    (void)session->choose_table_view(true);
+    EXPECT_EQ(session->table_view(), TableView::differences);
+    windows.compare_choices = {CompareChoice::cancel};
+    outcome = session->change_table_compare();
+    EXPECT_FALSE(outcome.paint) << "Cancel changes nothing";
+    EXPECT_EQ(windows.remove_offered, std::vector<bool>{true});
+
+    windows.compare_choices = {CompareChoice::remove};
+    (void)session->change_table_compare();
+    EXPECT_FALSE(session->compare().has_compare);
+    EXPECT_EQ(session->table_view(), TableView::side_by_side) << "nothing left to subtract";
+    EXPECT_EQ(session->caption(), "Climora, Current File: SEATTLE-2013");
+}
+
+TEST_F(SessionTest, PrintingAsksForThePrinterAndShowsTheBusyPointerWhileItPrints) {
+    start(data_dir + "/seattle-2013.ftw", {1, 5, 2013});
+    (void)session->command(Command::edit);
+    (void)session->type_in_edit_box("31");
+    dialogs.answers = {Answer::ok};
+    const Outcome outcome = session->print_weather_log();
+    EXPECT_TRUE(outcome.edit_box_focus);
+    EXPECT_FALSE(outcome.edit_box) << "the box keeps what it shows";
+    ASSERT_EQ(printers.documents.size(), 1u);
+    EXPECT_NE(printers.documents[0].find("Jan  5, 2013    31"), std::string::npos) << "what was typed is printed";
+    EXPECT_EQ(windows.busy_depth, 0);
+    EXPECT_GT(windows.busy_times, 0);
+
+    dialogs.answers = {Answer::cancel};
+    (void)session->print_weather_log();
+    EXPECT_EQ(printers.document_names.size(), 1u) << "Cancel at the prompt prints nothing";
+}
+
+TEST_F(SessionTest, ARecentFileThatHasGoneIsSaidToHaveGoneAndLeavesTheList) {
+    const std::string kept = copy_of("seattle-2012.ftw"), gone = copy_of("seattle-2013.ftw");
+    start(kept);
+    dialogs.paths = {gone};
+    (void)session->command(Command::open);
+    ASSERT_EQ(session->recent().count, 2);
+    ASSERT_EQ(session->recent().entries[0], std::filesystem::canonical(gone).string());
+    std::filesystem::remove(gone);
+    make_unsaved();
+    dialogs.answers = {Answer::ok};
+    const Outcome outcome = session->open_recent(0);
+    EXPECT_TRUE(outcome.recent_files);
+    ASSERT_EQ(dialogs.messages.size(), 1u) << "no question about the year in memory first";
+    EXPECT_NE(dialogs.messages[0].text.find("is no longer there"), std::string::npos);
+    EXPECT_EQ(session->recent().count, 1);
+    EXPECT_EQ(session->recent().entries[0], std::filesystem::canonical(kept).string());
+}
+
+// After a crash (kill -9), a value typed but not yet stored (its box never left) comes back: the copy the
+// timer writes holds it, and restoring stores it.
+TEST_F(SessionTest, WhatIsTypedInABoxSurvivesACrashInTheRecoveryCopy) {
+    recovery_dir = folder.file("state");
+    const std::string file = copy_of("seattle-2013.ftw");
+    start(file, {1, 10, 2013});
+    (void)session->command(Command::edit);
+    (void)session->type_in_edit_box("55");
+    session->keep_recovery_copy_if_changed();
+    session->recovery().flush();
+    EXPECT_NE(session->year().day_high[10], "55") << "nothing was stored: the box was never left";
+    session.reset();  // the program ends without a word
+
+    dialogs.answers = {Answer::restore};
+    start(file, {1, 10, 2013});
+    EXPECT_EQ(session->year().day_high[10], "55");
+    EXPECT_FALSE(session->year().is_saved);
+}
+
+TEST_F(SessionTest, CopiesThatCannotBeWrittenAreSaidOnceARun) {
+    recovery_dir = folder.file("state");
+    std::ofstream(recovery_dir) << "a file where the folder should be";
+    dialogs.answers = {Answer::ok};
+    start();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "Recovery Copies");
+    EXPECT_NE(dialogs.messages[0].text.find(recovery_dir), std::string::npos) << dialogs.messages[0].text;
+    make_unsaved();
+    session->keep_recovery_copy_if_changed();
+    session->keep_recovery_copy_if_changed();
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "said once, then tried quietly";
+}
+
+}  // namespace
+}  // namespace climora
