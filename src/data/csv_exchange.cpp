@@ -145,10 +145,6 @@ std::string station_list(const std::vector<std::string>& names) {
     return out;
 }
 
-bool all_digits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // A plain decimal number: an optional minus sign, digits with at most one point among or before them.
 // Amounts are numbers; temperatures are texts, taken as they stand.
 bool is_decimal(std::string_view text) {

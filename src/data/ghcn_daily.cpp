@@ -7,6 +7,7 @@
 
 #include "data/calendar.h"
 #include "data/iso_date.h"
+#include "data/number_text.h"
 
 namespace climora {
 namespace {
@@ -38,16 +39,6 @@ constexpr std::size_t line_length = days_at + 31 * group_length;  // 269
 }  // namespace dly
 
 constexpr std::size_t csv_fields = 8;
-
-bool all_digits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int digits_value(std::string_view text) {
-    int value = 0;
-    for (const char c : text) value = value * 10 + (c - '0');
-    return value;
-}
 
 // A whole number as the archive writes it: blanks before it, an optional minus sign, digits.
 std::optional<int> whole_number(std::string_view text) {

@@ -1,22 +1,10 @@
 #include "data/iso_date.h"
 
-#include <algorithm>
 #include <cstdio>
 
+#include "data/number_text.h"
+
 namespace climora {
-namespace {
-
-bool all_digits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int number_of(std::string_view digits) {
-    int value = 0;
-    for (const char c : digits) value = value * 10 + (c - '0');
-    return value;
-}
-
-}  // namespace
 
 std::string iso_date_text(const Date& date) {
     char buffer[32];
@@ -38,7 +26,7 @@ Result<Date> parse_iso_date(std::string_view text) {
                         text[dash + 3] == '-' && all_digits(text.substr(0, dash)) &&
                         all_digits(text.substr(dash + 1, 2)) && all_digits(text.substr(dash + 4, 2));
     if (!shaped) return Failure{quoted + " is not a date written YYYY-MM-DD, such as 2013-01-31"};
-    Date d{number_of(text.substr(dash + 1, 2)), number_of(text.substr(dash + 4, 2)), number_of(text.substr(0, dash))};
+    Date d{digits_value(text.substr(dash + 1, 2)), digits_value(text.substr(dash + 4, 2)), digits_value(text.substr(0, dash))};
     if (negative) d.year = -d.year;
     if (d.year < min_year || d.year > max_year)
         return Failure{quoted + " is outside the calendar's years, " + std::to_string(min_year) + " to " +
