@@ -48,7 +48,7 @@ void PaintFloor::replay(QImage& image) const {
     }
 }
 
-FloorRecorder::FloorRecorder(QSizeF client_px) : real_(client_px), text_colour_(to_qcolor(palette(colour::black))) {}
+FloorRecorder::FloorRecorder(QSizeF client_px) : real_(client_px), text_colour_(to_qcolor(palette(Colour::black))) {}
 
 PaintFloor FloorRecorder::take() const {
     PaintFloor floor = floor_;

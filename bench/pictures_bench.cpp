@@ -107,7 +107,7 @@ BENCHMARK(BM_NewImageQt)->Unit(benchmark::kMillisecond);
 void BM_NewImageCanvas(benchmark::State& state) {
     for (auto _ : state) {
         ImageCanvas canvas(QSizeF(1280, 700));
-        canvas.box(10, 10, 20, 20, palette(colour::blue), true);
+        canvas.box(10, 10, 20, 20, palette(Colour::blue), true);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
@@ -128,8 +128,8 @@ BENCHMARK(BM_ReportWithCompare)->Unit(benchmark::kMillisecond);
 
 // The days of both years as gnuplot's data: day, high, low, precipitation, then the compare year's.
 void write_gnuplot_data(const std::string& path) {
-    const auto year = std::get<YearData>(read_year_file(data_dir + "/seattle-2012.ftw"));
-    const auto other = std::get<YearData>(read_year_file(data_dir + "/seattle-2013.ftw"));
+    const auto year = read_year_file(data_dir + "/seattle-2012.ftw").value();
+    const auto other = read_year_file(data_dir + "/seattle-2013.ftw").value();
     auto value = [](const std::string& text) { return text.empty() ? std::string("?") : text; };
     std::ofstream out(path);
     for (int i = 1; i <= 366; ++i) {

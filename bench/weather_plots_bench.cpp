@@ -26,7 +26,7 @@ const QSizeF canvas_size(1728, 945);
 
 WeatherYear read_year(const std::string& name) {
     WeatherYear year;
-    year.take_data(std::get<YearData>(read_year_file(data_dir + "/" + name + ".ftw")));
+    year.take_data(read_year_file(data_dir + "/" + name + ".ftw").value());
     year.file_name = name;
     return year;
 }

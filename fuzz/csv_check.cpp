@@ -1,5 +1,3 @@
-#include <variant>
-
 #include "data/csv_exchange.h"
 #include "data/text_encoding.h"
 #include "data/year_file.h"
@@ -9,28 +7,30 @@ namespace climora::fuzz {
 
 std::string check_csv_import(std::string_view bytes) {
     // Taking one station's rows refuses with a reason too, or gives a year like any other import.
-    const auto of_station = year_from_csv(bytes, std::nullopt, "a");
-    if (const auto* error = std::get_if<CsvError>(&of_station); error && (error->message.empty() || error->line < no_line))
+    const Result<CsvImport> of_station = year_from_csv(bytes, std::nullopt, "a");
+    if (!of_station && (of_station.reason().empty() || of_station.failure().line < no_line))
         return "refused a station without a reason, or with a line before the first";
-    const auto first = year_from_csv(bytes, std::nullopt);
-    if (const auto* error = std::get_if<CsvError>(&first))
-        return error->message.empty() || error->line < no_line ? "refused without a reason, or with a line before the first"
-                                                                : std::string();
-    const YearData& year = std::get<CsvImport>(first).data;
+    const Result<CsvImport> first = year_from_csv(bytes, std::nullopt);
+    if (!first)
+        return first.reason().empty() || first.failure().line < no_line
+                   ? "refused without a reason, or with a line before the first"
+                   : std::string();
+    const YearData& year = first->data;
 
     // What the import hands to the year file must survive it.
-    const ReadResult saved = parse_year_text(year_file_text(year));
-    if (const auto* error = std::get_if<ReadError>(&saved)) return "the imported year does not read back: " + error->message;
-    if (std::string field = year_difference(year, std::get<YearData>(saved)); !field.empty())
+    const Result<YearData> saved = parse_year_text(year_file_text(year));
+    if (!saved) return "the imported year does not read back: " + saved.reason();
+    if (std::string field = year_difference(year, *saved); !field.empty())
         return "the " + field + " of the imported year reads back changed";
 
     // Export and import again: the same year, through a file that is valid UTF-8.
     const std::string exported = year_csv_text(year);
     if (!is_valid_utf8(exported)) return "the export is not valid UTF-8";
-    const auto second = year_from_csv(exported, year.file_year);
-    if (const auto* error = std::get_if<CsvError>(&second))
-        return "the export does not import again: line " + std::to_string(error->line) + ": " + error->message;
-    if (std::string field = year_difference(year, std::get<CsvImport>(second).data); !field.empty())
+    const Result<CsvImport> second = year_from_csv(exported, year.file_year);
+    if (!second)
+        return "the export does not import again: line " + std::to_string(second.failure().line) + ": " +
+               second.reason();
+    if (std::string field = year_difference(year, second->data); !field.empty())
         return "the " + field + " changes through export and import";
     return {};
 }

@@ -1,5 +1,3 @@
-#include <variant>
-
 #include "data/text_encoding.h"
 #include "data/year_file.h"
 #include "fuzz/fuzz_checks.h"
@@ -19,20 +17,19 @@ std::string year_difference(const YearData& a, const YearData& b) {
 }
 
 std::string check_year_file(std::string_view bytes) {
-    const ReadResult first = parse_year_text(bytes);
-    if (const auto* error = std::get_if<ReadError>(&first))
-        return error->message.empty() ? "refused without a reason" : std::string();
-    const YearData& year = std::get<YearData>(first);
+    const Result<YearData> first = parse_year_text(bytes);
+    if (!first) return first.reason().empty() ? "refused without a reason" : std::string();
+    const YearData& year = *first;
     // Texts are held as UTF-8, whatever the file's bytes were.
     for (int day = 1; day <= max_day_index; ++day)
         for (const std::string* text : {&year.day_high[day], &year.day_low[day], &year.day_note[day]})
             if (!is_valid_utf8(*text)) return "a text of day " + std::to_string(day) + " is not valid UTF-8";
     const std::string written = year_file_text(year);
-    const ReadResult second = parse_year_text(written);
-    if (const auto* error = std::get_if<ReadError>(&second)) return "what was written does not read back: " + error->message;
-    if (std::string field = year_difference(year, std::get<YearData>(second)); !field.empty())
+    const Result<YearData> second = parse_year_text(written);
+    if (!second) return "what was written does not read back: " + second.reason();
+    if (std::string field = year_difference(year, *second); !field.empty())
         return "the " + field + " reads back changed";
-    if (year_file_text(std::get<YearData>(second)) != written) return "the second writing differs from the first";
+    if (year_file_text(*second) != written) return "the second writing differs from the first";
     return {};
 }
 

@@ -109,13 +109,14 @@ bool needs_quotes(const std::string& field) {
 
 }  // namespace
 
-std::variant<std::vector<CsvRecord>, CsvError> parse_csv(std::string_view text) {
+Result<std::vector<CsvRecord>> parse_csv(std::string_view text) {
     std::vector<CsvRecord> records;
     CsvScanner scanner(text);
     for (scanner.skip_blank_lines(); !scanner.at_end(); scanner.skip_blank_lines()) {
         CsvRecord record;
         record.line = scanner.line();
-        if (std::string error = scanner.record(record.fields); !error.empty()) return CsvError{scanner.error_line(), error};
+        if (std::string error = scanner.record(record.fields); !error.empty())
+            return csv_fault(scanner.error_line(), error);
         records.push_back(std::move(record));
     }
     return records;

@@ -3,8 +3,10 @@
 // records by line ends, a field in double quotes may hold commas, line ends and doubled quotes.
 #include <string>
 #include <string_view>
-#include <variant>
+#include <utility>
 #include <vector>
+
+#include "data/result.h"
 
 namespace climora {
 
@@ -18,16 +20,14 @@ struct CsvRecord {
 // The line of an error that lies in no one line (an empty file, a year that no row has).
 inline constexpr int no_line = 0;
 
-struct CsvError {
-    int line = no_line;  // the line at fault, counted from 1
-    std::string message;
-};
+// A fault of the text: its reason, and the line at fault, counted from 1 (no_line for none).
+inline Failure csv_fault(int line, std::string reason) { return Failure{std::move(reason), 0, line}; }
 
 // Splits a whole text into records. Accepts CR LF, LF or CR line ends and a UTF-8 byte order mark at the
 // start; blank lines hold no record and are skipped. Blanks (spaces and tabs) around a field are not part
 // of it, as in the year file; a field in quotes keeps all it holds. A quote that never closes, or text between a
-// closing quote and the next comma, is an error with its line, since guessing there would shift fields.
-[[nodiscard]] std::variant<std::vector<CsvRecord>, CsvError> parse_csv(std::string_view text);
+// closing quote and the next comma, is a fault with its line, since guessing there would shift fields.
+Result<std::vector<CsvRecord>> parse_csv(std::string_view text);
 
 // One record as written: a field holding a comma, a quote or a line end, or starting or ending with a
 // blank (a space or a tab), goes in double quotes with its quotes doubled; the record ends in CR LF.

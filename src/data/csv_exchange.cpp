@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 #include "data/calendar.h"
+#include "data/iso_date.h"
 #include "data/number_text.h"
 #include "data/text_encoding.h"
 #include "data/year_file.h"
@@ -80,7 +80,7 @@ std::string how_the_header_was_read(const CsvRecord& header) {
     return "; the header is read as columns separated by commas, in UTF-8 (or an 8-bit set)";
 }
 
-std::variant<ColumnPlaces, CsvError> find_columns(const CsvRecord& header) {
+Result<ColumnPlaces> find_columns(const CsvRecord& header) {
     ColumnPlaces places;
     for (const ColumnNames& c : columns) {
         int found = -1;
@@ -88,12 +88,12 @@ std::variant<ColumnPlaces, CsvError> find_columns(const CsvRecord& header) {
             const std::string name = lower(trimmed(header.fields[static_cast<std::size_t>(i)]));
             if (std::none_of(c.names.begin(), c.names.end(), [&](const char* n) { return n && name == n; })) continue;
             // Two candidates for one value would make the choice a guess.
-            if (found >= 0) return CsvError{header.line, "the header has two columns for " + std::string(c.what)};
+            if (found >= 0) return csv_fault(header.line, "the header has two columns for " + std::string(c.what));
             found = i;
         }
         if (found < 0 && c.required)
-            return CsvError{header.line, "the header has no column for " + std::string(c.what) + " (" + name_list(c) +
-                                             ")" + how_the_header_was_read(header)};
+            return csv_fault(header.line, "the header has no column for " + std::string(c.what) + " (" + name_list(c) +
+                                              ")" + how_the_header_was_read(header));
         places[c.column] = found;
     }
     return places;
@@ -145,43 +145,6 @@ std::string station_list(const std::vector<std::string>& names) {
     return out;
 }
 
-// A date in ISO form, YYYY-MM-DD; years outside 0-9999 get a sign or more digits, as ISO 8601 extends them.
-std::string iso_date(const Date& d) {
-    char buffer[32];
-    const char* format = d.year < 0 ? "%05d-%02d-%02d" : "%04d-%02d-%02d";
-    std::snprintf(buffer, sizeof buffer, format, d.year, d.month, d.day);
-    return buffer;
-}
-
-bool all_digits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A date in ISO form, or why the text is none: malformed, or a day the calendar does not have.
-std::variant<Date, std::string> parse_iso_date(std::string_view text) {
-    const std::string quoted = "'" + std::string(text) + "'";
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    const std::size_t dash = text.find('-');
-    const bool shaped = dash != std::string_view::npos && dash >= 4 && dash <= 5 && text.size() == dash + 6 &&
-                        text[dash + 3] == '-' && all_digits(text.substr(0, dash)) &&
-                        all_digits(text.substr(dash + 1, 2)) && all_digits(text.substr(dash + 4, 2));
-    if (!shaped) return quoted + " is not a date written YYYY-MM-DD, such as 2013-01-31";
-    auto number = [&](std::size_t at, std::size_t count) { return std::stoi(std::string(text.substr(at, count))); };
-    Date d{number(dash + 1, 2), number(dash + 4, 2), number(0, dash)};
-    if (negative) d.year = -d.year;
-    if (d.year < min_year || d.year > max_year)
-        return quoted + " is outside the calendar's years, " + std::to_string(min_year) + " to " + std::to_string(max_year);
-    if (d.month < 1 || d.month > 12) return quoted + " has no month " + std::to_string(d.month) + "; months run from 01 to 12";
-    if (d.day < 1 || d.day > month_length(d.month, d.year))
-        return quoted + " is no day of the calendar: " + std::string(month_name[static_cast<std::size_t>(d.month)]) + " " +
-               std::to_string(d.year) + " has " + std::to_string(month_length(d.month, d.year)) + " days";
-    return d;
-}
-
 // A plain decimal number: an optional minus sign, digits with at most one point among or before them.
 // Amounts are numbers; temperatures are texts, taken as they stand.
 bool is_decimal(std::string_view text) {
@@ -229,8 +192,6 @@ bool cut_note(std::string& note) {
     return false;
 }
 
-CsvError row_error(int line, const std::string& message) { return CsvError{line, message}; }
-
 std::string years_text(std::pair<int, int> years) {
     if (years.first == years.second) return "the year " + std::to_string(years.first);
     return "the years " + std::to_string(years.first) + " to " + std::to_string(years.second);
@@ -269,7 +230,7 @@ std::string year_csv_text(const YearData& data) {
         const auto i = static_cast<std::size_t>(day);
         // A text that came in as something other than UTF-8 is written as the reader would take it, so
         // the file is valid UTF-8 whatever the year holds.
-        out += csv_line({iso_date(calendar_date(span.first_day + day - 1)), to_utf8(data.day_high[i]),
+        out += csv_line({iso_date_text(calendar_date(span.first_day + day - 1)), to_utf8(data.day_high[i]),
                          to_utf8(data.day_low[i]), plain_number(data.day_prec[i]), to_utf8(data.day_note[i])});
     }
     return out;
@@ -285,23 +246,24 @@ struct StationFile {
     Stations stations;
 };
 
-std::variant<StationFile, CsvError> read_station_file(std::string_view text, std::string_view station) {
-    auto parsed = parse_csv(text);
-    if (auto* error = std::get_if<CsvError>(&parsed)) return *error;
+Result<StationFile> read_station_file(std::string_view text, std::string_view station) {
+    Result<std::vector<CsvRecord>> parsed = parse_csv(text);
+    if (!parsed) return parsed.failure();
     StationFile file;
-    file.records = std::move(std::get<std::vector<CsvRecord>>(parsed));
-    if (file.records.empty()) return CsvError{no_line, "the file is empty; it needs a header line naming its columns"};
-    auto found = find_columns(file.records.front());
-    if (auto* error = std::get_if<CsvError>(&found)) return *error;
-    file.at = std::get<ColumnPlaces>(found);
+    file.records = std::move(*parsed);
+    if (file.records.empty()) return csv_fault(no_line, "the file is empty; it needs a header line naming its columns");
+    const Result<ColumnPlaces> found = find_columns(file.records.front());
+    if (!found) return found.failure();
+    file.at = *found;
     file.station_at = station_columns(file.records.front());
     if (!station.empty() && file.station_at.empty())
-        return CsvError{file.records.front().line, "the header has no column naming the station (station, location, name)"};
+        return csv_fault(file.records.front().line,
+                         "the header has no column naming the station (station, location, name)");
     file.stations = stations_in(file.records, file.station_at);
     if (station.empty() && file.stations.names.size() > 1)
-        return CsvError{file.stations.second_line, "the file holds the rows of " + std::to_string(file.stations.names.size()) +
-                                                       " stations (" + station_list(file.stations.names) +
-                                                       "); choose one with --station"};
+        return csv_fault(file.stations.second_line, "the file holds the rows of " +
+                                                        std::to_string(file.stations.names.size()) + " stations (" +
+                                                        station_list(file.stations.names) + "); choose one with --station");
     return file;
 }
 
@@ -313,8 +275,7 @@ struct RowsTaken {
     std::string station;  // the station column's value of the rows taken; empty without one
 };
 
-std::variant<RowsTaken, CsvError> take_rows(const StationFile& file, std::string_view station, std::optional<int> year,
-                                            bool all_years) {
+Result<RowsTaken> take_rows(const StationFile& file, std::string_view station, std::optional<int> year, bool all_years) {
     const std::vector<CsvRecord>& records = file.records;
     const std::string wanted_station = lower(to_utf8(station));
     RowsTaken out;
@@ -323,15 +284,16 @@ std::variant<RowsTaken, CsvError> take_rows(const StationFile& file, std::string
     int station_rows = 0;                              // rows of the station chosen, or all rows
     for (auto row = records.begin() + 1; row != records.end(); ++row) {
         if (row->fields.size() != records.front().fields.size())
-            return row_error(row->line, "the row has " + std::to_string(row->fields.size()) + " fields where the header has " +
+            return csv_fault(row->line, "the row has " + std::to_string(row->fields.size()) +
+                                            " fields where the header has " +
                                             std::to_string(records.front().fields.size()));
         if (!station.empty() && !of_station(*row, file.station_at, wanted_station)) continue;
         ++station_rows;
         if (out.station.empty() && !file.station_at.empty()) out.station = station_cell(*row, file.station_at.front());
         const std::string date_text = trimmed(row->fields[static_cast<std::size_t>(file.at.at(Column::date))]);
-        const auto parsed_date = parse_iso_date(date_text);
-        if (const auto* wrong = std::get_if<std::string>(&parsed_date)) return row_error(row->line, *wrong);
-        const Date& date = std::get<Date>(parsed_date);
+        const Result<Date> parsed_date = parse_iso_date(date_text);
+        if (!parsed_date) return csv_fault(row->line, parsed_date.reason());
+        const Date& date = *parsed_date;
         if (!year && !all_years) year = date.year;
         years_seen = {std::min(years_seen.first, date.year), std::max(years_seen.second, date.year)};
         if (!all_years && date.year != *year) {
@@ -340,42 +302,41 @@ std::variant<RowsTaken, CsvError> take_rows(const StationFile& file, std::string
         }
         const int day = static_cast<int>(julian_day(date.month, date.day, date.year) - year_span(date.year).first_day + 1);
         if (auto [it, added] = line_of_day.emplace(std::pair{date.year, day}, row->line); !added)
-            return row_error(row->line, "the date " + date_text + " is also on line " + std::to_string(it->second));
+            return csv_fault(row->line, "the date " + date_text + " is also on line " + std::to_string(it->second));
         CsvImport& into = out.years[date.year];
         into.data.file_year = date.year;
-        if (std::string error = take_row(row->fields, file.at, day, into); !error.empty()) return row_error(row->line, error);
+        if (std::string error = take_row(row->fields, file.at, day, into); !error.empty()) return csv_fault(row->line, error);
         ++into.days;
     }
     if (!station.empty() && station_rows == 0)
-        return CsvError{no_line, "the file has no row of the station '" + to_utf8(station) + "'" +
-                                     (file.stations.names.empty() ? "" : "; it holds " + station_list(file.stations.names))};
-    if (station_rows == 0) return CsvError{no_line, "the file has no rows after its header"};
+        return csv_fault(no_line, "the file has no row of the station '" + to_utf8(station) + "'" +
+                                      (file.stations.names.empty() ? "" : "; it holds " + station_list(file.stations.names)));
+    if (station_rows == 0) return csv_fault(no_line, "the file has no rows after its header");
     if (out.years.empty())
-        return CsvError{no_line, "the file has no row of the year " + std::to_string(*year) + "; its rows are of " +
-                                     years_text(years_seen)};
+        return csv_fault(no_line, "the file has no row of the year " + std::to_string(*year) + "; its rows are of " +
+                                      years_text(years_seen));
     return out;
 }
 
 }  // namespace
 
-std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year,
-                                                std::string_view station) {
-    auto file = read_station_file(text, station);
-    if (auto* error = std::get_if<CsvError>(&file)) return *error;
-    auto taken = take_rows(std::get<StationFile>(file), station, year, false);
-    if (auto* error = std::get_if<CsvError>(&taken)) return *error;
-    RowsTaken& rows = std::get<RowsTaken>(taken);
+Result<CsvImport> year_from_csv(std::string_view text, std::optional<int> year, std::string_view station) {
+    const Result<StationFile> file = read_station_file(text, station);
+    if (!file) return file.failure();
+    Result<RowsTaken> taken = take_rows(*file, station, year, false);
+    if (!taken) return taken.failure();
+    RowsTaken& rows = *taken;
     CsvImport out = std::move(rows.years.begin()->second);
     out.other_year_rows = rows.other_year_rows;
     return out;
 }
 
-std::variant<CsvYears, CsvError> years_from_csv(std::string_view text, std::string_view station) {
-    auto file = read_station_file(text, station);
-    if (auto* error = std::get_if<CsvError>(&file)) return *error;
-    auto taken = take_rows(std::get<StationFile>(file), station, std::nullopt, true);
-    if (auto* error = std::get_if<CsvError>(&taken)) return *error;
-    RowsTaken& rows = std::get<RowsTaken>(taken);
+Result<CsvYears> years_from_csv(std::string_view text, std::string_view station) {
+    const Result<StationFile> file = read_station_file(text, station);
+    if (!file) return file.failure();
+    Result<RowsTaken> taken = take_rows(*file, station, std::nullopt, true);
+    if (!taken) return taken.failure();
+    RowsTaken& rows = *taken;
     return CsvYears{std::move(rows.station), std::move(rows.years)};
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "data/csv.h"
 #include "data/weather_year.h"
@@ -26,13 +25,12 @@ struct CsvImport {
 
 // Takes one calendar year from a station file: `year`, or the year of the first data row. Columns are
 // found by their header names, in any order and case; other columns are ignored. All or nothing: the
-// first row that cannot be taken gives an error with its line and no year; a fault of the whole file (no
+// first row that cannot be taken gives a failure with its line and no year; a fault of the whole file (no
 // rows, none of the year asked for) has no_line.
 // A file may hold several stations, told apart by a column named station, location or name: `station`
 // (when not empty) keeps the rows whose such column equals it, in any case; without it a file of more
 // than one station is refused with the stations it holds.
-[[nodiscard]] std::variant<CsvImport, CsvError> year_from_csv(std::string_view text, std::optional<int> year,
-                                                              std::string_view station = {});
+Result<CsvImport> year_from_csv(std::string_view text, std::optional<int> year, std::string_view station = {});
 
 // Every year of a station file, each by the rules of year_from_csv: the years its rows are of, with the
 // station column's value of the rows taken (empty when the file has no such column), for naming the files.
@@ -40,6 +38,6 @@ struct CsvYears {
     std::string station;
     std::map<int, CsvImport> years;
 };
-[[nodiscard]] std::variant<CsvYears, CsvError> years_from_csv(std::string_view text, std::string_view station = {});
+Result<CsvYears> years_from_csv(std::string_view text, std::string_view station = {});
 
 }  // namespace climora

@@ -23,8 +23,6 @@ namespace {
 // tie up memory.
 constexpr int max_file_mib = 16;
 
-std::string system_reason(const std::string& path) { return path + ": " + std::strerror(errno); }
-
 // The process's file creation mask, read without changing it: setting it to read it would, for a moment,
 // give a file another thread creates the wrong permissions. Where the system does not tell it, it is read
 // the old way, one thread at a time.
@@ -143,10 +141,10 @@ Status check_writable_target(const std::string& path, const std::string& path_gi
     if (!exists) return Done{};
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
-        return Failure{system_reason(path_given)};
+        return system_failure(path_given);
     }
     if (!S_ISREG(st.st_mode)) return Failure{path_given + ": not an ordinary file; it is not replaced by one"};
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Failure{system_reason(path_given)};
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return system_failure(path_given);
     return Done{};
 }
 
@@ -164,57 +162,47 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string read_whole_file(const std::string& path, std::string& out, std::string_view if_too_large) {
-    return read_whole_file(path, out, if_too_large, max_file_mib);
+Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large) {
+    return read_whole_file(path, if_too_large, max_file_mib);
 }
 
-std::string read_whole_file(const std::string& path, std::string& out, std::string_view if_too_large, int limit_mib) {
+Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large, int limit_mib) {
     const off_t max_file_size = static_cast<off_t>(limit_mib) * 1024 * 1024;
     // O_NONBLOCK so that opening a FIFO returns at once instead of waiting for a writer; the type test
     // below then turns it away before any read could block.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return system_reason(path);
+    if (fd < 0) return system_failure(path);
+    // Closes the file on every way out, after the failure has taken errno.
+    auto closed = [fd](Failure failure) {
+        ::close(fd);
+        return failure;
+    };
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const std::string reason = system_reason(path);
-        ::close(fd);
-        return reason;
-    }
+    if (::fstat(fd, &st) != 0) return closed(system_failure(path));
     if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
         errno = EISDIR;
-        return system_reason(path);
+        return closed(system_failure(path));
     }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return path + ": not an ordinary file; a device, pipe or socket is not read";
-    }
-    if (st.st_size > max_file_size) {
-        ::close(fd);
-        return too_large(path, if_too_large, limit_mib);
-    }
-    out.clear();
+    if (!S_ISREG(st.st_mode))
+        return closed(Failure{path + ": not an ordinary file; a device, pipe or socket is not read"});
+    if (st.st_size > max_file_size) return closed(Failure{too_large(path, if_too_large, limit_mib)});
+    std::string out;
     out.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const std::string reason = system_reason(path);
-            ::close(fd);
-            return reason;
+            return closed(system_failure(path));
         }
         if (n == 0) break;
         out.append(buffer, static_cast<std::size_t>(n));
         // The file may grow while it is read; the limit holds for what is read, not only for what fstat saw.
-        if (out.size() > static_cast<std::size_t>(max_file_size)) {
-            ::close(fd);
-            out.clear();
-            return too_large(path, if_too_large, limit_mib);
-        }
+        if (out.size() > static_cast<std::size_t>(max_file_size))
+            return closed(Failure{too_large(path, if_too_large, limit_mib)});
     }
     ::close(fd);
-    return {};
+    return out;
 }
 
 namespace {
@@ -255,16 +243,16 @@ void discard(Pending& pending) {
 Status fill_temporary(Pending& pending, std::string_view bytes, mode_t mode, const std::optional<struct stat>& owner) {
     // The temporary file goes beside the file it replaces: rename only works within one file system.
     const int fd = create_locked_temporary(folder_of(pending.path), file_part(pending.path), pending.temp);
-    if (fd < 0) return Failure{system_reason(pending.path_given)};
+    if (fd < 0) return system_failure(pending.path_given);
     pending.fd = fd;
     // Failing, the file is simply ours: only root may give a file away.
     if (owner && (owner->st_uid != ::geteuid() || owner->st_gid != ::getegid()) &&
         ::fchown(fd, owner->st_uid, owner->st_gid) != 0) {
     }
     if (!write_all(fd, bytes) || ::fchmod(fd, mode) != 0) {
-        const std::string reason = system_reason(pending.path_given);
+        Failure failure = system_failure(pending.path_given);
         discard(pending);
-        return Failure{reason};
+        return failure;
     }
     return Done{};
 }
@@ -284,9 +272,9 @@ Status write_temporary(Pending& pending, std::string_view bytes) {
 // disk already, so closing cannot lose it.
 Status rename_into_place(Pending& pending) {
     if (::rename(pending.temp.c_str(), pending.path.c_str()) != 0) {
-        const std::string reason = system_reason(pending.path_given);
+        Failure failure = system_failure(pending.path_given);
         discard(pending);
-        return Failure{reason};
+        return failure;
     }
     ::close(pending.fd);
     pending.fd = -1;
@@ -316,7 +304,7 @@ Status sync_written(std::vector<Pending>& batch) {
     for (const auto& [device, fd] : one_per_device) synced = synced && ::syncfs(fd) == 0;
     if (synced) return Done{};
     for (Pending& pending : batch)
-        if (::fsync(pending.fd) != 0) return Failure{system_reason(pending.path_given)};
+        if (::fsync(pending.fd) != 0) return system_failure(pending.path_given);
     return Done{};
 }
 
@@ -326,9 +314,9 @@ constexpr std::size_t batch_size = 256;
 // Makes one written temporary file lasting, renames it over its name and makes the rename lasting.
 Status finish_one(Pending& pending) {
     if (::fsync(pending.fd) != 0) {
-        const std::string reason = system_reason(pending.path_given);
+        Failure failure = system_failure(pending.path_given);
         discard(pending);
-        return Failure{reason};
+        return failure;
     }
     if (Status renamed = rename_into_place(pending); !renamed) return renamed;
     sync_folder(folder_of(pending.path));

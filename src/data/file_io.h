@@ -13,14 +13,12 @@ namespace climora {
 // What a file over the size limit is told: the reason goes on "PATH: the file is larger than 16 MiB, ".
 inline constexpr std::string_view too_large_for_a_year = "far larger than a weather file (about 9 KB); it is not one";
 
-// Reads a file whole into out. Only ordinary files of at most 16 MiB are read: a pipe or device would
-// block or never end. Returns an empty text on success, else the reason, starting with the path: the
-// system's description or why the file was refused (if_too_large says what to make of a larger file).
-[[nodiscard]] std::string read_whole_file(const std::string& path, std::string& out,
-                                          std::string_view if_too_large = too_large_for_a_year);
+// Reads a file whole. Only ordinary files of at most 16 MiB are read: a pipe or device would block or
+// never end. A failure's reason starts with the path: the system's description (its errno kept in the
+// failure) or why the file was refused (if_too_large says what to make of a larger file).
+Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large = too_large_for_a_year);
 // The same with another limit, in MiB, for files that are larger by nature (a station's whole record).
-[[nodiscard]] std::string read_whole_file(const std::string& path, std::string& out, std::string_view if_too_large,
-                                          int limit_mib);
+Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large, int limit_mib);
 
 // Writes bytes to a temporary file in the same folder, flushes it to disk and renames it over path, so
 // the old file stays whole until the new one is complete. An existing file keeps its permissions; a

@@ -11,10 +11,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A failure of a file system call, its reason as the system words it, its error number kept.
+Failure file_system_failure(const std::string& path, const std::error_code& error) {
+    return Failure{path + ": " + error.message(), error.value()};
+}
+
 Status plain_or_absent(const std::string& file) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(file, error);
-    if (error && error != std::errc::no_such_file_or_directory) return Failure{file + ": " + error.message()};
+    if (error && error != std::errc::no_such_file_or_directory) return file_system_failure(file, error);
     if (!fs::exists(status) || fs::is_regular_file(status)) return Done{};
     const char* kind = fs::is_symlink(status)     ? "a link"
                        : fs::is_directory(status) ? "a folder"
@@ -38,7 +43,7 @@ Status check_output_folder(const std::string& folder, FullFolder rule, bool forc
     if (folder == standard_output_name) return Failure{what + " is a folder of files: name the folder with --output DIR"};
     std::error_code error;
     const fs::file_status status = fs::symlink_status(folder, error);
-    if (error && error != std::errc::no_such_file_or_directory) return Failure{folder + ": " + error.message()};
+    if (error && error != std::errc::no_such_file_or_directory) return file_system_failure(folder, error);
     if (!fs::exists(status)) return Done{};
     // A link to nothing would be taken for a free name, and making the folder would then fail with
     // "File exists"; the folder it names is not made through it either.
@@ -49,7 +54,7 @@ Status check_output_folder(const std::string& folder, FullFolder rule, bool forc
     if (!fs::is_directory(fs::status(folder, error))) return Failure{folder + ": this is not a folder"};
     if (rule == FullFolder::written_into || force) return Done{};
     if (!fs::is_empty(folder, error)) return Failure{folder + " is not empty; --force writes into it"};
-    if (error) return Failure{folder + ": " + error.message()};
+    if (error) return file_system_failure(folder, error);
     return Done{};
 }
 
@@ -75,7 +80,7 @@ Status write_folder_files(const std::vector<std::string>& folders, const std::ve
         const bool new_folder = fs::create_directories(folder, error);
         if (error) {
             remove_made(made, {});
-            return Failure{folder + ": " + error.message()};
+            return file_system_failure(folder, error);
         }
         if (new_folder) made.push_back(folder);
     }

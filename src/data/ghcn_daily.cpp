@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/calendar.h"
+#include "data/iso_date.h"
+#include "data/number_text.h"
 
 namespace climora {
 namespace {
@@ -23,6 +25,9 @@ Element element_of(std::string_view code) {
     return Element::other;
 }
 
+// A fault of the file: its reason, and the line at fault, counted from 1 (0 for the whole file).
+Failure ghcn_fault(int line, std::string reason) { return Failure{std::move(reason), 0, line}; }
+
 constexpr int missing_value = -9999;
 constexpr char trace_flag = 'T';
 
@@ -34,16 +39,6 @@ constexpr std::size_t line_length = days_at + 31 * group_length;  // 269
 }  // namespace dly
 
 constexpr std::size_t csv_fields = 8;
-
-bool all_digits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int digits_value(std::string_view text) {
-    int value = 0;
-    for (const char c : text) value = value * 10 + (c - '0');
-    return value;
-}
 
 // A whole number as the archive writes it: blanks before it, an optional minus sign, digits.
 std::optional<int> whole_number(std::string_view text) {
@@ -126,11 +121,6 @@ struct YearWork {
 
 constexpr std::array<const char*, taken_elements> element_codes{"TMAX", "TMIN", "PRCP", "SNOW", "SNWD"};
 
-std::string iso_day(int year, int month, int day) {
-    auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-    return std::to_string(year) + "-" + two(month) + "-" + two(day);
-}
-
 class StationReader {
 public:
     explicit StationReader(const GhcnOptions& options) : options_(options) {}
@@ -139,7 +129,7 @@ public:
     std::string take_dly(std::string_view line, int number);
     std::string take_csv(std::string_view line, int number);
 
-    std::variant<GhcnYears, GhcnError> finish();
+    Result<GhcnYears> finish();
 
 private:
     // Whether the lines of this station are taken; also records the stations the file holds.
@@ -194,7 +184,7 @@ std::string StationReader::take(const Reading& r, int number) {
     int& seen = work.line_of[static_cast<std::size_t>(r.element)][static_cast<std::size_t>(day)];
     if (seen != 0)
         return "the " + std::string(element_codes[static_cast<std::size_t>(r.element)]) + " of " +
-               iso_day(r.year, r.month, r.day) + " is also on line " + std::to_string(seen);
+               iso_date_text(Date{r.month, r.day, r.year}) + " is also on line " + std::to_string(seen);
     seen = number;
     if (r.quality != ' ' && r.quality != '\0') {
         ++work.flagged;
@@ -302,13 +292,13 @@ std::string years_text(std::pair<int, int> span) {
     return "of the years " + std::to_string(span.first) + " to " + std::to_string(span.second);
 }
 
-std::variant<GhcnYears, GhcnError> StationReader::finish() {
-    if (stations_.empty()) return GhcnError{0, "the file holds no line of a station"};
+Result<GhcnYears> StationReader::finish() {
+    if (stations_.empty()) return ghcn_fault(0, "the file holds no line of a station");
     if (options_.station.empty() && stations_.size() > 1)
-        return GhcnError{second_station_line_, "the file holds the lines of " + std::to_string(stations_.size()) +
-                                                   " stations (" + station_list(stations_) + "); choose one with --station"};
+        return ghcn_fault(second_station_line_, "the file holds the lines of " + std::to_string(stations_.size()) +
+                                                    " stations (" + station_list(stations_) + "); choose one with --station");
     if (taken_station_.empty())
-        return GhcnError{0, "the file has no line of the station " + options_.station + "; it holds " + station_list(stations_)};
+        return ghcn_fault(0, "the file has no line of the station " + options_.station + "; it holds " + station_list(stations_));
     GhcnYears out;
     out.station = taken_station_;
     out.span = span_;
@@ -322,11 +312,11 @@ std::variant<GhcnYears, GhcnError> StationReader::finish() {
         out.years.emplace(year, std::move(work.data));
     }
     if (out.years.empty()) {
-        if (lines_ == 0) return GhcnError{0, "the file has no value of the station " + taken_station_};
+        if (lines_ == 0) return ghcn_fault(0, "the file has no value of the station " + taken_station_);
         if (options_.year)
-            return GhcnError{0, "the file has no high, low or amount (TMAX, TMIN, PRCP) of the year " +
-                                    std::to_string(*options_.year) + "; its lines are " + years_text(span_)};
-        return GhcnError{0, "the file has no high, low or amount (TMAX, TMIN, PRCP)"};
+            return ghcn_fault(0, "the file has no high, low or amount (TMAX, TMIN, PRCP) of the year " +
+                                     std::to_string(*options_.year) + "; its lines are " + years_text(span_));
+        return ghcn_fault(0, "the file has no high, low or amount (TMAX, TMIN, PRCP)");
     }
     return out;
 }
@@ -357,7 +347,7 @@ double ghcn_amount(int tenths_mm, GhcnUnits units) {
     return static_cast<double>(hundredths) / 100.0;
 }
 
-std::variant<GhcnYears, GhcnError> read_ghcn_daily(std::string_view text, const GhcnOptions& options) {
+Result<GhcnYears> read_ghcn_daily(std::string_view text, const GhcnOptions& options) {
     StationReader reader(options);
     bool csv = false, form_known = false;
     int number = 0;
@@ -374,9 +364,9 @@ std::variant<GhcnYears, GhcnError> read_ghcn_daily(std::string_view text, const 
             form_known = true;
         }
         if (std::string error = csv ? reader.take_csv(line, number) : reader.take_dly(line, number); !error.empty())
-            return GhcnError{number, error};
+            return ghcn_fault(number, error);
     }
-    if (!form_known) return GhcnError{0, "the file is empty"};
+    if (!form_known) return ghcn_fault(0, "the file is empty");
     return reader.finish();
 }
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "data/result.h"
 #include "data/weather_year.h"
 
 namespace climora {
@@ -35,17 +35,12 @@ struct GhcnYears {
     std::pair<int, int> span{0, 0};  // the first and last year of the station's lines, for messages
 };
 
-// What stops an import: a line that is not of the form (wrong length, a bad number, an impossible month
-// or day, a value given twice), or a fault of the whole file (line 0: empty, several stations, no value of
-// the year asked for).
-struct GhcnError {
-    int line = 0;
-    std::string message;
-};
-
-// Reads a whole station file. All or nothing: the first line that cannot be taken gives an error and no
-// year. Every line is checked, also those of other years and stations.
-[[nodiscard]] std::variant<GhcnYears, GhcnError> read_ghcn_daily(std::string_view text, const GhcnOptions& options);
+// Reads a whole station file. All or nothing: the first line that cannot be taken gives a failure and no
+// year. Every line is checked, also those of other years and stations. What stops an import: a line that
+// is not of the form (wrong length, a bad number, an impossible month or day, a value given twice), the
+// failure's line; or a fault of the whole file (empty, several stations, no value of the year asked for),
+// line 0.
+Result<GhcnYears> read_ghcn_daily(std::string_view text, const GhcnOptions& options);
 
 // The texts of one value in the units asked for, as a year file holds them (exposed for the tests):
 // a temperature from tenths of a degree Celsius, an amount from tenths of a millimetre.

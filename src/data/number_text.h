@@ -16,7 +16,12 @@ std::string plain_number(double value);
 
 // A whole number text as a file number field holds it: "", "12", ".5", "0.5", "-3", "1E+2". An empty
 // text is 0. False for anything else.
-bool parse_number(std::string_view token, double& out);
+[[nodiscard]] bool parse_number(std::string_view token, double& out);
+
+// Whether a text is one or more ASCII digits and nothing else.
+bool all_digits(std::string_view text);
+// The value of a text of digits (all_digits) short enough for an int: the readers' fixed fields.
+int digits_value(std::string_view digits);
 
 // The value of a temperature text: its leading decimal number, 0 when it has none ("12.5x" -> 12.5,
 // "-" -> 0, "" -> 0).

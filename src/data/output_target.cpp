@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "data/file_io.h"
 #include "data/year_file.h"
@@ -16,8 +16,6 @@ namespace {
 
 // Set once at start by guard_standard_streams, before any other thread runs.
 bool standard_output_closed = false;
-
-std::string system_reason(const std::string& path) { return path + ": " + std::strerror(errno); }
 
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -39,8 +37,7 @@ enum class Target { standard_output, new_file, ordinary_file, in_place };
 
 // Why an ordinary file may not be replaced without --force: it holds a weather year. Empty otherwise.
 std::string holds_a_year(const std::string& output) {
-    const ReadResult read = read_year_file(output);
-    const auto* year = std::get_if<YearData>(&read);
+    const Result<YearData> year = read_year_file(output);
     if (!year) return {};
     return output + " holds a weather year (" + std::to_string(year->file_year) + "); --force writes over it";
 }
@@ -59,18 +56,18 @@ Status classify(const std::string& output, const std::vector<std::string>& input
         return Done{};
     }
     if (::stat(output.c_str(), &st) != 0) {
-        if (errno != ENOENT) return Failure{system_reason(output)};
+        if (errno != ENOENT) return system_failure(output);
         target = Target::new_file;
         return Done{};
     }
     if (const std::string* input = input_matching(st, inputs)) return Failure{is_an_input(output, *input)};
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
-        return Failure{system_reason(output)};
+        return system_failure(output);
     }
     if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
         return Failure{output + ": a block device or socket is not written to"};
-    if (::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0) return Failure{system_reason(output)};
+    if (::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0) return system_failure(output);
     target = S_ISREG(st.st_mode) ? Target::ordinary_file : Target::in_place;
     if (target == Target::ordinary_file && !force)
         if (std::string year = holds_a_year(output); !year.empty()) return Failure{year};
@@ -81,7 +78,7 @@ Status classify(const std::string& output, const std::vector<std::string>& input
 // becoming the program's own. Opening a FIFO waits for a reader, as any writer into a pipe does.
 Status write_in_place(const std::string& output, std::string_view bytes) {
     const int fd = ::open(output.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Failure{system_reason(output)};
+    if (fd < 0) return system_failure(output);
     struct stat st {};
     // What was checked by name may have been swapped for an ordinary file since; that would be written
     // in place without the temporary file's protection.
@@ -89,14 +86,24 @@ Status write_in_place(const std::string& output, std::string_view bytes) {
         ::close(fd);
         return Failure{output + ": the output changed while it was being made; nothing was written"};
     }
-    const bool written = write_all(fd, bytes);
-    std::string reason = written ? std::string() : system_reason(output);
-    if (::close(fd) != 0 && reason.empty()) reason = system_reason(output);
-    if (!reason.empty()) return Failure{reason};
+    if (!write_all(fd, bytes)) {
+        Failure failure = system_failure(output);
+        ::close(fd);
+        return failure;
+    }
+    if (::close(fd) != 0) return system_failure(output);
     return Done{};
 }
 
 }  // namespace
+
+bool output_has_suffix(std::string_view output, std::string_view suffix) {
+    if (output.size() < suffix.size()) return false;
+    const std::string_view tail = output.substr(output.size() - suffix.size());
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(tail.begin(), tail.end(), suffix.begin(), suffix.end(),
+                      [&](char a, char b) { return lower(a) == lower(b); });
+}
 
 Status check_output_target(const std::string& output, const std::vector<std::string>& inputs, bool force) {
     Target target{};
@@ -118,8 +125,8 @@ Status write_output(const std::string& output, std::string_view bytes, const std
         case Target::standard_output:
             if (!write_all(STDOUT_FILENO, bytes)) {
                 // Open for reading only (1</dev/null) is as good as closed to a writer.
-                if (errno == EBADF) return Failure{"standard output is closed; nothing was written"};
-                return Failure{system_reason("standard output")};
+                if (errno == EBADF) return Failure{"standard output is closed; nothing was written", EBADF};
+                return system_failure("standard output");
             }
             return Done{};
         case Target::in_place: return write_in_place(output, bytes);
@@ -159,7 +166,7 @@ Result<std::string> ScratchFile::contents() const {
         const ssize_t n = ::pread(fd_, buffer, sizeof buffer, at);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Failure{system_reason("scratch file")};
+            return system_failure("scratch file");
         }
         if (n == 0) return out;
         out.append(buffer, static_cast<std::size_t>(n));

@@ -22,6 +22,10 @@ namespace climora {
 // The name that stands for standard output.
 inline constexpr std::string_view standard_output_name = "-";
 
+// Whether an output is named with the suffix (".pdf", ".svg"), in any case: the one test of what an
+// output's name asks for, so OUT.PDF and out.Pdf are a PDF wherever a job looks.
+bool output_has_suffix(std::string_view output, std::string_view suffix);
+
 // Whether the output may be written; if not, the reason says why, starting with the output's name.
 // force: the user said --force, so a file holding a weather year may be replaced.
 Status check_output_target(const std::string& output, const std::vector<std::string>& inputs, bool force = false);

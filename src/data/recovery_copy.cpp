@@ -121,7 +121,12 @@ std::string what_it_is(const struct stat& st) {
     return "a device or socket, not a file";
 }
 
-std::string system_error() { return std::strerror(errno); }
+// The failure of the system call just made: what comes before the system's description (empty, or a
+// name and ": "), and errno kept beside it. Called straight after the failing call.
+Failure system_error(const std::string& before = {}) {
+    const int error_number = errno;
+    return Failure{before + std::strerror(error_number), error_number};
+}
 
 // Whether anything stands at a name (a link that points nowhere too).
 bool name_taken(const std::string& path) {
@@ -153,7 +158,7 @@ void remove_if_ordinary(const std::string& path) {
 // The whole of an open copy; errno is taken where a call fails.
 Result<std::string> read_open_copy(int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return Failure{system_error()};
+    if (::fstat(fd, &st) != 0) return system_error();
     if (!S_ISREG(st.st_mode)) return Failure{"it is " + what_it_is(st)};
     const Failure too_large{"it is larger than 16 MiB, far larger than a recovery copy (about 10 KB)"};
     if (st.st_size > max_copy_size) return too_large;
@@ -163,7 +168,7 @@ Result<std::string> read_open_copy(int fd) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Failure{system_error()};
+            return system_error();
         }
         if (n == 0) return text;
         text.append(buffer, static_cast<std::size_t>(n));
@@ -195,13 +200,14 @@ std::uint64_t text_hash(std::string_view bytes) {
 
 FileFingerprint file_fingerprint(const std::string& path) {
     FileFingerprint print;
-    std::string bytes;
     struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !read_whole_file(path, bytes).empty()) return print;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return print;
+    const Result<std::string> bytes = read_whole_file(path);
+    if (!bytes) return print;
     print.exists = true;
-    print.size = static_cast<std::int64_t>(bytes.size());
+    print.size = static_cast<std::int64_t>(bytes->size());
     print.mtime_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    print.hash = text_hash(bytes);
+    print.hash = text_hash(*bytes);
     return print;
 }
 
@@ -243,28 +249,28 @@ Result<RecoveryCopy> parse_recovery_copy(std::string_view text) {
     if (!file_path || !file_name || file_name->empty()) return damaged;
     // A copy cut short, or with anything after its year, is not trusted.
     if (text.size() != year_bytes) return damaged;
-    ReadResult year = parse_year_text(text);
-    if (const auto* error = std::get_if<ReadError>(&year)) return Failure{"its year is damaged: " + error->message};
+    Result<YearData> year = parse_year_text(text);
+    if (!year) return Failure{"its year is damaged: " + year.reason()};
     copy.header.file_path = std::move(*file_path);
     copy.header.file_name = std::move(*file_name);
-    copy.year = std::get<YearData>(std::move(year));
+    copy.year = std::move(year).value();
     return copy;
 }
 
 Result<RecoveryCopy> read_recovery_copy(const std::string& path) {
     // Looked at before it is opened, so that a pipe or device is never opened at all.
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return Failure{system_error()};
+    if (::lstat(path.c_str(), &st) != 0) return system_error();
     if (!S_ISREG(st.st_mode)) return Failure{"it is " + what_it_is(st)};
     // It may have been swapped since: the open follows no link, and what it opened is looked at again.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ELOOP) return Failure{std::string("it is ") + a_link};
-        return Failure{system_error()};
+        return system_error();
     }
     Result<std::string> text = read_open_copy(fd);
     ::close(fd);
-    if (!text) return Failure{text.reason()};
+    if (!text) return text.failure();
     return parse_recovery_copy(*text);
 }
 
@@ -288,14 +294,14 @@ Status check_recovery_folder(const std::string& folder) {
     for (const std::filesystem::path& part : std::filesystem::path(folder)) {
         partial /= part;
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
-            return Failure{folder + " cannot be made: " + partial.string() + ": " + system_error()};
+            return system_error(folder + " cannot be made: " + partial.string() + ": ");
     }
     // The folder itself may be a link the user made to a folder elsewhere: that is followed.
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return Failure{folder + ": " + system_error()};
+    if (::stat(folder.c_str(), &st) != 0) return system_error(folder + ": ");
     if (!S_ISDIR(st.st_mode)) return Failure{folder + " is a file, not a folder"};
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-        return Failure{folder + ": " + system_error()};
+        return system_error(folder + ": ");
     return Done{};
 }
 
@@ -352,7 +358,7 @@ Result<std::optional<CopyLock>> CopyLock::try_take(const std::string& lock_path)
         int fd = ::open(lock_path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == ELOOP) return Failure{named_as + " is " + a_link};
-            return Failure{named_as + ": " + system_error()};
+            return system_error(named_as + ": ");
         }
         struct stat held {};
         if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
@@ -408,7 +414,7 @@ std::vector<FoundCopy> find_free_copies(const std::string& folder, const std::st
         const std::string copy_path = folder + "/" + name;
         Result<std::optional<CopyLock>> lock = CopyLock::try_take(folder + "/" + slot_lock_name(base, slot));
         if (!lock) {
-            found.push_back({copy_path, base, slot, CopyLock(), Failure{lock.reason()}});
+            found.push_back({copy_path, base, slot, CopyLock(), lock.failure()});
             continue;
         }
         if (!lock->has_value()) continue;  // a running program keeps this copy

@@ -67,43 +67,43 @@ bool read_precipitation(FieldReader& reader, double& out, int day, std::string& 
 
 }  // namespace
 
-ReadResult parse_year_text(std::string_view text) {
+Result<YearData> parse_year_text(std::string_view text) {
     text = without_byte_order_mark(text);
     // An empty number field reads as 0, which suits an empty precipitation but not a missing year.
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos || text[first] == ',' || text[first] == '\r' || text[first] == '\n')
-        return ReadError{no_year_line};
+        return Failure{no_year_line};
     FieldReader reader(text);
     YearData data;
     double year = 0;
-    if (reader.number_field(year) != FieldReader::Number::ok) return ReadError{not_a_year(text.substr(first))};
+    if (reader.number_field(year) != FieldReader::Number::ok) return Failure{not_a_year(text.substr(first))};
     // Years are whole numbers within the calendar's range; the range test also keeps the conversion to int
     // defined.
     if (year != std::floor(year) || year < min_year || year > max_year)
-        return ReadError{"The year line of the file does not hold a whole year from " + std::to_string(min_year) +
-                         " to " + std::to_string(max_year) + "."};
+        return Failure{"The year line of the file does not hold a whole year from " + std::to_string(min_year) +
+                       " to " + std::to_string(max_year) + "."};
     data.file_year = static_cast<int>(year);
     // Each record is one line. A line with more fields would shift every later field into the wrong
     // day and still read, since what follows record 366 is not looked at.
-    if (!reader.line_ended()) return ReadError{"The year line of the file holds more than the year."};
+    if (!reader.line_ended()) return Failure{"The year line of the file holds more than the year."};
     std::string error;
     for (int day = 1; day <= max_day_index; ++day) {
         if (!read_text(reader, data.day_high[day], day, error) || !read_text(reader, data.day_low[day], day, error) ||
             !read_precipitation(reader, data.day_prec[day], day, error) ||
             !read_text(reader, data.day_note[day], day, error, FieldReader::Ends::line))
-            return ReadError{error};
-        if (!reader.line_ended()) return ReadError{damaged_day(day, "has more than four fields")};
+            return Failure{error};
+        if (!reader.line_ended()) return Failure{damaged_day(day, "has more than four fields")};
     }
     return data;
 }
 
-ReadResult read_year_file(const std::string& path) {
-    std::string text;
-    if (std::string error = read_whole_file(path, text); !error.empty()) return ReadError{error};
-    ReadResult result = parse_year_text(text);
+Result<YearData> read_year_file(const std::string& path) {
+    const Result<std::string> text = read_whole_file(path);
+    if (!text) return text.failure();
+    Result<YearData> year = parse_year_text(*text);
     // Every reason names the file once, as the system's reasons above do.
-    if (auto* error = std::get_if<ReadError>(&result)) error->message = path + ": " + error->message;
-    return result;
+    if (!year) return Failure{path + ": " + year.reason()};
+    return year;
 }
 
 std::string year_file_text(const YearData& data) {

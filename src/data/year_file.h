@@ -3,19 +3,11 @@
 // low and note in double quotes, precipitation as a bare number; every line ends in CR LF.
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "data/result.h"
 #include "data/weather_year.h"
 
 namespace climora {
-
-// A file that could not be opened or read: the system's description, or what is wrong with its text.
-struct ReadError {
-    std::string message;
-};
-
-using ReadResult = std::variant<YearData, ReadError>;
 
 // The largest precipitation amount a file may hold, in either sign. No real day comes near it, and it
 // keeps every sum of a year's amounts far from overflowing into a figure that is no number at all.
@@ -24,10 +16,12 @@ inline constexpr double max_precipitation = 1e9;
 // Parses the text of a year file as a sequence of fields. All or nothing: a text that ends early, holds
 // a field that is not a number where one is due, an amount beyond max_precipitation or a quoted text
 // that never closes gives an error, never a partial year. A byte-order mark at the start is skipped; a
-// double quote inside a text is read as an apostrophe, as the writer writes it.
-[[nodiscard]] ReadResult parse_year_text(std::string_view text);
-// Reads and parses the file at a path.
-[[nodiscard]] ReadResult read_year_file(const std::string& path);
+// double quote inside a text is read as an apostrophe, as the writer writes it. A failure says what is
+// wrong with the text.
+Result<YearData> parse_year_text(std::string_view text);
+// Reads and parses the file at a path. A failure's reason names the file: the system's description of
+// why it could not be read (its errno kept), or what is wrong with its text.
+Result<YearData> read_year_file(const std::string& path);
 
 // The exact text of a year file. A double quote in a text is written as an apostrophe, since a quoted
 // field has no way to hold one. Amounts are written with as many digits as they need to read back as

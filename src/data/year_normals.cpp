@@ -26,9 +26,9 @@ private:
 // The mean amount rounded to hundredths, as the edit screen and the printouts show amounts: a mean of
 // three years would otherwise carry fifteen digits into the file.
 double mean_amount(double sum, int count) {
+    const double mean = sum / count;
     double rounded = 0;
-    parse_number(format_pattern(sum / count, "0.00"), rounded);
-    return rounded;
+    return parse_number(format_pattern(mean, "0.00"), rounded) ? rounded : mean;
 }
 
 std::string years_note(int count) { return "normal of " + std::to_string(count) + (count == 1 ? " year" : " years"); }

@@ -51,7 +51,7 @@ void draw_finding_line(Canvas& canvas, const std::string& sentence, double base_
     if (sentence.empty()) return;
     use_screen_font(canvas, base_font_size, false);
     const double room = line_right - cell_x(line_col);
-    put_text(canvas, colour::red, line_row, line_col,
+    put_text(canvas, Colour::red, line_row, line_col,
              cut_to_width(sentence, room, [&](std::string_view text) { return canvas.text_width(text); }));
 }
 

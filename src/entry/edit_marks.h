@@ -13,7 +13,7 @@ namespace climora {
 inline const std::vector<Finding> no_findings;
 
 // The colour of a value the check doubts: it stands out from the white of the others on their black.
-inline constexpr int doubtful_value_colour = colour::yellow;
+inline constexpr Colour doubtful_value_colour = Colour::yellow;
 
 // The edit screen's field (1-3) of a day value.
 int field_of_value(DayValue value);

@@ -28,14 +28,14 @@ constexpr std::array<Header, 5> headers{{{"Date", 8.5}, {"High", 18}, {"Low", 25
 }  // namespace
 
 void draw_edit_frame(Canvas& canvas, const std::string& file_name, double base_font_size) {
-    draw_panel(canvas, colour::light_red, colour::blue, 2.5, 63, 9, 16);
+    draw_panel(canvas, Colour::light_red, Colour::blue, 2.5, 63, 9, 16);
     use_screen_font(canvas, title_font_scale * base_font_size, true);
-    put_text_center(canvas, colour::yellow, 3.5, title_col, "EDIT WEATHER");
+    put_text_center(canvas, Colour::yellow, 3.5, title_col, "EDIT WEATHER");
     use_screen_font(canvas, base_font_size, false);
-    put_text_center(canvas, colour::white, 5, title_col, file_name);
+    put_text_center(canvas, Colour::white, 5, title_col, file_name);
 
-    draw_panel(canvas, colour::light_red, colour::blue, 2.5, 2, 21.5, 59);
-    for (const Header& h : headers) put_text_center(canvas, colour::yellow, header_row, h.col, h.text);
+    draw_panel(canvas, Colour::light_red, Colour::blue, 2.5, 2, 21.5, 59);
+    for (const Header& h : headers) put_text_center(canvas, Colour::yellow, header_row, h.col, h.text);
 }
 
 std::string fit_note(const Canvas& canvas, std::string note) {
@@ -47,10 +47,10 @@ std::string fit_note(const Canvas& canvas, std::string note) {
 void draw_field_cell(Canvas& canvas, const YearData& year, int field, int screen_row, int day, double base_font_size,
                      bool doubtful) {
     const FieldColumn& cell = edit_columns[static_cast<std::size_t>(field)];
-    canvas.box(cell.left, cell_y(screen_row), cell.right, cell_y(screen_row + 1), palette(colour::black), true);
+    canvas.box(cell.left, cell_y(screen_row), cell.right, cell_y(screen_row + 1), palette(Colour::black), true);
     use_screen_font(canvas, base_font_size, false);
     const std::string value = field_box_text(year, field, day);
-    const int text_colour = doubtful ? doubtful_value_colour : colour::white;
+    const Colour text_colour = doubtful ? doubtful_value_colour : Colour::white;
     if (field == field::note) {
         put_text(canvas, text_colour, screen_row, cell.value_col, fit_note(canvas, value));
     } else if (!value.empty()) {
@@ -61,12 +61,12 @@ void draw_field_cell(Canvas& canvas, const YearData& year, int field, int screen
 void draw_all_edit_rows(Canvas& canvas, EditState& state, const YearData& year, double base_font_size,
                         const std::vector<Finding>& findings) {
     for (const FieldColumn& column : edit_columns)
-        canvas.box(column.left, edit_rows_top, column.right, rows_bottom, palette(colour::blue), true);
+        canvas.box(column.left, edit_rows_top, column.right, rows_bottom, palette(Colour::blue), true);
     use_screen_font(canvas, base_font_size, false);
     Date date = state.edit_top_date;
     int screen_row = screen_row_of(1);
     for (int day = state.edit_top_day; day <= state.edit_bottom_day; ++day) {
-        put_text_right(canvas, colour::white, screen_row, edit_columns[0].value_col, date_text(date));
+        put_text_right(canvas, Colour::white, screen_row, edit_columns[0].value_col, date_text(date));
         for (int f = field::first; f <= field::last; ++f)
             draw_field_cell(canvas, year, f, screen_row, day, base_font_size, doubts(findings, day, f));
         ++screen_row;

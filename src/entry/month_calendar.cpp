@@ -29,13 +29,13 @@ DayCell day_cell(const EditState& state, int day) {
 }
 
 // Odd weekdays (Sunday, Tuesday, Thursday, Saturday) light cyan, even ones light green.
-int weekday_colour(int weekday) { return colour::light_green + weekday % 2; }
+Colour weekday_colour(int weekday) { return weekday % 2 == 0 ? Colour::light_green : Colour::light_cyan; }
 
 void draw_day_number(Canvas& canvas, const EditState& state, int day, bool marked) {
     const DayCell cell = day_cell(state, day);
-    const Rgb mark = palette(marked ? colour::light_red : colour::black);
+    const Rgb mark = palette(marked ? Colour::light_red : Colour::black);
     canvas.box(cell_x(cell.col - 1.75), cell_y(cell.row) - 2, cell_x(cell.col), cell_y(cell.row + 1) - 2, mark, true);
-    const int text_colour = marked ? colour::white : weekday_colour(calendar_weekday(day, state.cal_weekday1));
+    const Colour text_colour = marked ? Colour::white : weekday_colour(calendar_weekday(day, state.cal_weekday1));
     put_text_right(canvas, text_colour, cell.row, cell.col, number_text(day));
 }
 
@@ -61,14 +61,14 @@ void draw_month_calendar(Canvas& canvas, EditState& state, const Date& date, dou
     state.cal_col = 63;
     const double row = state.cal_row, col = state.cal_col;
     clear_cells(canvas, row, col, largest_panel_rows, panel_cols);
-    draw_panel(canvas, colour::light_red, colour::black, row, col, calendar_week_row(length, state.cal_weekday1) + 4,
+    draw_panel(canvas, Colour::light_red, Colour::black, row, col, calendar_week_row(length, state.cal_weekday1) + 4,
                panel_cols);
 
     use_screen_font(canvas, base_font_size, false);
     const std::string title = std::string(month_abbr[static_cast<std::size_t>(date.month)]) + number_text(date.year);
-    put_text_center(canvas, colour::white, row + title_row_offset, col + centre_col_offset, title);
+    put_text_center(canvas, Colour::white, row + title_row_offset, col + centre_col_offset, title);
     for (int w = 0; w < days_a_week; ++w)
-        put_text_center(canvas, colour::yellow, row + letters_row_offset, col + 2 + 2 * w,
+        put_text_center(canvas, Colour::yellow, row + letters_row_offset, col + 2 + 2 * w,
                         weekday_letters[static_cast<std::size_t>(w)]);
 
     use_screen_font(canvas, number_font_scale * base_font_size, false);

@@ -6,9 +6,9 @@
 namespace climora {
 
 void draw_new_file_screen(Canvas& canvas, double base_font_size) {
-    draw_panel(canvas, colour::light_red, colour::blue, 8, 27, 8.5, 28);
+    draw_panel(canvas, Colour::light_red, Colour::blue, 8, 27, 8.5, 28);
     use_screen_font(canvas, base_font_size, true);
-    put_text_center(canvas, colour::yellow, 8.75, 41, "NEW WEATHER FILE YEAR");
+    put_text_center(canvas, Colour::yellow, 8.75, 41, "NEW WEATHER FILE YEAR");
     use_screen_font(canvas, base_font_size, false);
 }
 

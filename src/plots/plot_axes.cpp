@@ -38,7 +38,7 @@ void fit_font_to_margin(Canvas& canvas, const std::vector<std::string>& texts) {
 
 void axis_labels(Canvas& canvas, const PlotState& state, const AxisScale& scale, ValueToY y_of) {
     if (!canvas.may_change(0, 0, axis_label_right + 1, plot_screen_bottom)) return;
-    canvas.set_text_colour(palette(colour::black));
+    canvas.set_text_colour(palette(Colour::black));
     const std::vector<double> values = axis_label_values(scale);
     std::vector<std::string> texts;
     for (const double v : values) texts.push_back(axis_label_text(v));
@@ -60,19 +60,19 @@ void grid_lines(Canvas& canvas, const PlotState& state, const AxisScale& scale, 
     const double right = day_x(state, state.period_last + 0.25);
     for (int i = 1; i < scale.count; ++i) {
         const double y = y_of(state, scale.high - i * scale.step);
-        canvas.line(left, y, right, y, palette(colour::black));
+        canvas.line(left, y, right, y, palette(Colour::black));
     }
 }
 
 void frame_of(Canvas& canvas, const PlotBand& band) {
-    canvas.box(band.left - 1, band.top - 1, band.right + 1, band.bottom + 1, palette(colour::black), false);
+    canvas.box(band.left - 1, band.top - 1, band.right + 1, band.bottom + 1, palette(Colour::black), false);
 }
 
 }  // namespace
 
 void draw_plot_areas(Canvas& canvas) {
     for (const PlotBand& band : {temp_band, prec_band})
-        canvas.box(band.left, band.top, band.right, band.bottom, palette(colour::white), true);
+        canvas.box(band.left, band.top, band.right, band.bottom, palette(Colour::white), true);
 }
 
 void draw_band_frames(Canvas& canvas) {

@@ -37,9 +37,9 @@ void draw_date_box(Canvas& canvas, const PlotState& state, int p, const std::str
     if (left_of_cursor) col -= date_box_shift_cols;
     const double left = cell_width * col - 11;
     const double right = std::round(left + canvas.text_width(text) + 3);
-    canvas.box(left, strip_top, right, strip_bottom, palette(colour::blue), true);
-    put_text(canvas, colour::white, date_box_row, col, text);
-    canvas.line(xc, date_box_pointer_y, left_of_cursor ? right : left, date_box_pointer_y, palette(colour::black));
+    canvas.box(left, strip_top, right, strip_bottom, palette(Colour::blue), true);
+    put_text(canvas, Colour::white, date_box_row, col, text);
+    canvas.line(xc, date_box_pointer_y, left_of_cursor ? right : left, date_box_pointer_y, palette(Colour::black));
 }
 
 std::string temperature_readout(const DayArray<std::string>& values, int day) {
@@ -77,7 +77,7 @@ Readout weather_readout(const WeatherPlotData& data, int day) {
 void draw_cursor_line(Canvas& canvas, const PlotState& state, double x) {
     canvas.set_line_width(1);
     canvas.set_line_style(LineStyle::dotted);
-    vertical_over_bands(canvas, state, x, palette(colour::light_magenta));
+    vertical_over_bands(canvas, state, x, palette(Colour::light_magenta));
     canvas.set_line_style(LineStyle::solid);
 }
 

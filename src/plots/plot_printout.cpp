@@ -206,28 +206,25 @@ void weather_precipitation_page(Page& page, const WeatherYear& year, const Compa
 
 // The sets in printing order, compare year first, each with its pen and its shift down the page.
 struct PrintedSet {
-    int set;
+    DataSet set;
     Pen pen;
     double offset;
 };
 
 std::vector<PrintedSet> printed_sets(bool has_compare) {
-    if (!has_compare) return {{data_set::current, current_pen, 0}};
-    return {{data_set::compare, compare_pen, summary_half_tick}, {data_set::current, current_pen, -summary_half_tick}};
+    if (!has_compare) return {{DataSet::current, current_pen, 0}};
+    return {{DataSet::compare, compare_pen, summary_half_tick}, {DataSet::current, current_pen, -summary_half_tick}};
 }
 
-const MonthFigures& figures_of(const MonthStats& stats, int set, int month) {
-    return stats.sets[static_cast<std::size_t>(set)].months[static_cast<std::size_t>(month)];
-}
-
-// The ranges of one temperature group (0 highs, 1 lows) of one set down the year, with the line through
-// its averages.
-void summary_group(Page& page, const AxisScale& scale, const MonthStats& stats, const PrintedSet& ps, int group) {
-    const int highest = 3 * group + 1, average = 3 * group + 2, lowest = 3 * group + 3;
+// The ranges of one temperature group (the highs or the lows) of one set down the year, with the line
+// through its averages.
+void summary_group(Page& page, const AxisScale& scale, const MonthStats& stats, const PrintedSet& ps,
+                   const TemperatureGroup& group) {
+    const auto [highest, average, lowest] = group;
     bool started = false;
     double last_x = 0, last_y = 0;
     for (int m = 1; m <= 12; ++m) {
-        const MonthFigures& f = figures_of(stats, ps.set, m);
+        const MonthFigures& f = stats.of(ps.set).month(m);
         const double ym = month_y(m) + ps.offset;
         page.pen(current_pen);
         const bool has_highest = f[highest] != no_highest;
@@ -254,18 +251,19 @@ void summary_group(Page& page, const AxisScale& scale, const MonthStats& stats, 
 
 void summary_temperature_page(Page& page, const PlotState& state, const MonthStats& stats, bool has_compare) {
     for (const PrintedSet& ps : printed_sets(has_compare))
-        for (int group = 0; group <= 1; ++group) summary_group(page, state.temp_axis, stats, ps, group);
+        for (const TemperatureGroup& group : {high_figures, low_figures})
+            summary_group(page, state.temp_axis, stats, ps, group);
 }
 
 void summary_precipitation_page(Page& page, const PlotState& state, const MonthStats& stats, bool has_compare) {
     for (const PrintedSet& ps : printed_sets(has_compare)) {
         for (int m = 1; m <= 12; ++m) {
-            const MonthFigures& f = figures_of(stats, ps.set, m);
+            const MonthFigures& f = stats.of(ps.set).month(m);
             const double ym = month_y(m) + ps.offset;
             page.pen(ps.pen);
-            page.line(bar_start, ym, value_x(state.prec_axis, f[figure::precip_total]), ym);
+            page.line(bar_start, ym, value_x(state.prec_axis, f[Figure::precip_total]), ym);
             page.pen(thin_pen);
-            page.circle(value_x(state.prec_axis, f[figure::wettest_day]), ym, summary_circle);
+            page.circle(value_x(state.prec_axis, f[Figure::wettest_day]), ym, summary_circle);
         }
     }
 }

@@ -44,28 +44,26 @@ constexpr double temp_value_col = 76.5, prec_value_col = 75;
 // The value areas begin this far right of the longest label.
 constexpr double value_area_gap = 2;
 
-bool is_temperature_row(int row) { return row <= stat_row::lowest; }
-
 void draw_panel_box(Canvas& canvas) {
     canvas.set_line_width(1);
-    canvas.box(panel_left, panel_top, panel_right, panel_bottom, palette(colour::black), true);
-    canvas.box(panel_left, panel_top, panel_right, panel_bottom, palette(colour::light_red), false);
-    for (const double y : panel_rules) canvas.line(panel_left, y, panel_right, y, palette(colour::light_red));
+    canvas.box(panel_left, panel_top, panel_right, panel_bottom, palette(Colour::black), true);
+    canvas.box(panel_left, panel_top, panel_right, panel_bottom, palette(Colour::light_red), false);
+    for (const double y : panel_rules) canvas.line(panel_left, y, panel_right, y, palette(Colour::light_red));
 }
 
 void draw_title(Canvas& canvas, PlotScreenKind screen, double base_font_size) {
     use_screen_font(canvas, base_font_size, true);
-    put_text_center(canvas, colour::yellow, title_row, heading_col,
+    put_text_center(canvas, Colour::yellow, title_row, heading_col,
                     screen == PlotScreenKind::weather ? "WEATHER PLOTS" : "SUMMARY PLOTS");
     use_screen_font(canvas, base_font_size, false);
 }
 
 void draw_legend(Canvas& canvas, PlotScreenKind screen, const LegendRows& rows, const std::string& name,
-                 int year_colour) {
-    put_text(canvas, colour::yellow, rows.name, legend_name_col, name);
+                 Colour year_colour) {
+    put_text(canvas, Colour::yellow, rows.name, legend_name_col, name);
     const double a = std::round(canvas.text_x() + swatch_gap);
     const double b = std::round(cell_y(rows.name) + 1);
-    canvas.box(a, b, a + swatch_width, b + swatch_height, palette(colour::white), true);
+    canvas.box(a, b, a + swatch_width, b + swatch_height, palette(Colour::white), true);
     canvas.set_line_width(2);
     const double mid = b + swatch_height / 2;
     canvas.line(a + swatch_inset, mid, a + swatch_width - swatch_inset, mid, palette(year_colour));
@@ -74,20 +72,20 @@ void draw_legend(Canvas& canvas, PlotScreenKind screen, const LegendRows& rows, 
     const bool weather = screen == PlotScreenKind::weather;
     const std::array<std::string_view, 3> labels{"High", "Low", weather ? "Precip." : "Prec."};
     const double col = weather ? weather_label_col : legend_name_col;
-    for (std::size_t i = 0; i < labels.size(); ++i) put_text(canvas, colour::light_cyan, rows.labels[i], col, labels[i]);
+    for (std::size_t i = 0; i < labels.size(); ++i) put_text(canvas, Colour::light_cyan, rows.labels[i], col, labels[i]);
 }
 
 // Prints the column's labels and gives back the right ends of the temperature and precipitation labels.
 std::pair<double, double> draw_statistics_labels(Canvas& canvas, bool has_compare) {
     const double h = has_compare ? 1 : 0;
-    put_text_center(canvas, colour::yellow, temperature_heading_row, heading_col, "Temperature Data");
-    put_text_center(canvas, colour::yellow, precipitation_heading_row, heading_col, "Precipitation Data");
+    put_text_center(canvas, Colour::yellow, temperature_heading_row, heading_col, "Temperature Data");
+    put_text_center(canvas, Colour::yellow, precipitation_heading_row, heading_col, "Precipitation Data");
     double temp_right = 0, prec_right = 0;
-    for (int i = 0; i < stat_row_count; ++i) {
-        const StatRow& row = stat_rows[static_cast<std::size_t>(i)];
-        const bool temperature = is_temperature_row(i);
-        put_text(canvas, colour::light_cyan, row.screen_row, temperature ? temp_label_col - h : prec_label_col - 2 * h,
-                 row.label);
+    for (const StatRow row : all_stat_rows) {
+        const StatRowPlace& place = place_of(row);
+        const bool temperature = is_temperature_row(row);
+        put_text(canvas, Colour::light_cyan, place.screen_row, temperature ? temp_label_col - h : prec_label_col - 2 * h,
+                 place.label);
         double& right = temperature ? temp_right : prec_right;
         right = std::max(right, std::round(canvas.text_x()));
     }
@@ -117,15 +115,15 @@ void print_statistics_values(Canvas& canvas, const ColumnFigures& current, const
     const auto texts = statistics_texts(current);
     std::array<std::string, stat_row_count> compare_texts;
     if (compare) compare_texts = statistics_texts(*compare);
-    for (int i = 0; i < stat_row_count; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        const double end_col = is_temperature_row(i) ? temp_value_col - 2 * h : prec_value_col - 2 * h;
-        put_text_right(canvas, colour::white, stat_rows[at].screen_row, end_col, texts[at]);
+    for (const StatRow row : all_stat_rows) {
+        const std::size_t at = row_index(row);
+        const double end_col = is_temperature_row(row) ? temp_value_col - 2 * h : prec_value_col - 2 * h;
+        put_text_right(canvas, Colour::white, place_of(row).screen_row, end_col, texts[at]);
         if (!compare) continue;
         // The compare value follows straight on from where the current one ended.
-        canvas.set_text_colour(palette(colour::light_cyan));
+        canvas.set_text_colour(palette(Colour::light_cyan));
         canvas.print_text("|");
-        canvas.set_text_colour(palette(colour::white));
+        canvas.set_text_colour(palette(Colour::white));
         canvas.print_text(compare_texts[at]);
     }
 }

@@ -15,10 +15,10 @@ namespace climora {
 
 enum class PlotScreenKind { weather, summary };
 
-// The colours of the two years in the plots: palette indexes.
+// The colours of the two years in the plots.
 struct PlotColours {
-    int data = colour::light_blue;
-    int compare = colour::light_red;
+    Colour data = Colour::light_blue;
+    Colour compare = Colour::light_red;
 };
 
 // What the frame shows of the two files.

@@ -31,13 +31,13 @@ std::array<std::string, stat_row_count> statistics_texts(const ColumnFigures& f)
     if (ave_high && ave_low) average = 0.5 * (*ave_low + *ave_high);
 
     std::array<std::string, stat_row_count> texts;
-    texts[stat_row::highest] = temperature_text(present_unless(f.highest_high, no_highest));
-    texts[stat_row::ave_high] = temperature_text(ave_high);
-    texts[stat_row::average] = temperature_text(average);
-    texts[stat_row::ave_low] = temperature_text(ave_low);
-    texts[stat_row::lowest] = temperature_text(present_unless(f.lowest_low, no_lowest));
-    texts[stat_row::high] = fitted_figure(f.wettest_day, "#0.#0", precipitation_field_width);
-    texts[stat_row::total] = fitted_figure(f.precip_total, "##0.0", precipitation_field_width);
+    texts[row_index(StatRow::highest)] = temperature_text(present_unless(f.highest_high, no_highest));
+    texts[row_index(StatRow::ave_high)] = temperature_text(ave_high);
+    texts[row_index(StatRow::average)] = temperature_text(average);
+    texts[row_index(StatRow::ave_low)] = temperature_text(ave_low);
+    texts[row_index(StatRow::lowest)] = temperature_text(present_unless(f.lowest_low, no_lowest));
+    texts[row_index(StatRow::high)] = fitted_figure(f.wettest_day, "#0.#0", precipitation_field_width);
+    texts[row_index(StatRow::total)] = fitted_figure(f.precip_total, "##0.0", precipitation_field_width);
     return texts;
 }
 

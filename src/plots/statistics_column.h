@@ -9,19 +9,28 @@
 namespace climora {
 
 // The rows of the column, top to bottom: five temperature rows, then the wettest day and the total.
-namespace stat_row {
-inline constexpr int highest = 0, ave_high = 1, average = 2, ave_low = 3, lowest = 4, high = 5, total = 6;
-}  // namespace stat_row
-inline constexpr int stat_row_count = 7;
+enum class StatRow { highest, ave_high, average, ave_low, lowest, high, total };
+inline constexpr std::array<StatRow, 7> all_stat_rows{StatRow::highest, StatRow::ave_high, StatRow::average,
+                                                      StatRow::ave_low, StatRow::lowest,   StatRow::high,
+                                                      StatRow::total};
+inline constexpr std::size_t stat_row_count = all_stat_rows.size();
 
-struct StatRow {
+// Where a row's text stands in the column's list of texts, which runs top to bottom.
+constexpr std::size_t row_index(StatRow row) { return static_cast<std::size_t>(row); }
+
+constexpr bool is_temperature_row(StatRow row) { return row <= StatRow::lowest; }
+
+// A row's place on the plot screen.
+struct StatRowPlace {
     int screen_row;  // character row of the plot screen
     std::string_view label;
 };
 
-inline constexpr std::array<StatRow, stat_row_count> stat_rows{{
+inline constexpr std::array<StatRowPlace, stat_row_count> stat_row_places{{
     {15, "Highest"}, {16, "Ave High"}, {17, "Average"}, {18, "Ave Low"}, {19, "Lowest"}, {21, "High"}, {22, "Total"},
 }};
+
+constexpr const StatRowPlace& place_of(StatRow row) { return stat_row_places[row_index(row)]; }
 
 // What the column reads of a figures record.
 struct ColumnFigures {

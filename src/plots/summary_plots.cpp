@@ -23,18 +23,18 @@ constexpr double circle_radius = 3;
 constexpr double month_names_top = 332.5;
 
 // The sets drawn, in drawing order: compare year first, so the current year lies on top.
-std::vector<int> sets_in_order(bool has_compare) {
-    if (has_compare) return {data_set::compare, data_set::current};
-    return {data_set::current};
+std::vector<DataSet> sets_in_order(bool has_compare) {
+    if (has_compare) return {DataSet::compare, DataSet::current};
+    return {DataSet::current};
 }
 
-// The three figures of a temperature group: highs (group 0) or lows (group 1).
+// The three figures of a temperature group of one month.
 struct RangeFigures {
     double highest, average, lowest;
 };
 
-RangeFigures range_of(const MonthFigures& f, int group) {
-    return {f[3 * group + 1], f[3 * group + 2], f[3 * group + 3]};
+RangeFigures range_of(const MonthFigures& f, const TemperatureGroup& group) {
+    return {f[group.highest], f[group.average], f[group.lowest]};
 }
 
 void range_glyph(Canvas& canvas, const PlotState& state, double x, const RangeFigures& r, Rgb colour) {
@@ -60,13 +60,13 @@ struct LinePiece {
     bool is_point;
 };
 
-std::vector<LinePiece> average_line(const PlotState& state, const SummaryPlotInputs& in, int set, int figure_index) {
+std::vector<LinePiece> average_line(const PlotState& state, const SummaryPlotInputs& in, DataSet set, Figure average) {
     const double shift = average_line_shift(set, in.has_compare());
     std::vector<LinePiece> pieces;
     bool started = false;
     double last_x = 0, last_y = 0;
     for (int m = 1; m <= 12; ++m) {
-        const double value = in.stats.sets[static_cast<std::size_t>(set)].months[static_cast<std::size_t>(m)][figure_index];
+        const double value = in.stats.of(set).month(m)[average];
         if (value == no_average) continue;
         const double x = month_x(m) + shift;
         const double y = temp_y(state, value);
@@ -87,14 +87,14 @@ void draw_piece(Canvas& canvas, const LinePiece& piece, Rgb colour) {
 void average_lines(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in) {
     canvas.set_line_width(1);
     canvas.set_line_style(LineStyle::solid);
-    for (const int set : sets_in_order(in.has_compare()))
-        for (const int figure_index : {figure::average_high, figure::average_low})
-            for (const LinePiece& piece : average_line(state, in, set, figure_index))
+    for (const DataSet set : sets_in_order(in.has_compare()))
+        for (const TemperatureGroup& group : {high_figures, low_figures})
+            for (const LinePiece& piece : average_line(state, in, set, group.average))
                 draw_piece(canvas, piece, in.colour_of(set));
 }
 
 void month_names(Canvas& canvas) {
-    canvas.set_text_colour(palette(colour::blue));
+    canvas.set_text_colour(palette(Colour::blue));
     for (int m = 1; m <= 12; ++m) {
         const std::string_view name = month_abbr[static_cast<std::size_t>(m)];
         canvas.set_text_pos(month_x(m) - canvas.text_width(name) / 2, month_names_top);
@@ -117,27 +117,27 @@ std::string range_readout(const RangeFigures& r) {
 
 }  // namespace
 
-double glyph_shift(int set, bool has_compare) {
+double glyph_shift(DataSet set, bool has_compare) {
     if (!has_compare) return 0;
-    return set == data_set::compare ? 5 : -5;
+    return set == DataSet::compare ? 5 : -5;
 }
 
-double average_line_shift(int set, bool has_compare) {
+double average_line_shift(DataSet set, bool has_compare) {
     if (!has_compare) return 0;
-    return set == data_set::compare ? 7 : -7;
+    return set == DataSet::compare ? 7 : -7;
 }
 
-void month_glyph(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in, int set, int month) {
-    const MonthFigures& f = in.stats.sets[static_cast<std::size_t>(set)].months[static_cast<std::size_t>(month)];
+void month_glyph(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in, DataSet set, int month) {
+    const MonthFigures& f = in.stats.of(set).month(month);
     const Rgb colour = in.colour_of(set);
     const double x = month_x(month) + glyph_shift(set, in.has_compare());
     canvas.set_line_style(LineStyle::solid);
-    range_glyph(canvas, state, x, range_of(f, 0), colour);
-    range_glyph(canvas, state, x, range_of(f, 1), colour);
+    range_glyph(canvas, state, x, range_of(f, high_figures), colour);
+    range_glyph(canvas, state, x, range_of(f, low_figures), colour);
     canvas.set_line_width(2);
-    canvas.line(x, prec_y(state, 0), x, prec_y(state, f[figure::precip_total]), colour);
+    canvas.line(x, prec_y(state, 0), x, prec_y(state, f[Figure::precip_total]), colour);
     canvas.set_line_width(1);
-    canvas.circle(x, prec_y(state, f[figure::wettest_day]), circle_radius, colour);
+    canvas.circle(x, prec_y(state, f[Figure::wettest_day]), circle_radius, colour);
 }
 
 void draw_summary_branch(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in,
@@ -146,7 +146,7 @@ void draw_summary_branch(Canvas& canvas, const PlotState& state, const SummaryPl
     draw_grid_lines(canvas, state);
     canvas.set_line_style(LineStyle::solid);
     if (draw_cursor) draw_cursor();
-    for (const int set : sets_in_order(in.has_compare()))
+    for (const DataSet set : sets_in_order(in.has_compare()))
         for (int m = 1; m <= 12; ++m) month_glyph(canvas, state, in, set, m);
     average_lines(canvas, state, in);
 }
@@ -155,12 +155,12 @@ Readout summary_readout(const MonthStats& stats, int month) {
     Readout readout;
     const int m = std::clamp(month, 1, 12);
     readout.texts[0] = std::string(month_name[static_cast<std::size_t>(m)]);
-    for (const int set : sets_in_order(stats.with_compare)) {
-        const MonthFigures& f = stats.sets[static_cast<std::size_t>(set)].months[static_cast<std::size_t>(m)];
-        const std::size_t k = set == data_set::current ? 1 : 4;
-        readout.texts[k] = range_readout(range_of(f, 0));
-        readout.texts[k + 1] = range_readout(range_of(f, 1));
-        readout.texts[k + 2] = format_pattern(f[figure::wettest_day], "0.#0|") + format_pattern(f[figure::precip_total], "##0.0");
+    for (const DataSet set : sets_in_order(stats.with_compare)) {
+        const MonthFigures& f = stats.of(set).month(m);
+        const std::size_t k = set == DataSet::current ? 1 : 4;
+        readout.texts[k] = range_readout(range_of(f, high_figures));
+        readout.texts[k + 1] = range_readout(range_of(f, low_figures));
+        readout.texts[k + 2] = format_pattern(f[Figure::wettest_day], "0.#0|") + format_pattern(f[Figure::precip_total], "##0.0");
     }
     readout.count = stats.with_compare ? 7 : 4;
     return readout;
@@ -175,15 +175,14 @@ CursorScreen summary_cursor(const SummaryPlotInputs& in) {
 
 PlotState summary_plot_state(const MonthStats& stats, int file_year, Date today) {
     PlotState plot;
-    const YearFigures& one = stats.sets[1].year;
-    const YearFigures& two = stats.sets[2].year;
+    const YearFigures& one = stats.of(DataSet::current).year;
+    const YearFigures& two = stats.of(DataSet::compare).year;
     plot.plot_temp_max = std::max(one.highest_high, two.highest_high);
     plot.plot_temp_min = std::min(one.lowest_low, two.lowest_low);
     plot.plot_prec_max = 0;
-    for (int set = 1; set <= (stats.with_compare ? 2 : 1); ++set)
+    for (const DataSet set : sets_in_order(stats.with_compare))
         for (int m = 1; m <= 12; ++m)
-            plot.plot_prec_max = std::max(plot.plot_prec_max, stats.sets[static_cast<std::size_t>(set)]
-                                                                  .months[static_cast<std::size_t>(m)][figure::precip_total]);
+            plot.plot_prec_max = std::max(plot.plot_prec_max, stats.of(set).month(m)[Figure::precip_total]);
 
     // The cursor runs from period_first - 1 to period_last + 1: the twelve months.
     plot.period_first = 2;
@@ -215,8 +214,8 @@ CursorRange draw_summary_bands(Canvas& canvas, PlotState& state, const SummaryPl
     draw_summary_branch(canvas, state, in,
                         [&] { draw_cursor_marks(canvas, state, state.cursor_pos, summary_cursor(in)); });
     std::optional<ColumnFigures> compare;
-    if (in.has_compare()) compare = column_figures(in.stats.sets[data_set::compare].year);
-    print_statistics_values(canvas, column_figures(in.stats.sets[data_set::current].year), compare);
+    if (in.has_compare()) compare = column_figures(in.stats.of(DataSet::compare).year);
+    print_statistics_values(canvas, column_figures(in.stats.of(DataSet::current).year), compare);
     return range;
 }
 

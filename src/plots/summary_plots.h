@@ -18,28 +18,23 @@
 
 namespace climora {
 
-// Data sets of the plots: the current year is drawn over the compare year.
-namespace data_set {
-inline constexpr int current = 1, compare = 2;
-}  // namespace data_set
-
 // What the summary plots draw from: the compare set only while the figures hold a compare year.
 struct SummaryPlotInputs {
     const MonthStats& stats;
     PlotColours colours;
 
     bool has_compare() const { return stats.with_compare; }
-    Rgb colour_of(int set) const { return palette(set == data_set::compare ? colours.compare : colours.data); }
+    Rgb colour_of(DataSet set) const { return palette(set == DataSet::compare ? colours.compare : colours.data); }
 };
 
 // With a compare year the two sets stand side by side: the glyphs 5 units left (current) and right
 // (compare) of the month, the average lines 7 units, so a line passes beside its glyphs' centres.
-double glyph_shift(int set, bool has_compare);
-double average_line_shift(int set, bool has_compare);
+double glyph_shift(DataSet set, bool has_compare);
+double average_line_shift(DataSet set, bool has_compare);
 
 // Month m (1-12) of one set: the high and low ranges with their average circles, the precipitation
 // bar from zero to the total and a circle at the wettest day. Leaves the solid style and width 1 set.
-void month_glyph(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in, int set, int month);
+void month_glyph(Canvas& canvas, const PlotState& state, const SummaryPlotInputs& in, DataSet set, int month);
 
 // The summary plots after the shared steps: month names, grid, the cursor (draw_cursor is called once,
 // where the screen draws it, so the glyphs and lines lie over it), the glyphs of both sets, compare year

@@ -34,12 +34,12 @@ void erase_previous_drawing(Canvas& canvas, const PlotState& state) {
     canvas.box(x1, y1, x2, y2, canvas.background(), true);
     draw_band_frames(canvas);
     canvas.set_line_width(1);
-    canvas.box(state.temp_values_x, temp_values_top, values_right, temp_values_bottom, palette(colour::black), true);
-    canvas.box(state.prec_values_x, prec_values_top, values_right, prec_values_bottom, palette(colour::black), true);
+    canvas.box(state.temp_values_x, temp_values_top, values_right, temp_values_bottom, palette(Colour::black), true);
+    canvas.box(state.prec_values_x, prec_values_top, values_right, prec_values_bottom, palette(Colour::black), true);
 }
 
 void draw_date_labels(Canvas& canvas, const PlotState& state, const PeriodStats& stats) {
-    put_text(canvas, colour::blue, date_label_row, first_date_col, date_text(stats.period_first_date));
+    put_text(canvas, Colour::blue, date_label_row, first_date_col, date_text(stats.period_first_date));
     const std::string last = date_text(stats.period_last_date);
     // Ends at about x 443, on a whole unit.
     const double r = std::round(last_date_right - canvas.text_width(last) - 3);
@@ -48,7 +48,7 @@ void draw_date_labels(Canvas& canvas, const PlotState& state, const PeriodStats&
 
     canvas.set_line_width(1);
     canvas.set_line_style(LineStyle::solid);
-    const Rgb blue = palette(colour::blue);
+    const Rgb blue = palette(Colour::blue);
     canvas.line(std::round(day_x(state, state.period_first)), leader_top, first_leader_end, leader_bottom, blue);
     canvas.line(std::round(day_x(state, state.period_last)), leader_top, last_date_right, leader_bottom, blue);
 }
@@ -65,7 +65,7 @@ void draw_curve(Canvas& canvas, const PlotState& state, const Curve& curve) {
         if (curve.has_value(i)) canvas.line_to(day_x(state, i), temp_y(state, curve.value(i)), colour);
 }
 
-void draw_bar(Canvas& canvas, const PlotState& state, int day, double amount, int colour) {
+void draw_bar(Canvas& canvas, const PlotState& state, int day, double amount, Colour colour) {
     const double x = day_x(state, day);
     canvas.line(x, prec_y(state, 0), x, prec_y(state, amount), palette(colour));
 }

@@ -43,7 +43,7 @@ struct WeatherPlotData {
 struct Curve {
     const DayArray<std::string>* values;
     int first, last;
-    int colour;
+    Colour colour;
 
     bool has_value(int day) const { return !(*values)[static_cast<std::size_t>(day)].empty(); }
     double value(int day) const { return leading_number((*values)[static_cast<std::size_t>(day)]); }

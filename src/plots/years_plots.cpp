@@ -21,10 +21,10 @@ constexpr double tick_length = 4;
 constexpr double max_year_labels = 12;
 constexpr double steps_of_a_band = 6;
 
-constexpr int high_colour = colour::light_red;
-constexpr int low_colour = colour::light_blue;
-constexpr int range_colour = colour::grey;
-constexpr int total_colour = colour::light_blue;
+constexpr Colour high_colour = Colour::light_red;
+constexpr Colour low_colour = Colour::light_blue;
+constexpr Colour range_colour = Colour::grey;
+constexpr Colour total_colour = Colour::light_blue;
 
 // Where the years and the values of a picture lie.
 struct YearsFrame {
@@ -50,16 +50,16 @@ YearsFrame frame_of(const YearsTable& table, double low, double high) {
 
 void draw_title(Canvas& canvas, const std::string& title, double base_font_size) {
     use_screen_font(canvas, base_font_size, true);
-    canvas.set_text_colour(palette(colour::black));
+    canvas.set_text_colour(palette(Colour::black));
     canvas.set_text_pos(band_left, title_y);
     canvas.print_text(title);
     use_screen_font(canvas, base_font_size, false);
 }
 
 // A legend entry at the right end of the title line, drawn from the right: a short line and its words.
-double draw_legend_entry(Canvas& canvas, double right, int colour, const std::string& words) {
+double draw_legend_entry(Canvas& canvas, double right, Colour colour, const std::string& words) {
     const double text_left = right - canvas.text_width(words);
-    canvas.set_text_colour(palette(colour::black));
+    canvas.set_text_colour(palette(Colour::black));
     canvas.set_text_pos(text_left, title_y);
     canvas.print_text(words);
     const double mid = title_y + canvas.text_height() / 2;
@@ -71,8 +71,8 @@ double draw_legend_entry(Canvas& canvas, double right, int colour, const std::st
 
 // The white area, the value labels and grid, the frame, and the years under the band.
 void draw_band(Canvas& canvas, const YearsFrame& frame) {
-    canvas.box(band_left, band_top, band_right, band_bottom, palette(colour::white), true);
-    canvas.set_text_colour(palette(colour::black));
+    canvas.box(band_left, band_top, band_right, band_bottom, palette(Colour::white), true);
+    canvas.set_text_colour(palette(Colour::black));
     canvas.set_line_width(1);
     const double half_height = canvas.text_height() / 2;
     for (const double value : axis_label_values(frame.scale)) {
@@ -83,25 +83,25 @@ void draw_band(Canvas& canvas, const YearsFrame& frame) {
     canvas.set_line_style(LineStyle::dotted);
     for (int i = 1; i < frame.scale.count; ++i) {
         const double y = frame.y(frame.scale.high - i * frame.scale.step);
-        canvas.line(band_left, y, band_right, y, palette(colour::black));
+        canvas.line(band_left, y, band_right, y, palette(Colour::black));
     }
     canvas.set_line_style(LineStyle::solid);
     const int step = year_label_step(frame.first, frame.last);
     for (int year = (frame.first + step - 1) / step * step; year <= frame.last; year += step) {
         const double x = frame.x(year);
-        canvas.line(x, band_bottom, x, band_bottom + tick_length, palette(colour::black));
+        canvas.line(x, band_bottom, x, band_bottom + tick_length, palette(Colour::black));
         const std::string text = std::to_string(year);
         canvas.set_text_pos(x - canvas.text_width(text) / 2, year_label_y);
         canvas.print_text(text);
     }
     canvas.set_line_width(2);
-    canvas.box(band_left - 1, band_top - 1, band_right + 1, band_bottom + 1, palette(colour::black), false);
+    canvas.box(band_left - 1, band_top - 1, band_right + 1, band_bottom + 1, palette(Colour::black), false);
     canvas.set_line_width(1);
 }
 
 // A curve through the years that have a value; a year without one, or a year not given, breaks it.
 template <typename ValueOf>
-void draw_year_curve(Canvas& canvas, const YearsFrame& frame, const YearsTable& table, int colour, ValueOf value_of) {
+void draw_year_curve(Canvas& canvas, const YearsFrame& frame, const YearsTable& table, Colour colour, ValueOf value_of) {
     canvas.set_line_width(2);
     std::optional<int> previous;
     for (const YearRow& row : table.rows) {
@@ -178,7 +178,7 @@ void draw_years_precipitation(Canvas& canvas, const YearsTable& table, double ba
     }
     // The frame again over the bars' ends at the band's foot.
     canvas.set_line_width(2);
-    canvas.line(band_left - 1, band_bottom + 1, band_right + 1, band_bottom + 1, palette(colour::black));
+    canvas.line(band_left - 1, band_bottom + 1, band_right + 1, band_bottom + 1, palette(Colour::black));
     canvas.set_line_width(1);
 }
 

@@ -43,7 +43,7 @@ private:
     // Null while the canvas is blank; then size_px_ is the size it will have.
     mutable QImage image_;
     QSize size_px_;
-    Rgb blank_colour_ = palette(colour::white);
+    Rgb blank_colour_ = palette(Colour::white);
 };
 
 }  // namespace climora

@@ -104,8 +104,8 @@ private:
     // Text is measured against this device, which has the pictures' resolution, so measuring needs no
     // device of the subclass's.
     QImage metrics_device_{1, 1, QImage::Format_RGB32};
-    Rgb background_ = palette(colour::white);
-    Rgb text_colour_ = palette(colour::black);
+    Rgb background_ = palette(Colour::white);
+    Rgb text_colour_ = palette(Colour::black);
     QPen text_pen_{QColor(text_colour_.r, text_colour_.g, text_colour_.b)};  // made when the colour changes
     Font font_;
     QFont qfont_;

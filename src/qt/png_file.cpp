@@ -92,8 +92,10 @@ void put_image_data(std::string& out, const std::vector<DeflatedRows>& pieces) {
 
 }  // namespace
 
-std::string png_file(const QImage& image, QRect area, int pieces) {
-    if (image.format() != QImage::Format_RGB32 || area.isEmpty() || !image.rect().contains(area)) return {};
+Result<std::string> png_file(const QImage& image, QRect area, int pieces) {
+    if (image.format() != QImage::Format_RGB32) return Failure{"the picture to encode is not an RGB32 image"};
+    if (area.isEmpty() || !image.rect().contains(area))
+        return Failure{"the area to encode is empty or not inside the picture"};
     const std::vector<DeflatedRows> deflated = deflated_pieces(image, area, pieces);
     std::size_t deflated_bytes = 0;
     for (const DeflatedRows& piece : deflated) deflated_bytes += piece.bytes.size();

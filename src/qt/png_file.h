@@ -9,11 +9,14 @@
 #include <QRect>
 #include <string>
 
+#include "data/result.h"
+
 namespace climora {
 
-// The PNG (8-bit RGB, no alpha) of the area of an RGB32 image; empty when the area is not inside it.
+// The PNG (8-bit RGB, no alpha) of the area of an RGB32 image; a failure when the image is of another
+// format or the area is empty or not inside it.
 // pieces: how many runs of rows are deflated side by side; 0 chooses by the picture's size and the
 // processors (more pieces than rows make a piece a row).
-std::string png_file(const QImage& image, QRect area, int pieces = 0);
+Result<std::string> png_file(const QImage& image, QRect area, int pieces = 0);
 
 }  // namespace climora

@@ -4,6 +4,7 @@
 
 #include "data/calendar.h"
 #include "data/day_texts.h"
+#include "data/iso_date.h"
 #include "report/html_text.h"
 #include "summary/summary_table.h"
 
@@ -120,17 +121,12 @@ std::string pictures_section(const std::vector<ReportPicture>& pictures) {
     return year_part + "</section>\n" + month_part + "</section>\n";
 }
 
-std::string iso_date(const Date& date) {
-    auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-    return std::to_string(date.year) + "-" + two(date.month) + "-" + two(date.day);
-}
-
 // A day as the printed log has it: its amount always, 0.00 on a dry day.
 std::string log_row(const WeatherYear& year, int day, const Date& date) {
     const auto d = static_cast<std::size_t>(day);
     const double prec = year.day_prec[d];
     return "<tr>" +
-           cell("th", " scope=\"row\"", "<time datetime=\"" + iso_date(date) + "\">" + date_text(date) + "</time>") +
+           cell("th", " scope=\"row\"", "<time datetime=\"" + iso_date_text(date) + "\">" + date_text(date) + "</time>") +
            cell("td", "", html_escaped(year.day_high[d])) + cell("td", "", html_escaped(year.day_low[d])) +
            cell("td", "", html_escaped(precipitation_text(prec))) +
            cell("td", " class=\"note\"", html_escaped(year.day_note[d])) + "</tr>\n";

@@ -11,12 +11,7 @@ Session::Session(AppFolders folders, Date today, SessionDevices devices)
     : folders_(std::move(folders)), devices_(devices), recovery_(folders_.recovery_dir, folders_.recovery_problem) {
     startup_.app_dir = folders_.program_dir + "/";
     // Any failure at start-up leaves the display period at Month and start-up goes on.
-    std::string text;
-    Settings settings;
-    if (std::string error = read_whole_file(folders_.settings_file, text); error.empty())
-        settings = parse_settings(text);
-    else
-        settings.display_period = DisplayPeriod::month;
+    const Settings settings = read_settings_file(folders_.settings_file).value_or(Settings{});
     recent_ = RecentFiles::from_settings(settings.recent_files);
     plots_.set_display_period(settings.display_period);
     spike_ = settings.spike;

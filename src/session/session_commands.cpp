@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-#include <variant>
 
 #include "data/file_names.h"
 #include "data/year_file.h"
@@ -124,20 +123,20 @@ bool Session::read_weather_file(const std::string& chosen, bool report_errors) {
     // Changes to this year that a crash or kill left unsaved come first; restored, they stand in for the file.
     if (offer_recovery(named.path, false)) return true;
     for (;;) {
-        ReadResult result;
+        Result<YearData> result = Failure{};
         {
             BusyWhile busy(devices_.windows);
             result = read_year_file(named.path);
         }
-        if (auto* data = std::get_if<YearData>(&result)) {
+        if (result) {
             // The whole file was read: only now does it replace the year in memory.
-            take_year(*data, named.name, named.path);
+            take_year(*result, named.name, named.path);
             year_.is_saved = true;
             recovery_basis_ = file_fingerprint(named.path);
             return true;
         }
         if (!report_errors) return false;
-        const std::string& reason = std::get<ReadError>(result).message;
+        const std::string& reason = result.reason();
         if (devices_.dialogs.message(reason, "File Open Error", Icon::critical, Buttons::retry_cancel) != Answer::retry)
             return false;
     }

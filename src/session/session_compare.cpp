@@ -1,6 +1,4 @@
 // The compare year: loading it whole, removing it, and the compare window both Compare buttons offer.
-#include <variant>
-
 #include "data/file_names.h"
 #include "data/year_file.h"
 #include "session/file_requests.h"
@@ -11,15 +9,14 @@ bool Session::load_compare() {
     const std::optional<std::string> chosen = devices_.dialogs.open_file(load_compare_request);
     if (!chosen) return false;  // a cancelled dialog reads nothing
     const NamedPath named = name_for_reading(*chosen);
-    ReadResult result;
+    Result<YearData> result = Failure{};
     {
         BusyWhile busy(devices_.windows);
         result = read_year_file(named.path);
     }
     // A file that cannot be read whole is dropped without a word; the compare year in memory stays.
-    auto* data = std::get_if<YearData>(&result);
-    if (!data) return false;
-    compare_ = compare_from_year(std::move(*data), named.name);
+    if (!result) return false;
+    compare_ = compare_from_year(std::move(result).value(), named.name);
     return true;
 }
 

@@ -45,7 +45,7 @@ void Session::paint_screen(Canvas& canvas) {
     switch (shell_.screen_mode) {
         case ScreenMode::idle:
             // The idle screen is the empty canvas in white, whatever a plot screen left as background.
-            canvas.set_background(palette(colour::white));
+            canvas.set_background(palette(Colour::white));
             canvas.clear();
             canvas.box(-2, -2, 658, 380, canvas.background(), true);
             break;

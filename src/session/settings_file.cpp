@@ -6,6 +6,7 @@
 
 #include "data/field_reader.h"
 #include "data/number_text.h"
+#include "data/file_io.h"
 
 namespace climora {
 namespace {
@@ -48,6 +49,12 @@ Settings parse_settings(std::string_view text) {
     if (reader.number_field(spike) == FieldReader::Number::ok && std::isfinite(spike) && spike >= 0)
         settings.spike = spike;
     return settings;
+}
+
+Result<Settings> read_settings_file(const std::string& path) {
+    const Result<std::string> text = read_whole_file(path);
+    if (!text) return text.failure();
+    return parse_settings(*text);
 }
 
 std::string settings_text(const std::array<std::string, 4>& recent_files, DisplayPeriod display_period,

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/year_check.h"
+#include "data/result.h"
 #include "plots/period_stats.h"
 
 namespace climora {
@@ -23,6 +24,8 @@ struct Settings {
 // Reads the file's text. A recent-file entry that is no plausible path (it holds a control character, or
 // is as long as the system's path limit) is read as a place not in use.
 Settings parse_settings(std::string_view text);
+// Reads and parses the file. A failure (the file may simply not exist yet) says why it could not be read.
+Result<Settings> read_settings_file(const std::string& path);
 // The spike line is written only when it differs from the default, so a file the user never changed
 // keeps the five lines every older version reads.
 std::string settings_text(const std::array<std::string, 4>& recent_files, DisplayPeriod display_period,

@@ -14,8 +14,8 @@ namespace {
 // The picture is drawn on a 270 x 300 grid (its size in tenths of twips) and scaled to the pixmap.
 constexpr double grid_w = 270, grid_h = 300;
 
-QColor named(int index) {
-    const Rgb c = palette(index);
+QColor named(Colour colour) {
+    const Rgb c = palette(colour);
     return {c.r, c.g, c.b};
 }
 
@@ -24,7 +24,7 @@ void draw_sky(QPainter& p) {
     sky.setColorAt(0, QColor(90, 160, 235));
     sky.setColorAt(0.55, QColor(200, 230, 255));
     sky.setColorAt(1, QColor(plot_background.r, plot_background.g, plot_background.b));
-    p.setPen(QPen(named(colour::blue), 2));
+    p.setPen(QPen(named(Colour::blue), 2));
     p.setBrush(sky);
     p.drawRoundedRect(QRectF(2, 2, grid_w - 4, grid_h - 4), 10, 10);
 }
@@ -37,7 +37,7 @@ void draw_sun(QPainter& p) {
         p.drawLine(centre + QPointF(38 * std::cos(a), 38 * std::sin(a)), centre + QPointF(50 * std::cos(a), 50 * std::sin(a)));
     }
     p.setPen(QPen(QColor(255, 170, 0), 2));
-    p.setBrush(named(colour::yellow));
+    p.setBrush(named(Colour::yellow));
     p.drawEllipse(centre, 30, 30);
 }
 
@@ -51,7 +51,7 @@ void draw_cloud(QPainter& p) {
     p.setPen(QPen(QColor(150, 160, 180), 2));
     p.setBrush(Qt::white);
     p.drawPath(cloud.simplified());
-    p.setPen(QPen(named(colour::light_blue), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(named(Colour::light_blue), 3, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 5; ++i) {
         const double x = 70 + 20 * i;
         p.drawLine(QPointF(x, 124 + 4 * (i % 2)), QPointF(x - 5, 136 + 4 * (i % 2)));
@@ -62,14 +62,14 @@ void draw_cloud(QPainter& p) {
 void draw_chart_panel(QPainter& p) {
     const QRectF face(22, 150, 220, 128);
     p.setPen(Qt::NoPen);
-    p.setBrush(named(colour::grey));
+    p.setBrush(named(Colour::grey));
     p.drawRect(face.translated(8, 8));
-    p.setBrush(named(colour::blue));
-    p.setPen(QPen(named(colour::light_red), 3));
+    p.setBrush(named(Colour::blue));
+    p.setPen(QPen(named(Colour::light_red), 3));
     p.drawRect(face);
 
     const QRectF plot(36, 162, 192, 104);
-    p.setPen(QPen(named(colour::black), 1));
+    p.setPen(QPen(named(Colour::black), 1));
     p.setBrush(Qt::white);
     p.drawRect(plot);
     const double highs[] = {70, 76, 72, 84, 80, 88, 83};
@@ -77,10 +77,10 @@ void draw_chart_panel(QPainter& p) {
     const double rain[] = {0, 0.4, 0.9, 0, 0.2, 0, 0.6};
     auto x_of = [&plot](int day) { return plot.left() + plot.width() * (day + 0.5) / 7; };
     auto y_of = [](double t) { return 250 - (t - 40) * 1.6; };
-    p.setPen(QPen(named(colour::light_blue), 4, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(named(Colour::light_blue), 4, Qt::SolidLine, Qt::FlatCap));
     for (int d = 0; d < 7; ++d)
         if (rain[d] > 0) p.drawLine(QPointF(x_of(d), plot.bottom() - 1), QPointF(x_of(d), plot.bottom() - 1 - 22 * rain[d]));
-    for (const auto& [values, colour_index] : {std::pair{highs, colour::light_red}, std::pair{lows, colour::blue}}) {
+    for (const auto& [values, colour_index] : {std::pair{highs, Colour::light_red}, std::pair{lows, Colour::blue}}) {
         QPolygonF curve;
         for (int d = 0; d < 7; ++d) curve << QPointF(x_of(d), y_of(values[d]));
         p.setPen(QPen(named(colour_index), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -1,7 +1,6 @@
 #include "shell/exchange_job.h"
 
 #include <iostream>
-#include <variant>
 
 #include "data/csv_exchange.h"
 #include "data/file_io.h"
@@ -37,15 +36,11 @@ int run_import_csv(const Job& job) {
     const std::string& input = job.files.front();
     if (const Status allowed = check_new_output(job.output, {input}, job.force); !allowed)
         return job_failure(allowed.reason());
-    std::string text;
-    if (std::string error = read_whole_file(input, text, too_large_for_a_station_file); !error.empty())
-        return job_failure(error);
-    auto result = year_from_csv(text, job.year, job.station);
-    if (const auto* error = std::get_if<CsvError>(&result)) {
-        const std::string where = error->line != no_line ? input + ", line " + std::to_string(error->line) : input;
-        return job_failure(where + ": " + error->message + "; nothing was written");
-    }
-    const CsvImport& imported = std::get<CsvImport>(result);
+    const Result<std::string> text = read_whole_file(input, too_large_for_a_station_file);
+    if (!text) return job_failure(text.reason());
+    const Result<CsvImport> result = year_from_csv(*text, job.year, job.station);
+    if (!result) return job_failure(import_refusal(input, result.failure()));
+    const CsvImport& imported = *result;
     // As every job writes: "-" is standard output, a pipe or device is written in place.
     if (const Status written = write_output(job.output, year_file_text(imported.data), {input}, job.force); !written)
         return job_failure(written.reason());

@@ -26,9 +26,9 @@ int run_plot_export(const Job& job, PlotKind kind) {
     if (Status opened = open_job_plots(plots, kind, *years, *options); !opened) return job_failure(opened.reason(), 2);
 
     const std::string title = (kind == PlotKind::weather ? "Weather plots of " : "Summary plots of ") + years->year.file_name;
-    const std::string bytes = plot_picture(plots, {options->width, options->height}, *format, title);
-    if (bytes.empty()) return job_failure("the picture could not be made");
-    if (const Status written = write_output(job.output, bytes, inputs, job.force); !written)
+    const Result<std::string> bytes = plot_picture(plots, {options->width, options->height}, *format, title);
+    if (!bytes) return job_failure("the picture could not be made");
+    if (const Status written = write_output(job.output, *bytes, inputs, job.force); !written)
         return job_failure(written.reason());
     return 0;
 }

@@ -51,7 +51,7 @@ double frmWeather::size_window(QSize screen) {
     // The canvas covers the taller client area the working screens have without the menu bar.
     canvas_widget_->canvas().cover(QSizeF(client.width(), client.height()));
     canvas_widget_->canvas().set_font(Font{"Arial", base_font_size, true});
-    canvas_widget_->canvas().set_background(climora::palette(colour::white));
+    canvas_widget_->canvas().set_background(climora::palette(Colour::white));
     canvas_widget_->canvas().clear();
     return base_font_size;
 }
@@ -226,7 +226,7 @@ void frmWeather::build_controls() {
     summ_diff = button("summ_diff", "&Differences");
     summ_diff->setCheckable(true);
     // The style's own look of a pressed toggle is a faint grey; lit and sunk, it reads as on at a glance.
-    const Rgb lit = climora::palette(colour::yellow), edge = climora::palette(colour::grey);
+    const Rgb lit = climora::palette(Colour::yellow), edge = climora::palette(Colour::grey);
     summ_diff->setStyleSheet(
         QStringLiteral("QPushButton:checked { background-color: rgb(%1, %2, %3); border: 2px inset rgb(%4, %5, %6); }")
             .arg(lit.r).arg(lit.g).arg(lit.b).arg(edge.r).arg(edge.g).arg(edge.b));
@@ -238,7 +238,7 @@ void frmWeather::build_controls() {
 void frmWeather::place_controls() {
     CanvasWidget& cw = *canvas_widget_;
     auto place = [&cw](QWidget* w, const UnitRect& r) { w->setGeometry(cw.to_pixels(r.left, r.top, r.width, r.height)); };
-    auto colours = [](QWidget* w, int text, int back) {
+    auto colours = [](QWidget* w, Colour text, Colour back) {
         QPalette p = w->palette();
         const Rgb t = climora::palette(text), b = climora::palette(back);
         p.setColor(QPalette::WindowText, QColor(t.r, t.g, t.b));
@@ -259,12 +259,12 @@ void frmWeather::place_controls() {
     lblTip->setFont(tip_font);
 
     place(nlabel, layout::nlabel);
-    colours(nlabel, colour::white, colour::light_blue);
+    colours(nlabel, Colour::white, Colour::light_blue);
     place(nscroll, layout::nscroll);
     place(new_done, layout::new_done);
     for (int i = 0; i < 2; ++i) place(edit_done[i], layout::edit_done[i]);
     place(edit_scroll, layout::edit_scroll);
-    for (int i = 0; i < 4; ++i) colours(edit_text[i], colour::white, colour::light_blue);
+    for (int i = 0; i < 4; ++i) colours(edit_text[i], Colour::white, Colour::light_blue);
     // Whole above the foot of the canvas the working screens show, the client area without the menu bar.
     const layout::ButtonRows rows = layout::plot_button_rows(height() / cw.unit_y());
     for (int i = 0; i < 2; ++i)
@@ -280,7 +280,7 @@ void frmWeather::place_controls() {
         place(slabel[i], {layout::slabel_left, top, layout::slabel_width, layout::label_height});
     }
     for (int i = 0; i < 7; ++i) {
-        for (QLabel* l : {plabel[i], slabel[i]}) colours(l, colour::white, colour::black);
+        for (QLabel* l : {plabel[i], slabel[i]}) colours(l, Colour::white, Colour::black);
     }
     place(summ_diff, layout::summ_diff);
     place(summ_comp, layout::summ_comp);

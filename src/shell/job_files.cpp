@@ -6,6 +6,8 @@
 #include <utility>
 #include <variant>
 
+#include "data/file_names.h"
+#include "data/output_target.h"
 #include "data/year_file.h"
 #include "summary/years_table.h"
 
@@ -22,13 +24,13 @@ NamedPath job_input(const std::string& chosen) {
 
 std::optional<YearData> read_job_year(const std::string& chosen, std::string& name) {
     const NamedPath named = job_input(chosen);
-    ReadResult result = read_year_file(named.path);
-    if (auto* error = std::get_if<ReadError>(&result)) {
-        job_failure(error->message);  // the reason names the file
+    Result<YearData> year = read_year_file(named.path);
+    if (!year) {
+        job_failure(year.reason());  // the reason names the file
         return std::nullopt;
     }
     name = named.name;
-    return std::get<YearData>(std::move(result));
+    return std::move(year).value();
 }
 
 std::optional<std::vector<NamedYear>> read_job_year_files(const std::vector<std::string>& files) {
@@ -77,9 +79,11 @@ int job_failure(const std::string& message, int status) {
     return status;
 }
 
-bool wants_pdf(const std::string& output) {
-    const std::string_view tail = output.size() >= 4 ? std::string_view(output).substr(output.size() - 4) : "";
-    return tail == ".pdf" || tail == ".PDF";
+std::string import_refusal(const std::string& input, const Failure& fault) {
+    const std::string where = fault.line > 0 ? input + ", line " + std::to_string(fault.line) : input;
+    return where + ": " + fault.reason + "; nothing was written";
 }
+
+bool wants_pdf(const std::string& output) { return output_has_suffix(output, ".pdf"); }
 
 }  // namespace climora

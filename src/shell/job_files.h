@@ -7,6 +7,7 @@
 
 #include "data/compare_year.h"
 #include "data/file_names.h"
+#include "data/result.h"
 #include "data/weather_year.h"
 #include "shell/job.h"
 
@@ -38,10 +39,14 @@ struct JobYears {
 // The paths the job reads (its first file and its compare file), which its output must not be.
 std::vector<std::string> job_inputs(const Job& job);
 
+// Why an import took nothing from its input: the file's name, the line at fault when there is one, and
+// the reason.
+std::string import_refusal(const std::string& input, const Failure& fault);
+
 // Writes "climora: message" to standard error and gives the exit status.
 int job_failure(const std::string& message, int status = 1);
 
-// True when the output is named as a PDF file.
+// True when the output is named as a PDF file, in any case (OUT.pdf, OUT.PDF, OUT.Pdf).
 bool wants_pdf(const std::string& output);
 
 }  // namespace climora

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "screen/screen_fonts.h"  // the text's size for the window's size, and twips
+
 namespace climora {
 
 struct UnitRect {
@@ -53,16 +55,5 @@ inline constexpr double tool_button_top_twips = 120;
 inline constexpr double tool_button_size_twips = 495;
 inline constexpr std::array<double, 8> tool_button_left_twips{120, 600, 1080, 1560, 2040, 2520, 3000, 3720};
 }  // namespace layout
-
-inline constexpr double twips_per_inch = 1440;
-
-// The point size of the canvas text for a window of this outer size: a tenth of its width in twips over
-// 80, so that 80 characters span it. The rows are 14 units high whatever the width, so on a screen wider
-// than 4:3 the width alone would make text taller than its row: there the width is taken as 4/3 of the
-// height instead.
-constexpr double base_font_points(double outer_width_px, double outer_height_px, double dpi) {
-    const double width = outer_width_px < outer_height_px * 4 / 3 ? outer_width_px : outer_height_px * 4 / 3;
-    return 0.1 * (width * twips_per_inch / dpi) / 80;
-}
 
 }  // namespace climora

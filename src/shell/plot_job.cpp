@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "data/iso_date.h"
 #include "platform/clock.h"
 
 namespace climora {
@@ -16,17 +17,29 @@ std::optional<DisplayPeriod> period_named(const std::string& name) {
     return std::nullopt;
 }
 
-bool parse_size(const std::string& text, int& width, int& height) {
+struct Size {
+    int width, height;
+};
+
+// WIDTHxHEIGHT within the sizes a picture may have.
+Result<Size> parse_size(const std::string& text) {
+    const Failure wrong{"--size takes WIDTHxHEIGHT, from " + std::to_string(min_picture_width) + "x" +
+                        std::to_string(min_picture_height) + " to " + std::to_string(max_picture_width) + "x" +
+                        std::to_string(max_picture_height) + " pixels, at least 1.6 times as wide as high, not '" +
+                        text + "'"};
     const auto x = text.find('x');
-    if (x == std::string::npos) return false;
+    if (x == std::string::npos) return wrong;
     auto number = [](const char* first, const char* last, int& out) {
         auto [end, ec] = std::from_chars(first, last, out);
         return ec == std::errc{} && end == last && first != last;
     };
     const char* s = text.data();
-    return number(s, s + x, width) && number(s + x + 1, s + text.size(), height) && width >= min_picture_width &&
-           height >= min_picture_height && width <= max_picture_width && height <= max_picture_height &&
-           width >= min_picture_width_per_height * height;
+    Size size{};
+    if (!number(s, s + x, size.width) || !number(s + x + 1, s + text.size(), size.height)) return wrong;
+    if (size.width < min_picture_width || size.height < min_picture_height || size.width > max_picture_width ||
+        size.height > max_picture_height || size.width < min_picture_width_per_height * size.height)
+        return wrong;
+    return size;
 }
 
 }  // namespace
@@ -39,14 +52,16 @@ Result<PlotOptions> plot_options(const Job& job) {
         options.display_period = *code;
     }
     if (!job.cursor.empty()) {
-        options.cursor = parse_iso_date(job.cursor);
-        if (!options.cursor) return Failure{"--cursor takes a date as YYYY-MM-DD, not '" + job.cursor + "'"};
+        const Result<Date> cursor = parse_iso_date(job.cursor);
+        if (!cursor) return Failure{"--cursor takes a date as YYYY-MM-DD, not '" + job.cursor + "'"};
+        options.cursor = *cursor;
     }
-    if (!job.size.empty() && !parse_size(job.size, options.width, options.height))
-        return Failure{"--size takes WIDTHxHEIGHT, from " + std::to_string(min_picture_width) + "x" +
-                       std::to_string(min_picture_height) + " to " + std::to_string(max_picture_width) + "x" +
-                       std::to_string(max_picture_height) + " pixels, at least 1.6 times as wide as high, not '" +
-                       job.size + "'"};
+    if (!job.size.empty()) {
+        const Result<Size> size = parse_size(job.size);
+        if (!size) return size.failure();
+        options.width = size->width;
+        options.height = size->height;
+    }
     return options;
 }
 

@@ -22,12 +22,12 @@ struct PictureSize {
 };
 
 // The plots that are up in the session as the bytes of a picture file: a PNG, or an SVG document with
-// the title given. Empty when it could not be made.
-std::string plot_picture(PlotSession& plots, PictureSize size, PictureFormat format, const std::string& title);
+// the title given; a failure when it could not be made.
+Result<std::string> plot_picture(PlotSession& plots, PictureSize size, PictureFormat format, const std::string& title);
 
 // Any drawing on the plot screens' canvas (640 x 350 units, in their background and base font size) as
 // the bytes of a picture file, as plot_picture makes the plots'.
 using CanvasDrawing = std::function<void(Canvas& canvas, double base_font_size)>;
-std::string canvas_picture(const CanvasDrawing& draw, PictureSize size, PictureFormat format, const std::string& title);
+Result<std::string> canvas_picture(const CanvasDrawing& draw, PictureSize size, PictureFormat format, const std::string& title);
 
 }  // namespace climora

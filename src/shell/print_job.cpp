@@ -12,12 +12,31 @@
 namespace climora {
 namespace {
 
-// The plots' printout kinds.
-std::optional<PlotKind> plot_kind_of(const std::string& kind) {
-    if (kind == "plots") return PlotKind::weather;
-    if (kind == "summary-plots") return PlotKind::summary;
-    return std::nullopt;
+// A printout's drawing routine for the job's years, or why the job's options do not make one. The
+// plots' routine draws from the session, which outlives it.
+using RoutineMaker = Result<PrintRoutine> (*)(const Job& job, const JobYears& years, PlotSession& plots);
+
+Result<PrintRoutine> log_routine(const Job&, const JobYears& years, PlotSession&) {
+    return lines_printout(weather_log_lines(years.year));
 }
+
+Result<PrintRoutine> table_routine(const Job& job, const JobYears& years, PlotSession&) {
+    const TableView view = job.differences ? TableView::differences : TableView::side_by_side;
+    return lines_printout(summary_table_lines(years.year, years.compare, view));
+}
+
+template <PlotKind kind>
+Result<PrintRoutine> plots_routine(const Job& job, const JobYears& years, PlotSession& plots) {
+    const Result<PlotOptions> options = plot_options(job);
+    if (!options) return options.failure();
+    if (Status opened = open_job_plots(plots, kind, years, *options); !opened) return opened.failure();
+    // Printed as the screen would draw them.
+    plots.choose_scales();
+    return plots.printout();
+}
+
+// Whether a printout has a plain-text form: line drawings have none.
+enum class PrintedAs { text_or_pdf, pdf_only };
 
 // The printout as the bytes of its output file: a PDF, or plain text.
 Result<std::string> printout_bytes(const Job& job, const PrintRoutine& draw) {
@@ -40,14 +59,8 @@ Result<std::string> printout_bytes(const Job& job, const PrintRoutine& draw) {
     return Failure{job.output + ": the PDF file could not be written"};
 }
 
-}  // namespace
-
-int run_print_job(const Job& job) {
-    const std::optional<PlotKind> plots_kind = plot_kind_of(job.kind);
-    if (job.kind != "log" && job.kind != "table" && !plots_kind)
-        return job_failure("cannot print '" + job.kind + "': choose log, table, plots or summary-plots", 2);
-    // Line drawings have no plain-text form.
-    if (plots_kind && !wants_pdf(job.output))
+int run_printout(const Job& job, PrintedAs form, RoutineMaker make_routine) {
+    if (form == PrintedAs::pdf_only && !wants_pdf(job.output))
         return job_failure("the plots print only to PDF: name the output OUT.pdf, not '" + job.output + "'", 2);
     if (job.differences && job.compare.empty())
         return job_failure("--differences needs a compare year: add --compare CMP.ftw", 2);
@@ -58,26 +71,23 @@ int run_print_job(const Job& job) {
     const std::optional<JobYears> years = read_job_years(job);
     if (!years) return 1;
 
-    PrintRoutine draw;
     PlotSession plots;
-    if (plots_kind) {
-        const Result<PlotOptions> options = plot_options(job);
-        if (!options) return job_failure(options.reason(), 2);
-        if (Status opened = open_job_plots(plots, *plots_kind, *years, *options); !opened)
-            return job_failure(opened.reason(), 2);
-        // Printed as the screen would draw them.
-        plots.choose_scales();
-        draw = plots.printout();
-    } else {
-        const TableView view = job.differences ? TableView::differences : TableView::side_by_side;
-        draw = lines_printout(job.kind == "log" ? weather_log_lines(years->year)
-                                                : summary_table_lines(years->year, years->compare, view));
-    }
-    const Result<std::string> bytes = printout_bytes(job, draw);
+    const Result<PrintRoutine> draw = make_routine(job, *years, plots);
+    if (!draw) return job_failure(draw.reason(), 2);
+    const Result<std::string> bytes = printout_bytes(job, *draw);
     if (!bytes) return job_failure(bytes.reason());
     if (const Status written = write_output(job.output, *bytes, inputs, job.force); !written)
         return job_failure(written.reason());
     return 0;
+}
+
+}  // namespace
+
+int run_print_log(const Job& job) { return run_printout(job, PrintedAs::text_or_pdf, log_routine); }
+int run_print_table(const Job& job) { return run_printout(job, PrintedAs::text_or_pdf, table_routine); }
+int run_print_plots(const Job& job) { return run_printout(job, PrintedAs::pdf_only, plots_routine<PlotKind::weather>); }
+int run_print_summary_plots(const Job& job) {
+    return run_printout(job, PrintedAs::pdf_only, plots_routine<PlotKind::summary>);
 }
 
 int run_print_years(const Job& job) {

@@ -50,18 +50,21 @@ SitePage year_page(const SitePlan& plan, std::size_t index, const NamedYear& yea
     return page;
 }
 
-// The files of the index: its two pictures and its page.
-std::vector<FolderFile> index_files(const SitePlan& plan) {
+// The files of the index: its two pictures and its page. A failure when a picture could not be made.
+Result<std::vector<FolderFile>> index_files(const SitePlan& plan) {
     const PictureSize size{site_picture_width, site_picture_height};
-    std::vector<FolderFile> files{
-        {path_in(plan.folder, site_temperature_picture),
-         canvas_picture([&](Canvas& c, double font) { draw_years_temperatures(c, plan.table, font); }, size,
-                        PictureFormat::svg, site_temperature_alt(plan.table))},
-        {path_in(plan.folder, site_precipitation_picture),
-         canvas_picture([&](Canvas& c, double font) { draw_years_precipitation(c, plan.table, font); }, size,
-                        PictureFormat::svg, site_precipitation_alt(plan.table))},
+    Result<std::string> temperatures =
+        canvas_picture([&](Canvas& c, double font) { draw_years_temperatures(c, plan.table, font); }, size,
+                       PictureFormat::svg, site_temperature_alt(plan.table));
+    Result<std::string> precipitation =
+        canvas_picture([&](Canvas& c, double font) { draw_years_precipitation(c, plan.table, font); }, size,
+                       PictureFormat::svg, site_precipitation_alt(plan.table));
+    if (!temperatures) return temperatures.failure();
+    if (!precipitation) return precipitation.failure();
+    return std::vector<FolderFile>{
+        {path_in(plan.folder, site_temperature_picture), std::move(temperatures).value()},
+        {path_in(plan.folder, site_precipitation_picture), std::move(precipitation).value()},
         {path_in(plan.folder, report_index_name), site_index_html(plan.table)}};
-    return files;
 }
 
 // Every file the site will write, checked before anything is drawn: the folders by the report's rules,
@@ -137,12 +140,15 @@ std::vector<FolderFile> draw_site(const SitePlan& plan, unsigned threads,
     auto work = [&] {
         for (std::size_t item; !failed && (item = next++) < items;) {
             if (item == 0) {
-                made[0] = index_files(plan);
+                Result<std::vector<FolderFile>> files = index_files(plan);
+                if (files) made[0] = std::move(files).value();
+                else failed = true;
                 continue;
             }
             const SitePage& page = plan.pages[item - 1];
-            made[item] = report_files(page.folder, page.year, page.compare, page.place);
-            if (made[item].empty()) failed = true;
+            Result<std::vector<FolderFile>> files = report_files(page.folder, page.year, page.compare, page.place);
+            if (files) made[item] = std::move(files).value();
+            else failed = true;
             if (page.is_year && progress) {
                 const std::lock_guard lock(telling);
                 progress(++years_done, year_count);

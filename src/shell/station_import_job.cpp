@@ -4,7 +4,6 @@
 
 #include <iostream>
 #include <map>
-#include <variant>
 
 #include "data/csv_exchange.h"
 #include "data/file_io.h"
@@ -79,15 +78,11 @@ int run_import_ghcn(const Job& job) {
     if (!job.all_years)
         if (const Status allowed = check_new_output(job.output, {input}, job.force); !allowed)
             return job_failure(allowed.reason());
-    std::string text;
-    if (std::string error = read_whole_file(input, text, too_large_for_a_station, station_file_limit_mib); !error.empty())
-        return job_failure(error);
-    auto result = read_ghcn_daily(text, GhcnOptions{*units, job.year, job.station});
-    if (const auto* error = std::get_if<GhcnError>(&result)) {
-        const std::string where = error->line > 0 ? input + ", line " + std::to_string(error->line) : input;
-        return job_failure(where + ": " + error->message + "; nothing was written");
-    }
-    const GhcnYears& station = std::get<GhcnYears>(result);
+    const Result<std::string> text = read_whole_file(input, too_large_for_a_station, station_file_limit_mib);
+    if (!text) return job_failure(text.reason());
+    const Result<GhcnYears> result = read_ghcn_daily(*text, GhcnOptions{*units, job.year, job.station});
+    if (!result) return job_failure(import_refusal(input, result.failure()));
+    const GhcnYears& station = *result;
     int status = 0;
     if (job.all_years) {
         status = write_years_into(job, station.station, station.years);
@@ -107,15 +102,11 @@ int run_import_csv_years(const Job& job) {
     keep_freed_memory();
     if (job.year) return job_failure("--year and --all-years exclude each other: choose one year or all", 2);
     const std::string& input = job.files.front();
-    std::string text;
-    if (std::string error = read_whole_file(input, text, too_large_for_a_station, station_file_limit_mib); !error.empty())
-        return job_failure(error);
-    auto result = years_from_csv(text, job.station);
-    if (const auto* error = std::get_if<CsvError>(&result)) {
-        const std::string where = error->line != no_line ? input + ", line " + std::to_string(error->line) : input;
-        return job_failure(where + ": " + error->message + "; nothing was written");
-    }
-    const CsvYears& station = std::get<CsvYears>(result);
+    const Result<std::string> text = read_whole_file(input, too_large_for_a_station, station_file_limit_mib);
+    if (!text) return job_failure(text.reason());
+    const Result<CsvYears> result = years_from_csv(*text, job.station);
+    if (!result) return job_failure(import_refusal(input, result.failure()));
+    const CsvYears& station = *result;
     std::map<int, YearData> years;
     int notes_cut = 0;
     for (const auto& [year, imported] : station.years) {

@@ -26,12 +26,12 @@ struct YearAtPath {
 // file's name, has gone to err.
 std::optional<YearAtPath> read_named(const std::string& chosen, std::ostream& err) {
     const NamedPath named = job_input(chosen);
-    ReadResult result = read_year_file(named.path);
-    if (auto* error = std::get_if<ReadError>(&result)) {
-        err << "climora: " << error->message << '\n';  // the reason names the file
+    Result<YearData> year = read_year_file(named.path);
+    if (!year) {
+        err << "climora: " << year.reason() << '\n';  // the reason names the file
         return std::nullopt;
     }
-    return YearAtPath{named.path, std::get<YearData>(std::move(result))};
+    return YearAtPath{named.path, std::move(year).value()};
 }
 
 // A year made of many years (normals, records): its option and what it is called in messages.

@@ -38,14 +38,14 @@ struct MonthTally {
 
     MonthFigures figures() const {
         MonthFigures m;
-        m.value[figure::highest_high] = highs.highest;
-        m.value[figure::average_high] = highs.average();
-        m.value[figure::lowest_high] = highs.lowest;
-        m.value[figure::highest_low] = lows.highest;
-        m.value[figure::average_low] = lows.average();
-        m.value[figure::lowest_low] = lows.lowest;
-        m.value[figure::wettest_day] = wettest;
-        m.value[figure::precip_total] = total;
+        m[Figure::highest_high] = highs.highest;
+        m[Figure::average_high] = highs.average();
+        m[Figure::lowest_high] = highs.lowest;
+        m[Figure::highest_low] = lows.highest;
+        m[Figure::average_low] = lows.average();
+        m[Figure::lowest_low] = lows.lowest;
+        m[Figure::wettest_day] = wettest;
+        m[Figure::precip_total] = total;
         m.high_count = highs.count;
         m.low_count = lows.count;
         return m;
@@ -90,7 +90,7 @@ SetFigures set_figures(const DaySeries& days) {
 
 std::optional<double> average_temperature(const MonthFigures& month) {
     if (month.high_count == 0 || month.low_count == 0) return std::nullopt;
-    return 0.5 * (month[figure::average_high] + month[figure::average_low]);
+    return 0.5 * (month[Figure::average_high] + month[Figure::average_low]);
 }
 
 std::optional<double> average_high(const YearFigures& year) {
@@ -111,9 +111,9 @@ std::optional<double> average_temperature(const YearFigures& year) {
 
 MonthStats month_stats(const YearData& year, const CompareYear& compare) {
     MonthStats stats;
-    stats.sets[1] = set_figures(current_series(year));
+    stats.of(DataSet::current) = set_figures(current_series(year));
     stats.with_compare = compare.has_compare;
-    if (stats.with_compare) stats.sets[2] = set_figures(compare_series(compare));
+    if (stats.with_compare) stats.of(DataSet::compare) = set_figures(compare_series(compare));
     return stats;
 }
 

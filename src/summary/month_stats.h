@@ -14,12 +14,19 @@ namespace climora {
 
 inline constexpr double no_average = 999;
 
-// The figure indexes 1-8: index = 3 x group + k, group 0 highs, 1 lows, 2 precipitation; k = 1 the
-// largest, 2 the average (or total), 3 the smallest. The plots walk them by these numbers.
-namespace figure {
-inline constexpr int highest_high = 1, average_high = 2, lowest_high = 3, highest_low = 4, average_low = 5,
-                     lowest_low = 6, wettest_day = 7, precip_total = 8;
-}  // namespace figure
+// The eight figures of a month, numbered 1-8 as they always were: the highest, average and lowest of
+// the highs, the same of the lows, then the wettest day and the precipitation total.
+enum class Figure {
+    highest_high = 1, average_high = 2, lowest_high = 3, highest_low = 4, average_low = 5, lowest_low = 6,
+    wettest_day = 7, precip_total = 8,
+};
+
+// The three figures of one temperature group, the highs or the lows, largest first.
+struct TemperatureGroup {
+    Figure highest, average, lowest;
+};
+inline constexpr TemperatureGroup high_figures{Figure::highest_high, Figure::average_high, Figure::lowest_high};
+inline constexpr TemperatureGroup low_figures{Figure::highest_low, Figure::average_low, Figure::lowest_low};
 
 // One month of one data set.
 struct MonthFigures {
@@ -28,7 +35,11 @@ struct MonthFigures {
     int high_count = 0;
     int low_count = 0;
 
-    double operator[](int figure_index) const { return value[static_cast<std::size_t>(figure_index)]; }
+    double operator[](Figure figure) const { return value[slot(figure)]; }
+    double& operator[](Figure figure) { return value[slot(figure)]; }
+
+private:
+    static constexpr std::size_t slot(Figure figure) { return static_cast<std::size_t>(figure); }
 };
 
 // The whole year of one data set.
@@ -58,6 +69,8 @@ DaySeries compare_series(const CompareYear& compare);
 struct SetFigures {
     std::array<MonthFigures, 13> months{};
     YearFigures year;
+
+    const MonthFigures& month(int m) const { return months[static_cast<std::size_t>(m)]; }
 };
 
 SetFigures set_figures(const DaySeries& days);
@@ -68,10 +81,16 @@ std::optional<double> average_temperature(const YearFigures& year);
 std::optional<double> average_high(const YearFigures& year);
 std::optional<double> average_low(const YearFigures& year);
 
+// The two data sets: the current year, and the compare year drawn and listed beside it.
+enum class DataSet { current = 1, compare = 2 };
+
 // The figures the monthly summary plots read.
 struct MonthStats {
     std::array<SetFigures, 3> sets{};  // index 1 current year, 2 compare year (start values without one)
     bool with_compare = false;         // set 2 holds a loaded compare year
+
+    const SetFigures& of(DataSet set) const { return sets[static_cast<std::size_t>(set)]; }
+    SetFigures& of(DataSet set) { return sets[static_cast<std::size_t>(set)]; }
 };
 
 // The figures of both sets; set 2 keeps its start values when no compare year is loaded.

@@ -19,8 +19,8 @@ SummaryFigures figures(double highest, const std::optional<double>& average, dou
 }  // namespace
 
 SummaryFigures summary_figures(const MonthFigures& month) {
-    return figures(month[figure::highest_high], average_temperature(month), month[figure::lowest_low],
-                   month[figure::wettest_day], month[figure::precip_total]);
+    return figures(month[Figure::highest_high], average_temperature(month), month[Figure::lowest_low],
+                   month[Figure::wettest_day], month[Figure::precip_total]);
 }
 
 SummaryFigures summary_figures(const YearFigures& year) {

@@ -47,24 +47,24 @@ std::string name_to_fit(const Canvas& canvas, const std::string& name, double en
 }
 
 void draw_frame(Canvas& canvas, const SummaryTable& table, double base_font_size) {
-    draw_panel(canvas, colour::light_red, colour::blue, 2, 6, 21.5, 70);
+    draw_panel(canvas, Colour::light_red, Colour::blue, 2, 6, 21.5, 70);
     use_screen_font(canvas, base_font_size, true);
-    put_text_center(canvas, colour::yellow, title_row, title_column, "MONTHLY SUMMARY");
+    put_text_center(canvas, Colour::yellow, title_row, title_column, "MONTHLY SUMMARY");
     use_screen_font(canvas, base_font_size, false);
 
-    put_text(canvas, colour::light_cyan, names_row, label_column, "Current File: ");
-    canvas.set_text_colour(palette(colour::white));
+    put_text(canvas, Colour::light_cyan, names_row, label_column, "Current File: ");
+    canvas.set_text_colour(palette(Colour::white));
     canvas.print_text(table.file_name);
     if (table.has_compare) {
         // The longer label of the differences leaves a long name too little room: it is shortened rather
         // than run past the panel's border.
-        put_text(canvas, colour::light_cyan, names_row, compare_name_column, compare_name_label(table));
-        canvas.set_text_colour(palette(colour::white));
+        put_text(canvas, Colour::light_cyan, names_row, compare_name_column, compare_name_label(table));
+        canvas.set_text_colour(palette(Colour::white));
         canvas.print_text(name_to_fit(canvas, table.cmp_name, cell_x(panel_text_end)));
     }
 
-    for (const Heading& h : group_headings) put_text_center(canvas, colour::light_cyan, group_heading_row, h.column, h.text);
-    for (const Heading& h : column_headings) put_text_center(canvas, colour::light_cyan, heading_row, h.column, h.text);
+    for (const Heading& h : group_headings) put_text_center(canvas, Colour::light_cyan, group_heading_row, h.column, h.text);
+    for (const Heading& h : column_headings) put_text_center(canvas, Colour::light_cyan, heading_row, h.column, h.text);
 }
 
 // Room for a figure that ends at the left edge of column `end` and must not reach the text before it,
@@ -114,20 +114,20 @@ ScreenRow screen_row(const Canvas& canvas, const SummaryRow& row, const SummaryT
 }
 
 void draw_row(Canvas& canvas, double screen_row_at, const SummaryRow& row, const SummaryTable& table) {
-    put_text(canvas, colour::yellow, screen_row_at, label_column, row.label);
+    put_text(canvas, Colour::yellow, screen_row_at, label_column, row.label);
     const ScreenRow shown = screen_row(canvas, row, table);
     for (std::size_t i = 0; i < summary_columns; ++i) {
         if (table.shows_differences) {
-            put_text_right(canvas, colour::white, screen_row_at, alone_columns[i], shown.difference[i].text);
+            put_text_right(canvas, Colour::white, screen_row_at, alone_columns[i], shown.difference[i].text);
             continue;
         }
         if (!table.has_compare) {
-            put_text_right(canvas, colour::white, screen_row_at, alone_columns[i], shown.current[i].text);
+            put_text_right(canvas, Colour::white, screen_row_at, alone_columns[i], shown.current[i].text);
             continue;
         }
-        put_text_right(canvas, colour::white, screen_row_at, current_columns[i], shown.current[i].text);
-        put_text_center(canvas, colour::light_magenta, screen_row_at, separator_columns[i], "|");
-        put_text_right(canvas, colour::white, screen_row_at, compare_columns[i], shown.compare[i].text);
+        put_text_right(canvas, Colour::white, screen_row_at, current_columns[i], shown.current[i].text);
+        put_text_center(canvas, Colour::light_magenta, screen_row_at, separator_columns[i], "|");
+        put_text_right(canvas, Colour::white, screen_row_at, compare_columns[i], shown.compare[i].text);
     }
 }
 

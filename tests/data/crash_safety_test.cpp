@@ -15,6 +15,7 @@
 #include "data/year_file.h"
 #include "tests/support/save_loop_years.h"
 #include "tests/support/status_text.h"
+#include "tests/support/test_seed.h"
 
 extern char** environ;
 
@@ -52,7 +53,7 @@ TEST(CrashSafety, AKilledSaveLeavesAWholeYearAndTheNextSaveClearsItsLitter) {
     const std::string texts[2] = {year_file_text(test::save_loop_year(0)), year_file_text(test::save_loop_year(1))};
     ASSERT_EQ(test::reason_of(write_year_file(path, test::save_loop_year(0))), "");
 
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test::test_seed();
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> micros(0, 4000);
     for (int kill = 0; kill < 40; ++kill) {
@@ -63,8 +64,9 @@ TEST(CrashSafety, AKilledSaveLeavesAWholeYearAndTheNextSaveClearsItsLitter) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the save loop stopped by itself";
-        std::string text;
-        ASSERT_EQ(read_whole_file(path, text), "");
+        const Result<std::string> read = read_whole_file(path);
+        ASSERT_EQ(test::reason_of(read), "");
+        const std::string& text = *read;
         ASSERT_TRUE(text == texts[0] || text == texts[1]) << "kill " << kill << ", seed " << seed << ": "
                                                           << text.size() << " bytes, neither year";
     }

@@ -10,12 +10,12 @@ namespace climora {
 namespace {
 
 CsvImport imported(std::string_view text, std::optional<int> year = std::nullopt) {
-    auto result = year_from_csv(text, year);
-    if (const auto* error = std::get_if<CsvError>(&result)) {
-        ADD_FAILURE() << "line " << error->line << ": " << error->message;
+    const Result<CsvImport> result = year_from_csv(text, year);
+    if (!result) {
+        ADD_FAILURE() << "line " << result.failure().line << ": " << result.reason();
         return {};
     }
-    return std::get<CsvImport>(result);
+    return *result;
 }
 
 // Day index of a date in its year.
@@ -100,9 +100,9 @@ TEST(CsvImport, TakesEveryTextAYearFileHoldsAsItsHighAndLow) {
         EXPECT_EQ(in.data.day_low[day], expected[day - 1].second) << day;
     }
     // And the year file keeps them so.
-    const ReadResult saved = parse_year_text(year_file_text(in.data));
-    ASSERT_TRUE(std::holds_alternative<YearData>(saved));
-    EXPECT_EQ(year_file_text(std::get<YearData>(saved)), year_file_text(in.data));
+    const Result<YearData> saved = parse_year_text(year_file_text(in.data));
+    ASSERT_TRUE(saved) << saved.reason();
+    EXPECT_EQ(year_file_text(*saved), year_file_text(in.data));
 }
 
 TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
@@ -147,11 +147,10 @@ TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
         {"quote never closes", header + good + "2013-01-02,5,1,0,\"open\r\n", 3, "never closes"},
     };
     for (const Case& c : cases) {
-        auto result = year_from_csv(c.text, c.year);
-        const auto* error = std::get_if<CsvError>(&result);
-        ASSERT_NE(error, nullptr) << c.rule;
-        EXPECT_EQ(error->line, c.line) << c.rule << ": " << error->message;
-        EXPECT_NE(error->message.find(c.says), std::string::npos) << c.rule << ": " << error->message;
+        const Result<CsvImport> result = year_from_csv(c.text, c.year);
+        ASSERT_FALSE(result) << c.rule;
+        EXPECT_EQ(result.failure().line, c.line) << c.rule << ": " << result.reason();
+        EXPECT_NE(result.reason().find(c.says), std::string::npos) << c.rule << ": " << result.reason();
     }
 }
 
@@ -192,9 +191,9 @@ TEST(CsvImport, TakesTheRowsOfTheStationChosen) {
          "1"},
     };
     for (const Case& c : cases) {
-        auto result = year_from_csv(c.text, std::nullopt, c.station);
-        const auto* in = std::get_if<CsvImport>(&result);
-        ASSERT_NE(in, nullptr) << c.rule << ": " << std::get<CsvError>(result).message;
+        const Result<CsvImport> result = year_from_csv(c.text, std::nullopt, c.station);
+        ASSERT_TRUE(result) << c.rule << ": " << result.reason();
+        const CsvImport* in = &*result;
         EXPECT_EQ(in->days, c.days) << c.rule;
         EXPECT_EQ(in->data.day_high[1], c.first_high) << c.rule;
     }
@@ -217,11 +216,10 @@ TEST(CsvImport, AFileOfSeveralStationsNeedsAChoice) {
         {"a date twice within the station", two_stations + "KSEA,x,2013-01-02,0,1,1\r\n", "KSEA", 7, "also on line 3"},
     };
     for (const Case& c : cases) {
-        auto result = year_from_csv(c.text, std::nullopt, c.station);
-        const auto* error = std::get_if<CsvError>(&result);
-        ASSERT_NE(error, nullptr) << c.rule;
-        EXPECT_EQ(error->line, c.line) << c.rule << ": " << error->message;
-        EXPECT_NE(error->message.find(c.says), std::string::npos) << c.rule << ": " << error->message;
+        const Result<CsvImport> result = year_from_csv(c.text, std::nullopt, c.station);
+        ASSERT_FALSE(result) << c.rule;
+        EXPECT_EQ(result.failure().line, c.line) << c.rule << ": " << result.reason();
+        EXPECT_NE(result.reason().find(c.says), std::string::npos) << c.rule << ": " << result.reason();
     }
 }
 

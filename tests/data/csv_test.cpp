@@ -7,13 +7,13 @@ namespace climora {
 namespace {
 
 std::vector<CsvFields> fields_of(std::string_view text) {
-    auto parsed = parse_csv(text);
-    if (const auto* error = std::get_if<CsvError>(&parsed)) {
-        ADD_FAILURE() << "line " << error->line << ": " << error->message;
+    const Result<std::vector<CsvRecord>> parsed = parse_csv(text);
+    if (!parsed) {
+        ADD_FAILURE() << "line " << parsed.failure().line << ": " << parsed.reason();
         return {};
     }
     std::vector<CsvFields> out;
-    for (const CsvRecord& record : std::get<std::vector<CsvRecord>>(parsed)) out.push_back(record.fields);
+    for (const CsvRecord& record : *parsed) out.push_back(record.fields);
     return out;
 }
 
@@ -39,8 +39,9 @@ TEST(Csv, ReadsRecords) {
 }
 
 TEST(Csv, RecordsKnowTheirLines) {
-    auto parsed = parse_csv("h\r\n\"a\r\nb\"\r\n\r\nc\r\n");
-    const auto& records = std::get<std::vector<CsvRecord>>(parsed);
+    const Result<std::vector<CsvRecord>> parsed = parse_csv("h\r\n\"a\r\nb\"\r\n\r\nc\r\n");
+    ASSERT_TRUE(parsed) << parsed.reason();
+    const std::vector<CsvRecord>& records = *parsed;
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[1].line, 2);
     EXPECT_EQ(records[2].line, 5);
@@ -57,10 +58,9 @@ TEST(Csv, DamagedQuotingIsAnErrorAtItsLine) {
         {"text after a closing quote", "a\r\n\"x\"y,z\r\n", 2},
     };
     for (const Case& c : cases) {
-        auto parsed = parse_csv(c.text);
-        const auto* error = std::get_if<CsvError>(&parsed);
-        ASSERT_NE(error, nullptr) << c.rule;
-        EXPECT_EQ(error->line, c.line) << c.rule << ": " << error->message;
+        const Result<std::vector<CsvRecord>> parsed = parse_csv(c.text);
+        ASSERT_FALSE(parsed) << c.rule;
+        EXPECT_EQ(parsed.failure().line, c.line) << c.rule << ": " << parsed.reason();
     }
 }
 

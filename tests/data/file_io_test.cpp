@@ -21,9 +21,9 @@ namespace climora {
 namespace {
 
 std::string contents(const std::string& path) {
-    std::string text;
-    EXPECT_EQ(read_whole_file(path, text), "");
-    return text;
+    const Result<std::string> text = read_whole_file(path);
+    EXPECT_EQ(test::reason_of(text), "");
+    return text.value_or("");
 }
 
 bool is_link(const std::string& path) {
@@ -179,10 +179,7 @@ TEST(SaveFile, TheCutTemporaryNamesOfALongNameAreClearedAsOthersAre) {
 // Reads on another thread so that a read which blocks fails the test instead of hanging it: after the
 // wait, opening the FIFO for writing and closing it again ends any read still waiting.
 std::string read_error_within_seconds(const std::string& path, int seconds) {
-    auto reading = std::async(std::launch::async, [path] {
-        std::string text;
-        return read_whole_file(path, text);
-    });
+    auto reading = std::async(std::launch::async, [path] { return test::reason_of(read_whole_file(path)); });
     if (reading.wait_for(std::chrono::seconds(seconds)) == std::future_status::timeout) {
         ADD_FAILURE() << path << ": reading blocked";
         const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
@@ -212,15 +209,18 @@ TEST(ReadFile, FilesOver16MiBAreRefused) {
     ASSERT_GE(fd, 0);
     // Sparse: the size costs no disk space.
     ASSERT_EQ(::ftruncate(fd, limit), 0);
-    std::string text;
-    EXPECT_EQ(read_whole_file(path, text), "") << "exactly 16 MiB is still read";
-    EXPECT_EQ(text.size(), static_cast<std::size_t>(limit));
+    const Result<std::string> text = read_whole_file(path);
+    EXPECT_EQ(test::reason_of(text), "") << "exactly 16 MiB is still read";
+    EXPECT_EQ(text.value_or("").size(), static_cast<std::size_t>(limit));
 
     ASSERT_EQ(::ftruncate(fd, limit + 1), 0);
     ::close(fd);
-    EXPECT_EQ(read_whole_file(path, text),
+    const Result<std::string> refused = read_whole_file(path);
+    EXPECT_EQ(test::reason_of(refused),
               path + ": the file is larger than 16 MiB, far larger than a weather file (about 9 KB); it is not one");
-    EXPECT_EQ(read_whole_file(path, text, "keep the year to import"),
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error_number(), 0) << "no system call failed";
+    EXPECT_EQ(test::reason_of(read_whole_file(path, "keep the year to import")),
               path + ": the file is larger than 16 MiB, keep the year to import");
 }
 

@@ -85,21 +85,21 @@ std::string csv_text(const std::vector<Month>& months, const char* station = "US
 }
 
 GhcnYears read(std::string_view text, GhcnOptions options = {}) {
-    auto result = read_ghcn_daily(text, options);
-    if (const auto* error = std::get_if<GhcnError>(&result)) {
-        ADD_FAILURE() << "line " << error->line << ": " << error->message;
+    Result<GhcnYears> result = read_ghcn_daily(text, options);
+    if (!result) {
+        ADD_FAILURE() << "line " << result.failure().line << ": " << result.reason();
         return {};
     }
-    return std::get<GhcnYears>(result);
+    return std::move(result).value();
 }
 
-GhcnError refusal(std::string_view text, GhcnOptions options = {}) {
-    auto result = read_ghcn_daily(text, options);
-    if (std::holds_alternative<GhcnYears>(result)) {
+Failure refusal(std::string_view text, GhcnOptions options = {}) {
+    const Result<GhcnYears> result = read_ghcn_daily(text, options);
+    if (result) {
         ADD_FAILURE() << "the file was taken";
         return {};
     }
-    return std::get<GhcnError>(result);
+    return result.failure();
 }
 
 std::size_t day_of(int month, int day, int year) {
@@ -208,16 +208,16 @@ TEST(GhcnDaily, TakesOneYearOrOneStationWhenAsked) {
     EXPECT_EQ(one.flagged, 0);  // the flags of 2012 do not count
 
     const std::string two = dly_text(station_months) + dly_text({{1999, 5, "TMAX", {{1, {200}}}}}, "GME00111445");
-    const GhcnError refused = refusal(two);
+    const Failure refused = refusal(two);
     EXPECT_EQ(refused.line, 12);
-    EXPECT_EQ(refused.message, "the file holds the lines of 2 stations (USW00024233, GME00111445); choose one with --station");
+    EXPECT_EQ(refused.reason, "the file holds the lines of 2 stations (USW00024233, GME00111445); choose one with --station");
     const GhcnYears chosen = read(two, {GhcnUnits::metric, std::nullopt, "gme00111445"});
     EXPECT_EQ(chosen.station, "GME00111445");
     ASSERT_EQ(chosen.years.size(), 1u);
     EXPECT_EQ(chosen.years.at(1999).day_high[day_of(5, 1, 1999)], "20.0");
-    EXPECT_EQ(refusal(two, {GhcnUnits::metric, std::nullopt, "XX"}).message,
+    EXPECT_EQ(refusal(two, {GhcnUnits::metric, std::nullopt, "XX"}).reason,
               "the file has no line of the station XX; it holds USW00024233, GME00111445");
-    EXPECT_EQ(refusal(dly_text(station_months), {GhcnUnits::metric, 1990, ""}).message,
+    EXPECT_EQ(refusal(dly_text(station_months), {GhcnUnits::metric, 1990, ""}).reason,
               "the file has no high, low or amount (TMAX, TMIN, PRCP) of the year 1990; its lines are of the years 2012 "
               "to 2013");
 }
@@ -261,9 +261,9 @@ TEST(GhcnDaily, RefusesWhatIsNoStationFileWithTheLine) {
          "the file has no high, low or amount (TMAX, TMIN, PRCP)"},
     };
     for (const Case& c : cases) {
-        const GhcnError error = refusal(c.text);
+        const Failure error = refusal(c.text);
         EXPECT_EQ(error.line, c.line) << c.rule;
-        EXPECT_EQ(error.message, c.message) << c.rule;
+        EXPECT_EQ(error.reason, c.message) << c.rule;
     }
 }
 

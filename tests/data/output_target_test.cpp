@@ -22,9 +22,9 @@ namespace climora {
 namespace {
 
 std::string contents(const std::string& path) {
-    std::string text;
-    EXPECT_EQ(read_whole_file(path, text), "") << path;
-    return text;
+    const Result<std::string> text = read_whole_file(path);
+    EXPECT_EQ(test::reason_of(text), "") << path;
+    return text.value_or("");
 }
 
 mode_t type_of(const std::string& path) {
@@ -139,6 +139,21 @@ TEST_F(OutputTarget, AnOrdinaryFileIsReplacedWholeOrCreated) {
     EXPECT_EQ(contents(path("new.txt")), "fresh");
     EXPECT_NE(test::reason_of(write_output(path("no/such/folder.txt"), "x", {input})).find("No such file or directory"),
               std::string::npos);
+}
+
+TEST(OutputSuffix, IsTheNamesEndInAnyCase) {
+    struct Case {
+        const char* output;
+        const char* suffix;
+        bool has;
+    };
+    const Case cases[] = {
+        {"log.pdf", ".pdf", true},      {"LOG.PDF", ".pdf", true},        {"log.Pdf", ".pdf", true},
+        {"dir.pdf/log", ".pdf", false}, {"log.pdf.txt", ".pdf", false},   {"pdf", ".pdf", false},
+        {".pdf", ".pdf", true},         {"plots.SVG", ".svg", true},      {"plots.svgz", ".svg", false},
+        {"-", ".png", false},           {"", ".pdf", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(output_has_suffix(c.output, c.suffix), c.has) << c.output << " " << c.suffix;
 }
 
 TEST(ScratchFile, WhatALibraryWritesToItsPathComesBack) {

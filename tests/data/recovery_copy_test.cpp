@@ -14,6 +14,7 @@
 #include "data/recovery_copy.h"
 #include "data/recovery_keeper.h"
 #include "data/year_file.h"
+#include "tests/support/status_text.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
@@ -40,8 +41,7 @@ CopyHeader header_for(const std::string& path) {
 }
 
 std::string read_text(const std::string& path) {
-    std::string text;
-    return read_whole_file(path, text).empty() ? text : "(unreadable)";
+    return read_whole_file(path).value_or("(unreadable)");
 }
 
 void write_text(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
@@ -259,6 +259,25 @@ TEST(RecoveryKeeper, NeverWritesOverACopyLeftBehind) {
     EXPECT_EQ(read_text(left), "left by a program that was killed");
     EXPECT_NE(keeper.own_copy_path(), left);
     EXPECT_NE(keeper.own_copy_path(), "");
+}
+
+TEST(RecoveryFolder, IsMadeForTheUserOnlyOrSaysWhyNot) {
+    test::TempFolder dir;
+    const std::string folder = dir.file("state/climora");
+    ASSERT_EQ(test::reason_of(check_recovery_folder(folder)), "");
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(test::reason_of(check_recovery_folder(folder)), "") << "a folder that exists is taken as it is";
+
+    write_text(dir.file("blocked"), "a file where the folder should be");
+    const Status under_a_file = check_recovery_folder(dir.file("blocked/climora"));
+    ASSERT_FALSE(under_a_file);
+    EXPECT_EQ(under_a_file.reason(),
+              dir.file("blocked/climora") + " cannot be made: " + dir.file("blocked/climora") + ": Not a directory");
+    EXPECT_EQ(under_a_file.error_number(), ENOTDIR) << "the errno of the mkdir that failed";
+    const Status a_file = check_recovery_folder(dir.file("blocked"));
+    EXPECT_EQ(test::reason_of(a_file), dir.file("blocked") + " is a file, not a folder");
 }
 
 TEST(RecoveryKeeper, AFolderThatCannotServeIsToldOnceAndTriedAgain) {

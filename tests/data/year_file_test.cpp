@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <fstream>
 #include <sstream>
 
@@ -32,11 +34,9 @@ std::string year_text_with(const std::string& year_line, const std::vector<std::
     return text;
 }
 
-const YearData& year_of(const ReadResult& result) {
-    if (const auto* error = std::get_if<ReadError>(&result)) ADD_FAILURE() << error->message;
-    static const YearData none;
-    const auto* data = std::get_if<YearData>(&result);
-    return data ? *data : none;
+YearData year_of(const Result<YearData>& result) {
+    if (!result) ADD_FAILURE() << result.reason();
+    return result.value_or(YearData{});
 }
 
 TEST(YearFile, EmptyYearIsTheYearLineAnd366EmptyRecords) {
@@ -134,7 +134,7 @@ TEST(YearFile, AByteOrderMarkBeforeTheYearIsSkipped) {
     const YearData data = year_of(parse_year_text(text));
     EXPECT_EQ(data.file_year, 2013);
     EXPECT_EQ(data.day_note[1], "sun");
-    EXPECT_TRUE(std::holds_alternative<ReadError>(parse_year_text("\xEF\xBB\xBF"))) << "a mark alone is no year";
+    EXPECT_FALSE(parse_year_text("\xEF\xBB\xBF")) << "a mark alone is no year";
 }
 
 TEST(YearFile, EveryYearOfTheCalendarRangeReadsAndWritesBack) {
@@ -189,9 +189,9 @@ TEST(YearFile, DamagedFilesAreRejectedWhole) {
          "beyond 1000000000"},
     };
     for (const Case& c : cases) {
-        const ReadResult result = parse_year_text(c.text);
-        ASSERT_TRUE(std::holds_alternative<ReadError>(result)) << c.rule;
-        const std::string& message = std::get<ReadError>(result).message;
+        const Result<YearData> result = parse_year_text(c.text);
+        ASSERT_FALSE(result) << c.rule;
+        const std::string& message = result.reason();
         EXPECT_FALSE(message.empty()) << c.rule;
         EXPECT_NE(message.find(c.says), std::string::npos) << c.rule << ": " << message;
     }
@@ -212,15 +212,17 @@ TEST(YearFile, EveryReasonNamesTheFileOnce) {
     ASSERT_EQ(test::reason_of(write_file_atomically(damaged, "2012 junk\r\n")), "");
     struct Case {
         std::string path, reason;
+        int error_number;  // kept from the failing system call, none for a damaged text
     };
     const Case cases[] = {
-        {"/nonexistent/folder/x.ftw", "/nonexistent/folder/x.ftw: No such file or directory"},
-        {damaged, damaged + ": The year line holds '2012 junk', which is not a year"},
+        {"/nonexistent/folder/x.ftw", "/nonexistent/folder/x.ftw: No such file or directory", ENOENT},
+        {damaged, damaged + ": The year line holds '2012 junk', which is not a year", 0},
     };
     for (const Case& c : cases) {
-        const ReadResult result = read_year_file(c.path);
-        ASSERT_TRUE(std::holds_alternative<ReadError>(result)) << c.path;
-        EXPECT_EQ(std::get<ReadError>(result).message.rfind(c.reason, 0), 0u) << std::get<ReadError>(result).message;
+        const Result<YearData> result = read_year_file(c.path);
+        ASSERT_FALSE(result) << c.path;
+        EXPECT_EQ(result.reason().rfind(c.reason, 0), 0u) << result.reason();
+        EXPECT_EQ(result.error_number(), c.error_number) << c.path;
     }
 }
 
@@ -234,9 +236,7 @@ TEST(YearFile, SavingReplacesTheFileWholeAndKeepsItsPermissions) {
     YearData second;
     second.file_year = 2002;
     ASSERT_EQ(test::reason_of(write_year_file(path, second)), "");
-    std::string text;
-    ASSERT_EQ(read_whole_file(path, text), "");
-    EXPECT_EQ(text, year_file_text(second));
+    EXPECT_EQ(read_whole_file(path).value_or("(unreadable)"), year_file_text(second));
     struct stat st {};
     ::stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -258,9 +258,7 @@ TEST(YearFile, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
         error = test::reason_of(write_year_file(path, new_year));
     }
     EXPECT_NE(error.find("File too large"), std::string::npos) << error;
-    std::string text;
-    ASSERT_EQ(read_whole_file(path, text), "");
-    EXPECT_EQ(text, year_file_text(old_year));
+    EXPECT_EQ(read_whole_file(path).value_or("(unreadable)"), year_file_text(old_year));
     EXPECT_EQ(dir.count_files(), 1) << "the partial file is removed";
 }
 

@@ -3,8 +3,6 @@
 // CLIMORA_TEST_SEED to it to replay a failure.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,14 +12,10 @@
 #include "data/year_file.h"
 #include "entry/edit_state.h"
 #include "entry/field_entry.h"
+#include "tests/support/test_seed.h"
 
 namespace climora {
 namespace {
-
-std::uint64_t test_seed() {
-    if (const char* given = std::getenv("CLIMORA_TEST_SEED"); given && *given) return std::strtoull(given, nullptr, 10);
-    return std::random_device{}();
-}
 
 // Characters offered to the boxes, as a user (or a paste, or an input method) may bring them; each box
 // keeps those it takes. UTF-8 of several lengths, blanks and a tab, the file's and CSV's own marks.
@@ -83,21 +77,18 @@ std::string difference(const YearData& a, const YearData& b) {
 }
 
 TEST(CsvRoundTrip, AnyYearTheEditScreenMakesComesBackTheSame) {
-    const std::uint64_t seed = test_seed();
-    std::cout << "CLIMORA_TEST_SEED=" << seed << '\n';
+    const unsigned seed = test::test_seed();
     SCOPED_TRACE("CLIMORA_TEST_SEED=" + std::to_string(seed));
     std::mt19937_64 random(seed);
     for (int round = 0; round < 40; ++round) {
         const YearData year = typed_year(random);
         // As the program saves and opens it, then through CSV.
-        const ReadResult saved = parse_year_text(year_file_text(year));
-        ASSERT_TRUE(std::holds_alternative<YearData>(saved)) << std::get<ReadError>(saved).message;
-        const std::string csv = year_csv_text(std::get<YearData>(saved));
-        auto back = year_from_csv(csv, std::nullopt);
-        ASSERT_TRUE(std::holds_alternative<CsvImport>(back))
-            << "year " << year.file_year << ", line " << std::get<CsvError>(back).line << ": "
-            << std::get<CsvError>(back).message;
-        const std::string changed = difference(year, std::get<CsvImport>(back).data);
+        const Result<YearData> saved = parse_year_text(year_file_text(year));
+        ASSERT_TRUE(saved) << saved.reason();
+        const std::string csv = year_csv_text(*saved);
+        const Result<CsvImport> back = year_from_csv(csv, std::nullopt);
+        ASSERT_TRUE(back) << "year " << year.file_year << ", line " << back.failure().line << ": " << back.reason();
+        const std::string changed = difference(year, back->data);
         ASSERT_EQ(changed, "") << "year " << year.file_year;
     }
 }

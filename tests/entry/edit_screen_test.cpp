@@ -42,7 +42,7 @@ protected:
     int cells_drawn() const {
         const auto drawn = canvas.boxes();
         return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const DrawnBox& b) {
-            return b.colour == palette(colour::black) && b.x1 >= 116 && b.x2 <= 448;
+            return b.colour == palette(Colour::black) && b.x1 >= 116 && b.x2 <= 448;
         }));
     }
     std::vector<std::string> date_texts() const {
@@ -144,7 +144,7 @@ TEST_F(EditScreen, OnlyANewWindowRedrawsTheRows) {
     EXPECT_EQ(cells_drawn(), 19 * 4);  // the box stays on row 19: no cell of its own to restore
     const auto drawn = canvas.boxes();
     const int wipes = static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const DrawnBox& b) {
-        return b.colour == palette(colour::blue) && b.y1 == 42 && b.y2 == 308;
+        return b.colour == palette(Colour::blue) && b.y1 == 42 && b.y2 == 308;
     }));
     EXPECT_EQ(wipes, 5);
     EXPECT_EQ(state.rows_drawn_top, 149);

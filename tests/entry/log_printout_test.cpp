@@ -20,10 +20,10 @@ WeatherYear empty_year(int file_year, const std::string& name) {
 }
 
 WeatherYear read_fixture(const std::string& file, const std::string& name) {
-    ReadResult result = read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + file);
-    if (auto* error = std::get_if<ReadError>(&result)) ADD_FAILURE() << file << ": " << error->message;
+    const Result<YearData> result = read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + file);
+    if (!result) ADD_FAILURE() << result.reason();
     WeatherYear year;
-    if (auto* data = std::get_if<YearData>(&result)) year.take_data(*data);
+    if (result) year.take_data(*result);
     year.file_name = name;
     return year;
 }

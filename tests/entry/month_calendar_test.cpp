@@ -44,7 +44,7 @@ TEST(MonthCalendar, WeekRowsAndWeekdaysOfDays) {
 
 std::optional<DrawnBox> panel_face(const RecordingCanvas& canvas) {
     for (const DrawnBox& b : canvas.boxes())
-        if (b.filled && b.colour == palette(colour::black) && b.x1 == 496) return b;
+        if (b.filled && b.colour == palette(Colour::black) && b.x1 == 496) return b;
     return std::nullopt;
 }
 
@@ -86,15 +86,15 @@ TEST(MonthCalendar, DayNumbersTitleLettersAndMark) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_DOUBLE_EQ(first[0].x + 2 * RecordingCanvas::char_width, 612);
     EXPECT_DOUBLE_EQ(first[0].y, 14 * 16);
-    EXPECT_EQ(first[0].colour, palette(colour::light_cyan));
+    EXPECT_EQ(first[0].colour, palette(Colour::light_cyan));
     EXPECT_DOUBLE_EQ(first[0].font.size, 8);
-    EXPECT_EQ(canvas.texts_of(" 3")[0].colour, palette(colour::light_green));
+    EXPECT_EQ(canvas.texts_of(" 3")[0].colour, palette(Colour::light_green));
     // The 10th (a Monday, week 3) is drawn twice: in its colour, then white on the light red mark.
     const auto tenth = canvas.texts_of(" 10");
     ASSERT_EQ(tenth.size(), 2u);
-    EXPECT_EQ(tenth[1].colour, palette(colour::white));
+    EXPECT_EQ(tenth[1].colour, palette(Colour::white));
     const DrawnBox mark = canvas.boxes().back();
-    EXPECT_EQ(mark.colour, palette(colour::light_red));
+    EXPECT_EQ(mark.colour, palette(Colour::light_red));
     EXPECT_EQ((std::array{mark.x1, mark.y1, mark.x2, mark.y2}), (std::array{518.0, 250.0, 532.0, 264.0}));
     EXPECT_DOUBLE_EQ(canvas.font().size, 10);
 }
@@ -106,13 +106,13 @@ TEST(MonthCalendar, ADayOfTheSameMonthMovesOnlyTheMark) {
     canvas.forget();
     update_month_calendar(canvas, state, {1, 11, 1998}, 10);
     ASSERT_EQ(canvas.boxes().size(), 2u);
-    EXPECT_EQ(canvas.boxes()[0].colour, palette(colour::black));
-    EXPECT_EQ(canvas.boxes()[1].colour, palette(colour::light_red));
+    EXPECT_EQ(canvas.boxes()[0].colour, palette(Colour::black));
+    EXPECT_EQ(canvas.boxes()[1].colour, palette(Colour::light_red));
     ASSERT_EQ(canvas.texts().size(), 2u);
     EXPECT_EQ(canvas.texts()[0].text, " 10");
-    EXPECT_EQ(canvas.texts()[0].colour, palette(colour::light_cyan));  // a Saturday again
+    EXPECT_EQ(canvas.texts()[0].colour, palette(Colour::light_cyan));  // a Saturday again
     EXPECT_EQ(canvas.texts()[1].text, " 11");
-    EXPECT_EQ(canvas.texts()[1].colour, palette(colour::white));
+    EXPECT_EQ(canvas.texts()[1].colour, palette(Colour::white));
     EXPECT_EQ(state.cal_day, 11);
 
     canvas.forget();

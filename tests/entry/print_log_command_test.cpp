@@ -57,13 +57,16 @@ TEST(PrintLogCommand, TextOutputHasEveryPrintedLine) {
 
 TEST(PrintLogCommand, PdfOutputHasEightPages) {
     QTemporaryDir dir;
-    const QString out = dir.filePath("log.pdf");
-    // A name without .ftw gets it, as when a file is opened.
-    const ProgramRun run = climora({"--print", "log", fixture("seattle-2012"), "--output", out});
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    const QString pdf = QString::fromStdString(read_all(out));
-    EXPECT_TRUE(pdf.startsWith(QStringLiteral("%PDF")));
-    EXPECT_EQ(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))), 8);
+    // The suffix asks for a PDF in any case.
+    for (const char* name : {"log.pdf", "log.Pdf"}) {
+        const QString out = dir.filePath(QString::fromLatin1(name));
+        // A name without .ftw gets it, as when a file is opened.
+        const ProgramRun run = climora({"--print", "log", fixture("seattle-2012"), "--output", out});
+        ASSERT_EQ(run.exit_code, 0) << name << ": " << run.err;
+        const QString pdf = QString::fromStdString(read_all(out));
+        EXPECT_TRUE(pdf.startsWith(QStringLiteral("%PDF"))) << name;
+        EXPECT_EQ(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))), 8) << name;
+    }
 }
 
 TEST(PrintLogCommand, FailuresGoToStandardErrorWithAnExitStatus) {

@@ -30,13 +30,18 @@ TEST(PrintLines, EachLineIsPrintedAndEndedAndAPageBreakStartsANewPage) {
                                              }));
 }
 
-TEST(Clock, IsoDatesAndOverride) {
-    EXPECT_EQ(parse_iso_date("2012-02-29"), (Date{2, 29, 2012}));
-    EXPECT_FALSE(parse_iso_date("2013-02-29"));
-    EXPECT_FALSE(parse_iso_date("2013-13-01"));
-    EXPECT_FALSE(parse_iso_date("13-01-2013"));
+TEST(Clock, TodayIsOverriddenByAValidIsoDateOnly) {
     setenv("CLIMORA_TODAY", "1998-08-17", 1);
     EXPECT_EQ(today(), (Date{8, 17, 1998}));
+    // The same years as every other ISO date the program reads.
+    setenv("CLIMORA_TODAY", "10000-01-01", 1);
+    EXPECT_EQ(today(), (Date{1, 1, 10000}));
+    unsetenv("CLIMORA_TODAY");
+    const Date system_date = today();
+    for (const char* wrong : {"2013-02-29", "13-01-2013", "yesterday"}) {
+        setenv("CLIMORA_TODAY", wrong, 1);
+        EXPECT_EQ(today(), system_date) << wrong << ": the system's date stands";
+    }
     unsetenv("CLIMORA_TODAY");
 }
 

@@ -23,7 +23,7 @@ TEST(AxisLabelPixels, HugeAmountsAndFineDecimalsStayInsideTheMargin) {
         for (const double wettest : {100000.0, 12345678.0, 0.001}) {
             SCOPED_TRACE(testing::Message() << surface.name << ", wettest day " << wettest);
             ImageCanvas canvas(surface.client);
-            canvas.set_background(palette(colour::white));
+            canvas.set_background(palette(Colour::white));
             canvas.clear();
             canvas.set_font({"Arial", surface.font_points, true});
             PlotState state;

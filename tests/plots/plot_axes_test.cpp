@@ -72,13 +72,13 @@ public:
     void clip_off() override {}
 
 private:
-    Rgb background_ = palette(colour::white);
-    Rgb text_colour_ = palette(colour::white);
+    Rgb background_ = palette(Colour::white);
+    Rgb text_colour_ = palette(Colour::white);
     Font font_;
     double x_ = 0, y_ = 0;
 };
 
-const Rgb black = palette(colour::black);
+const Rgb black = palette(Colour::black);
 
 PlotState scaled_state() {
     PlotState state;
@@ -191,7 +191,7 @@ TEST(BandDrawing, WhiteAreasInsideBlackFramesOfWidthTwo) {
     RecordingCanvas canvas;
     draw_plot_areas(canvas);
     draw_band_frames(canvas);
-    const Rgb white = palette(colour::white);
+    const Rgb white = palette(Colour::white);
     struct Expected {
         double x1, y1, x2, y2;
         Rgb colour;

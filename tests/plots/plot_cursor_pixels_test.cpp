@@ -4,7 +4,6 @@
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
-#include <variant>
 
 #include "data/year_file.h"
 #include "plots/period_stats.h"
@@ -14,16 +13,10 @@
 #include "plots/weather_plots.h"
 #include "qt/image_canvas.h"
 #include "tests/plots/weather_scene.h"
+#include "tests/support/fixture_year.h"
 
 namespace climora {
 namespace {
-
-WeatherYear fixture_year(const std::string& name) {
-    WeatherYear year;
-    year.take_data(std::get<YearData>(read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + name + ".ftw")));
-    year.file_name = name;
-    return year;
-}
 
 struct Surface {
     const char* name;
@@ -93,8 +86,8 @@ TEST(PlotCursorPixels, AStepOfTheWeatherCursorLeavesWhatAWholeDrawingGives) {
          [&] { return weather_cursor(week_data); }, {"TEST", "CMP", true, {}}},
         {{3, 4}, {4, 3}, {1, 7}, {7, 1}, {5, 5}});
 
-    const WeatherYear year = fixture_year("seattle-2013");
-    const CompareYear compare = compare_from_year(fixture_year("seattle-2012"), "seattle-2012");
+    const WeatherYear year = test::fixture_year("seattle-2013");
+    const CompareYear compare = compare_from_year(test::fixture_year("seattle-2012"), "seattle-2012");
     PlotState month;
     month.cursor_pos = 170;
     const PeriodStats stats =
@@ -108,10 +101,10 @@ TEST(PlotCursorPixels, AStepOfTheWeatherCursorLeavesWhatAWholeDrawingGives) {
 }
 
 TEST(PlotCursorPixels, AStepOfTheSummaryCursorLeavesWhatAWholeDrawingGives) {
-    const WeatherYear year = fixture_year("seattle-2013");
+    const WeatherYear year = test::fixture_year("seattle-2013");
     for (const bool with_compare : {false, true}) {
         const CompareYear compare =
-            with_compare ? compare_from_year(fixture_year("seattle-2012"), "seattle-2012") : CompareYear{};
+            with_compare ? compare_from_year(test::fixture_year("seattle-2012"), "seattle-2012") : CompareYear{};
         const MonthStats stats = month_stats(year, compare);
         const SummaryPlotInputs in{stats, {}};
         expect_steps_leave_fresh_pictures(

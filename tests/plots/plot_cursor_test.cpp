@@ -46,7 +46,7 @@ TEST(PlotCursorDateBox, StandsRightOfTheCursorUnlessTooNearTheRightEdge) {
 
         const auto boxes = canvas.boxes();
         const auto box = std::find_if(boxes.begin(), boxes.end(), [](const test::DrawnBox& b) {
-            return b.colour == palette(colour::blue) && b.filled;
+            return b.colour == palette(Colour::blue) && b.filled;
         });
         ASSERT_NE(box, boxes.end());
         EXPECT_EQ(box->x1, c.box_left);
@@ -59,8 +59,8 @@ TEST(PlotCursorDateBox, StandsRightOfTheCursorUnlessTooNearTheRightEdge) {
         ASSERT_EQ(text.size(), 1u);
         EXPECT_EQ(text[0].x, c.box_left + 3);
         EXPECT_EQ(text[0].y, 231);
-        EXPECT_EQ(text[0].colour, palette(colour::white));
-        auto pointer = test::only(canvas.ops, {Op::Kind::line}, palette(colour::black));
+        EXPECT_EQ(text[0].colour, palette(Colour::white));
+        auto pointer = test::only(canvas.ops, {Op::Kind::line}, palette(Colour::black));
         std::erase_if(pointer, [](const Op& op) { return op.at[1] != 237 || op.style != LineStyle::solid; });
         ASSERT_EQ(pointer.size(), 1u);
         EXPECT_EQ(pointer.front().at, (std::vector<double>{std::round(day_x(state, c.day)), 237, c.pointer_to, 237}));

@@ -56,7 +56,7 @@ TEST(PlotFrame, PanelTitleAndLegendsOfEitherScreen) {
         EXPECT_EQ(name[0].x, cell_x(61.5));
         EXPECT_EQ(name[0].y, 59.5);
         const double a = std::round(name[0].x + 30 + 4), b = std::round(59.5 + 1);
-        const auto swatch_line = test::only(canvas.ops, {Op::Kind::line}, palette(colour::light_blue));
+        const auto swatch_line = test::only(canvas.ops, {Op::Kind::line}, palette(Colour::light_blue));
         ASSERT_EQ(swatch_line.size(), 1u);
         EXPECT_EQ(swatch_line[0].at, (std::vector<double>{a + 2, b + 5, a + 38, b + 5}));
         EXPECT_EQ(swatch_line[0].width, 2);
@@ -71,7 +71,7 @@ TEST(PlotFrame, PanelTitleAndLegendsOfEitherScreen) {
         }
 
         // The band frames close the frame, at width 2.
-        const auto frames = test::only(canvas.ops, {Op::Kind::box}, palette(colour::black));
+        const auto frames = test::only(canvas.ops, {Op::Kind::box}, palette(Colour::black));
         ASSERT_GE(frames.size(), 2u);
         EXPECT_EQ(frames.back().at, (std::vector<double>{36, 246, 468, 328}));
         EXPECT_EQ(frames.back().width, 2);
@@ -96,7 +96,7 @@ TEST(PlotFrame, StatisticsLabelsMoveLeftForACompareYearAndTheValueAreasFollowThe
         EXPECT_EQ(canvas.texts_of("Highest")[0].x, cell_x(c.temp_label_col));
         EXPECT_EQ(canvas.texts_of("Lowest")[0].y, cell_y(19));
         EXPECT_EQ(canvas.texts_of("Total")[0].x, cell_x(c.prec_label_col));
-        EXPECT_EQ(canvas.texts_of("Total")[0].colour, palette(colour::light_cyan));
+        EXPECT_EQ(canvas.texts_of("Total")[0].colour, palette(Colour::light_cyan));
         EXPECT_EQ(state.temp_values_x, c.temp_values_x);
         EXPECT_EQ(state.prec_values_x, c.prec_values_x);
     }
@@ -114,7 +114,7 @@ TEST(StatisticsValues, RightAlignedWithTheCompareValueAfterABar) {
     ASSERT_EQ(highest.size(), 1u);
     EXPECT_EQ(highest[0].text, "24");
     EXPECT_EQ(highest[0].x + 12, cell_x(76.5));
-    EXPECT_EQ(highest[0].colour, palette(colour::white));
+    EXPECT_EQ(highest[0].colour, palette(Colour::white));
     const auto total = alone.on_line(cell_y(22));
     ASSERT_EQ(total.size(), 1u);
     EXPECT_EQ(total[0].text, "71.5");
@@ -139,10 +139,10 @@ TEST(StatisticsValues, RightAlignedWithTheCompareValueAfterABar) {
         EXPECT_EQ(line[0].text, r.current);
         EXPECT_EQ(line[0].x + 6 * line[0].text.size(), r.ends_at);
         EXPECT_EQ(line[1].text, "|");
-        EXPECT_EQ(line[1].colour, palette(colour::light_cyan));
+        EXPECT_EQ(line[1].colour, palette(Colour::light_cyan));
         EXPECT_EQ(line[1].x, r.ends_at);
         EXPECT_EQ(line[2].text, r.compare);
-        EXPECT_EQ(line[2].colour, palette(colour::white));
+        EXPECT_EQ(line[2].colour, palette(Colour::white));
     }
 }
 

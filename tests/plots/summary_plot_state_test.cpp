@@ -31,8 +31,8 @@ TEST(SummaryPlotState, PrecipitationRangeIsTheWettestMonthsTotal) {
 TEST(SummaryPlotState, EmptyYearGetsDefaultRanges) {
     const auto stats = month_stats(year_of(2013, {}), {});
     for (int m = 1; m <= 12; ++m) {
-        EXPECT_EQ(month(stats, 1, m)[figure::wettest_day], 0);
-        EXPECT_EQ(month(stats, 1, m)[figure::precip_total], 0);
+        EXPECT_EQ(month(stats, 1, m)[Figure::wettest_day], 0);
+        EXPECT_EQ(month(stats, 1, m)[Figure::precip_total], 0);
     }
     EXPECT_EQ(stats.sets[1].year.precip_total, 0);
     const PlotState plot = summary_plot_state(stats, 2013, mid_2013);
@@ -70,7 +70,7 @@ TEST(SummaryPlotState, CompareYearWithLargerExtremesWidensTheRangesAndKeepsItsOw
     EXPECT_EQ(stats.sets[1].year.precip_total, 1);
     EXPECT_EQ(stats.sets[2].year.highest_high, 35);
     EXPECT_EQ(stats.sets[2].year.lowest_low, -8);
-    EXPECT_EQ(month(stats, 2, 8)[figure::precip_total], 5);
+    EXPECT_EQ(month(stats, 2, 8)[Figure::precip_total], 5);
 }
 
 TEST(SummaryPlotState, UnloadedCompareArraysAreIgnored) {

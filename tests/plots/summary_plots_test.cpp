@@ -17,8 +17,8 @@ using test::Op;
 using test::RecordingCanvas;
 using Kind = Op::Kind;
 
-const Rgb blue = palette(colour::light_blue);
-const Rgb red = palette(colour::light_red);
+const Rgb blue = palette(Colour::light_blue);
+const Rgb red = palette(Colour::light_red);
 constexpr LineStyle solid = LineStyle::solid;
 
 MonthFigures month(double hh, double ah, double lh, double hl, double al, double ll, double wet, double total) {
@@ -56,8 +56,8 @@ Op circle(double x, double y, Rgb c) { return {.kind = Kind::circle, .at = {x, y
 // The operations of one glyph as the drawing must make them.
 std::vector<Op> expected_glyph(const PlotState& s, double x, const MonthFigures& f, Rgb c) {
     std::vector<Op> ops;
-    for (int g = 0; g <= 1; ++g) {
-        const double hi = f[3 * g + 1], av = f[3 * g + 2], lo = f[3 * g + 3];
+    for (const TemperatureGroup& g : {high_figures, low_figures}) {
+        const double hi = f[g.highest], av = f[g.average], lo = f[g.lowest];
         if (hi != no_highest) ops.push_back(line(x - 5, temp_y(s, hi), x + 5, temp_y(s, hi), c, 2));
         if (lo != no_lowest) {
             ops.push_back(line(x - 5, temp_y(s, lo), x + 5, temp_y(s, lo), c, 2));
@@ -65,15 +65,15 @@ std::vector<Op> expected_glyph(const PlotState& s, double x, const MonthFigures&
         }
         if (av != no_average) ops.push_back(circle(x, temp_y(s, av), c));
     }
-    ops.push_back(line(x, prec_y(s, 0), x, prec_y(s, f[8]), c, 2));
-    ops.push_back(circle(x, prec_y(s, f[7]), c));
+    ops.push_back(line(x, prec_y(s, 0), x, prec_y(s, f[Figure::precip_total]), c, 2));
+    ops.push_back(circle(x, prec_y(s, f[Figure::wettest_day]), c));
     return ops;
 }
 
 struct GlyphCase {
     const char* rule;
     MonthFigures figures;
-    int set;
+    DataSet set;
     bool has_compare;
     double x_shift;
     Rgb colour;
@@ -82,16 +82,18 @@ struct GlyphCase {
 
 const GlyphCase glyph_cases[] = {
     {"a full month: two ranges with their averages, a bar and the wettest day",
-     month(85, 72, 60, 50, 45, 40, 1.2, 2.5), 1, false, 0, blue, 10},
-    {"highs but no lows: the high range only", month(85, 72, 60, no_highest, no_average, no_lowest, 1.2, 2.5), 1,
-     false, 0, blue, 6},
-    {"a dry month: a bar of no length and the circle on the zero line", month(85, 72, 60, 50, 45, 40, 0, 0), 1, false,
-     0, blue, 10},
-    {"no temperature: only the precipitation marks", no_temperature, 1, false, 0, blue, 2},
-    {"a highest without a lowest: its tick but no range line", month(85, 72, no_lowest, 50, 45, 40, 1, 1), 1, false, 0,
-     blue, 8},
-    {"the current year beside a compare year stands left", month(85, 72, 60, 50, 45, 40, 1, 1), 1, true, -5, blue, 10},
-    {"the compare year stands right in its own colour", month(85, 72, 60, 50, 45, 40, 1, 1), 2, true, 5, red, 10},
+     month(85, 72, 60, 50, 45, 40, 1.2, 2.5), DataSet::current, false, 0, blue, 10},
+    {"highs but no lows: the high range only", month(85, 72, 60, no_highest, no_average, no_lowest, 1.2, 2.5),
+     DataSet::current, false, 0, blue, 6},
+    {"a dry month: a bar of no length and the circle on the zero line", month(85, 72, 60, 50, 45, 40, 0, 0),
+     DataSet::current, false, 0, blue, 10},
+    {"no temperature: only the precipitation marks", no_temperature, DataSet::current, false, 0, blue, 2},
+    {"a highest without a lowest: its tick but no range line", month(85, 72, no_lowest, 50, 45, 40, 1, 1),
+     DataSet::current, false, 0, blue, 8},
+    {"the current year beside a compare year stands left", month(85, 72, 60, 50, 45, 40, 1, 1), DataSet::current,
+     true, -5, blue, 10},
+    {"the compare year stands right in its own colour", month(85, 72, 60, 50, 45, 40, 1, 1), DataSet::compare, true,
+     5, red, 10},
 };
 
 TEST(MonthGlyph, DrawsTheRangesBarAndCirclesOfOneMonth) {
@@ -100,7 +102,7 @@ TEST(MonthGlyph, DrawsTheRangesBarAndCirclesOfOneMonth) {
         SCOPED_TRACE(c.rule);
         MonthStats stats;
         stats.with_compare = c.has_compare;
-        stats.sets[static_cast<std::size_t>(c.set)].months[4] = c.figures;
+        stats.of(c.set).months[4] = c.figures;
         RecordingCanvas canvas;
         canvas.set_line_style(LineStyle::dotted);  // left over from a grid: the glyph sets its own
         month_glyph(canvas, state, {.stats = stats, .colours = {}}, c.set, 4);
@@ -114,7 +116,7 @@ TEST(SummaryPlots, DryMonthBarHasNoLengthAndItsCircleSitsOnZero) {
     const PlotState state = summary_state();
     MonthStats stats;
     RecordingCanvas canvas;
-    month_glyph(canvas, state, {.stats = stats, .colours = {}}, 1, 6);
+    month_glyph(canvas, state, {.stats = stats, .colours = {}}, DataSet::current, 6);
     const auto lines = test::only(canvas.ops, {Kind::line});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].at[1], 327);
@@ -153,7 +155,7 @@ TEST(SummaryPlots, MonthNamesAndGridComeBeforeTheCursorAndTheGlyphsAfter) {
             EXPECT_EQ(op.at[1], 332.5);
             const double half_width = RecordingCanvas::char_width / 2 * static_cast<double>(op.text.size());
             EXPECT_DOUBLE_EQ(op.at[0] + half_width, month_x(static_cast<double>(names.size())));
-            EXPECT_EQ(op.colour, palette(colour::blue));
+            EXPECT_EQ(op.colour, palette(Colour::blue));
         } else {
             EXPECT_EQ(op.kind, Kind::line);
             EXPECT_EQ(op.style, LineStyle::dotted) << "only grid lines before the cursor";

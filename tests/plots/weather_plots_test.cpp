@@ -61,10 +61,10 @@ TEST(CommonPlotSteps, ScalesAndTheCursorRangeForEitherScreen) {
         if (c.erases) {
             EXPECT_EQ(boxes[0].colour, plot_background);
             EXPECT_EQ(boxes[3].x1, 550);
-            EXPECT_EQ(boxes[3].colour, palette(colour::black));
+            EXPECT_EQ(boxes[3].colour, palette(Colour::black));
             EXPECT_EQ(boxes[4].x1, 540);
         }
-        EXPECT_EQ(boxes[erased].colour, palette(colour::white));
+        EXPECT_EQ(boxes[erased].colour, palette(Colour::white));
     }
 }
 
@@ -155,7 +155,7 @@ TEST(DateLabels, FirstAndLastDayUnderTheBandsWithTheirLeaders) {
     RecordingCanvas canvas;
     PlotState state = scene.state;
     draw_weather_plots(canvas, state, scene.data());
-    const Rgb blue = palette(colour::blue);
+    const Rgb blue = palette(Colour::blue);
     const auto first = canvas.texts_of("Jan 1, 2013");
     const auto last = canvas.texts_of("Jan 7, 2013");
     ASSERT_EQ(first.size(), 1u);

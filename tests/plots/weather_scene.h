@@ -29,7 +29,7 @@ struct WeekScene {
     WeatherPlotData data() const { return {year, compare, stats, {}}; }
 };
 
-inline const Rgb light_blue = palette(colour::light_blue);
-inline const Rgb light_red = palette(colour::light_red);
+inline const Rgb light_blue = palette(Colour::light_blue);
+inline const Rgb light_red = palette(Colour::light_red);
 
 }  // namespace climora::test

@@ -10,11 +10,11 @@ ImageCanvas make_canvas() { return ImageCanvas(QSizeF(1278, 698)); }
 
 TEST(ImageCanvas, BoxesAndClearUseLogicalUnits) {
     ImageCanvas canvas = make_canvas();
-    canvas.box(100, 50, 200, 100, palette(colour::blue), true);
-    EXPECT_EQ(canvas.pixel_at(150, 75), palette(colour::blue));
-    EXPECT_EQ(canvas.pixel_at(200, 100), palette(colour::blue)) << "the far corner is inside a filled box";
-    EXPECT_EQ(canvas.pixel_at(99, 75), palette(colour::white));
-    EXPECT_EQ(canvas.pixel_at(639, 349), palette(colour::white));
+    canvas.box(100, 50, 200, 100, palette(Colour::blue), true);
+    EXPECT_EQ(canvas.pixel_at(150, 75), palette(Colour::blue));
+    EXPECT_EQ(canvas.pixel_at(200, 100), palette(Colour::blue)) << "the far corner is inside a filled box";
+    EXPECT_EQ(canvas.pixel_at(99, 75), palette(Colour::white));
+    EXPECT_EQ(canvas.pixel_at(639, 349), palette(Colour::white));
 
     canvas.set_background(plot_background);
     canvas.set_text_pos(30, 40);
@@ -27,7 +27,7 @@ TEST(ImageCanvas, BoxesAndClearUseLogicalUnits) {
 TEST(ImageCanvas, TextAdvancesOnItsLineAndEndLineGoesToTheLeftEdge) {
     ImageCanvas canvas = make_canvas();
     canvas.set_font(Font{"Arial", 12, true});
-    canvas.set_text_colour(palette(colour::red));
+    canvas.set_text_colour(palette(Colour::red));
     canvas.set_text_pos(10, 20);
     const double width = canvas.text_width("Seattle");
     ASSERT_GT(width, 0);
@@ -54,19 +54,19 @@ TEST(ImageCanvas, AdvanceOfATextIsInTheFontItWasPrintedIn) {
     canvas.set_text_pos(10, 60);
     canvas.print_text("Rain");
     canvas.set_line_width(3);
-    canvas.line_to(300, 60, palette(colour::red));
-    EXPECT_EQ(canvas.pixel_at(10 + big_width + 2, 60), palette(colour::red));
-    EXPECT_EQ(canvas.pixel_at(10 + big_width - 30, 60), palette(colour::white)) << "the line starts after the text";
+    canvas.line_to(300, 60, palette(Colour::red));
+    EXPECT_EQ(canvas.pixel_at(10 + big_width + 2, 60), palette(Colour::red));
+    EXPECT_EQ(canvas.pixel_at(10 + big_width - 30, 60), palette(Colour::white)) << "the line starts after the text";
 }
 
 TEST(ImageCanvas, ACopyOfTheImageKeepsWhatWasDrawnBeforeIt) {
     ImageCanvas canvas = make_canvas();
-    canvas.box(10, 10, 50, 50, palette(colour::blue), true);
+    canvas.box(10, 10, 50, 50, palette(Colour::blue), true);
     const QImage before = canvas.image();
-    canvas.box(10, 10, 50, 50, palette(colour::green), true);
-    const Rgb blue = palette(colour::blue);
+    canvas.box(10, 10, 50, 50, palette(Colour::green), true);
+    const Rgb blue = palette(Colour::blue);
     EXPECT_EQ(before.pixel(60, 60), qRgb(blue.r, blue.g, blue.b)) << "logical 30,30 in the copy";
-    EXPECT_EQ(canvas.pixel_at(30, 30), palette(colour::green));
+    EXPECT_EQ(canvas.pixel_at(30, 30), palette(Colour::green));
 }
 
 TEST(ImageCanvas, FontPointsDoNotFollowTheLogicalScale) {
@@ -82,10 +82,10 @@ TEST(ImageCanvas, FontPointsDoNotFollowTheLogicalScale) {
 TEST(ImageCanvas, LinesSetTheCurrentPoint) {
     ImageCanvas canvas = make_canvas();
     canvas.set_line_width(2);
-    canvas.line(10, 10, 100, 10, palette(colour::black));
-    EXPECT_EQ(canvas.pixel_at(50, 10), palette(colour::black));
-    canvas.line_to(100, 80, palette(colour::green));
-    EXPECT_EQ(canvas.pixel_at(100, 50), palette(colour::green));
+    canvas.line(10, 10, 100, 10, palette(Colour::black));
+    EXPECT_EQ(canvas.pixel_at(50, 10), palette(Colour::black));
+    canvas.line_to(100, 80, palette(Colour::green));
+    EXPECT_EQ(canvas.pixel_at(100, 50), palette(Colour::green));
     EXPECT_EQ(canvas.text_x(), 100);
     EXPECT_EQ(canvas.text_y(), 80);
 }
@@ -103,11 +103,11 @@ TEST(ImageCanvas, StaysBlankUntilAPixelChangesAndThenShowsTheSamePicture) {
     EXPECT_EQ(canvas.pixel_at(600, 370), plot_background);
     EXPECT_EQ(canvas.text_x(), 658) << "the box still moves the current point";
 
-    canvas.box(100, 50, 200, 100, palette(colour::blue), true);
+    canvas.box(100, 50, 200, 100, palette(Colour::blue), true);
     ASSERT_FALSE(canvas.is_blank());
     const QImage& image = canvas.image();
     EXPECT_EQ(image.size(), QSize(1279, 761)) << "the image covers the size asked for while blank";
-    EXPECT_EQ(canvas.pixel_at(150, 75), palette(colour::blue));
+    EXPECT_EQ(canvas.pixel_at(150, 75), palette(Colour::blue));
     EXPECT_EQ(canvas.pixel_at(600, 370), plot_background);
 
     ImageCanvas untouched = make_canvas();

@@ -13,20 +13,14 @@
 #include "plots/plot_screen.h"
 #include "plots/summary_plots.h"
 #include "qt/image_canvas.h"
+#include "tests/support/fixture_year.h"
 
 namespace climora {
 namespace {
 
-WeatherYear sample_year(const std::string& name) {
-    WeatherYear year;
-    year.take_data(std::get<YearData>(read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + name + ".ftw")));
-    year.file_name = name;
-    return year;
-}
-
 // Texts, filled and outlined boxes, lines of the edit screen.
 void paint_edit_screen_of_2012(Canvas& canvas) {
-    WeatherYear year = sample_year("seattle-2012");
+    WeatherYear year = test::fixture_year("seattle-2012");
     EditState state;
     open_edit_window(state, year, julian_day(6, 15, 2012));
     paint_edit_screen(canvas, state, year, 24.3);
@@ -34,8 +28,8 @@ void paint_edit_screen_of_2012(Canvas& canvas) {
 
 // Circles, points, dashed and dotted lines, line_to and thick pens of the summary plots with a compare year.
 void paint_summary_plots_with_compare(Canvas& canvas) {
-    const WeatherYear year = sample_year("seattle-2012");
-    const MonthStats stats = month_stats(year, compare_from_year(sample_year("seattle-2013"), "seattle-2013"));
+    const WeatherYear year = test::fixture_year("seattle-2012");
+    const MonthStats stats = month_stats(year, compare_from_year(test::fixture_year("seattle-2013"), "seattle-2013"));
     PlotState state = summary_plot_state(stats, year.file_year, {6, 15, 2012});
     choose_scales(state);
     canvas.set_font(Font{"Arial", 24.3, true});

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include "tests/support/status_text.h"
+
 namespace climora {
 namespace {
 
@@ -53,10 +55,10 @@ TEST(PngFile, ReadsBackAsTheAreaPixelForPixelInAnyNumberOfPieces) {
     // pieces than rows: a piece a row.
     for (const int pieces : {0, 1, 2, 3, 500}) {
         SCOPED_TRACE(pieces);
-        const std::string whole = png_file(image, image.rect(), pieces);
+        const std::string whole = png_file(image, image.rect(), pieces).value();
         EXPECT_EQ(decoded(whole), image);
         EXPECT_EQ(inflate_status(image_data(whole), 157 * (1 + 3 * 301)), Z_OK);
-        const std::string part = png_file(image, area, pieces);
+        const std::string part = png_file(image, area, pieces).value();
         EXPECT_EQ(decoded(part), image.copy(area));
         EXPECT_EQ(inflate_status(image_data(part), 140 * (1 + 3 * 250)), Z_OK);
     }
@@ -69,17 +71,19 @@ TEST(PngFile, ALargePictureInPiecesIsTheSamePicture) {
     QPainter painter(&image);
     for (int y = 0; y < 700; y += 7) painter.fillRect(QRect((y * 13) % 1200, y, 80, 5), QColor(y % 256, 0, 255 - y % 256));
     painter.end();
-    const std::string png = png_file(image, image.rect());
+    const std::string png = png_file(image, image.rect()).value();
     EXPECT_EQ(decoded(png), image);
     EXPECT_EQ(inflate_status(image_data(png), 700 * (1 + 3 * 1280)), Z_OK);
 }
 
-TEST(PngFile, GivesNothingForAnAreaOutsideTheImageOrAnotherFormat) {
+TEST(PngFile, RefusesAnAreaOutsideTheImageOrAnotherFormat) {
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(Qt::white);
-    EXPECT_EQ(png_file(image, QRect(0, 0, 21, 10)), "");
-    EXPECT_EQ(png_file(image, QRect()), "");
-    EXPECT_EQ(png_file(image.convertToFormat(QImage::Format_ARGB32), image.rect()), "");
+    const std::string outside = "the area to encode is empty or not inside the picture";
+    EXPECT_EQ(test::reason_of(png_file(image, QRect(0, 0, 21, 10))), outside);
+    EXPECT_EQ(test::reason_of(png_file(image, QRect())), outside);
+    EXPECT_EQ(test::reason_of(png_file(image.convertToFormat(QImage::Format_ARGB32), image.rect())),
+              "the picture to encode is not an RGB32 image");
 }
 
 }  // namespace

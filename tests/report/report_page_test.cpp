@@ -15,6 +15,7 @@
 #include "summary/summary_table.h"
 #include "summary/table_printout.h"
 #include "tests/summary/year_fixture.h"
+#include "tests/support/fixture_year.h"
 
 namespace climora {
 namespace {
@@ -35,13 +36,6 @@ TEST(HtmlEscaped, TextsShowAsTypedAndOpenNothing) {
         {"tab and line feed are allowed", "a\tb\nc", "a\tb\nc"},
     };
     for (const Case& c : cases) EXPECT_EQ(html_escaped(c.text), c.html) << c.rule;
-}
-
-WeatherYear fixture_year(const std::string& name) {
-    WeatherYear year;
-    year.take_data(std::get<YearData>(read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + name + ".ftw")));
-    year.file_name = name;
-    return year;
 }
 
 // The texts of the cells of each table row (th and td) of a part of the page.
@@ -77,8 +71,8 @@ std::string printed_field(const std::string& line, int end, int width) {
 
 class ReportPage : public ::testing::Test {
 protected:
-    WeatherYear year = fixture_year("seattle-2012");
-    CompareYear compare = compare_from_year(fixture_year("seattle-2013"), "seattle-2013");
+    WeatherYear year = test::fixture_year("seattle-2012");
+    CompareYear compare = compare_from_year(test::fixture_year("seattle-2013"), "seattle-2013");
 };
 
 TEST_F(ReportPage, SummaryTableCarriesThePrintedTablesTextsWithTheCompareYearBeside) {

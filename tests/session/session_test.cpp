@@ -69,7 +69,7 @@ protected:
     int cells_drawn() const {
         const auto drawn = canvas.boxes();
         return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const test::DrawnBox& b) {
-            return b.colour == palette(colour::black) && b.x1 >= 116 && b.x2 <= 448;
+            return b.colour == palette(Colour::black) && b.x1 >= 116 && b.x2 <= 448;
         }));
     }
 };
@@ -111,8 +111,8 @@ TEST_F(SessionTest, EachWorkingScreenIsEnteredDrawnWholeAndLeftForTheIdleScreen)
         paint();
         // The idle screen is the empty canvas in white, whatever the plot screens left as background.
         ASSERT_FALSE(canvas.boxes().empty());
-        EXPECT_EQ(canvas.background(), palette(colour::white));
-        EXPECT_EQ(canvas.boxes().back().colour, palette(colour::white));
+        EXPECT_EQ(canvas.background(), palette(Colour::white));
+        EXPECT_EQ(canvas.boxes().back().colour, palette(Colour::white));
         std::filesystem::remove(folder.file("seattle-2013.ftw"));
     }
 }
@@ -447,7 +447,7 @@ std::vector<std::string> marked_values(const test::RecordingCanvas& canvas) {
 std::vector<std::string> finding_line_texts(const test::RecordingCanvas& canvas) {
     std::vector<std::string> found;
     for (const test::DrawnText& t : canvas.texts())
-        if (t.colour == palette(colour::red) && t.y > 330) found.push_back(t.text);
+        if (t.colour == palette(Colour::red) && t.y > 330) found.push_back(t.text);
     return found;
 }
 

@@ -93,8 +93,8 @@ protected:
         ASSERT_EQ(current(), cell);
     }
     // A green square drawn behind the program's back in a row: it survives only if that row is not drawn again.
-    void mark_row(int row) { window->canvas().box(20, row_y(row) - 3, 26, row_y(row) + 3, palette(colour::green), true); }
-    bool row_marked(int row) { return window->canvas_widget()->canvas().pixel_at(23, row_y(row)) == palette(colour::green); }
+    void mark_row(int row) { window->canvas().box(20, row_y(row) - 3, 26, row_y(row) + 3, palette(Colour::green), true); }
+    bool row_marked(int row) { return window->canvas_widget()->canvas().pixel_at(23, row_y(row)) == palette(Colour::green); }
 };
 
 TEST_F(EditWindow, NavigationKeys) {
@@ -327,9 +327,9 @@ TEST_F(EditWindow, TypingSurvivesAFullRepaintAndIsSavedWhenTheWindowIsClosed) {
     dialogs.answers = {Answer::yes};
     EXPECT_TRUE(window->close());
     EXPECT_EQ(window->session().year().day_high[10], "42");
-    const ReadResult saved = read_year_file(mine);
-    ASSERT_TRUE(std::holds_alternative<YearData>(saved));
-    EXPECT_EQ(std::get<YearData>(saved).day_high[10], "42");
+    const Result<YearData> saved = read_year_file(mine);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->day_high[10], "42");
 }
 
 TEST_F(EditWindow, EnteringAndLeaving) {
@@ -338,11 +338,11 @@ TEST_F(EditWindow, EnteringAndLeaving) {
     EXPECT_EQ(scroll()->maximum(), 365);
     EXPECT_FALSE(window->session().year().is_saved);
     const ImageCanvas& canvas = window->canvas_widget()->canvas();
-    EXPECT_EQ(canvas.pixel_at(300, 30), palette(colour::blue));    // rows panel
-    EXPECT_EQ(canvas.pixel_at(117, 43), palette(colour::black));   // a High cell of row 1, left of its text
-    EXPECT_EQ(canvas.pixel_at(560, 100), palette(colour::blue));   // title box
-    EXPECT_EQ(canvas.pixel_at(600, 200), palette(colour::black));  // calendar
-    EXPECT_EQ(canvas.pixel_at(567, 237), palette(colour::light_red));  // the mark on Thursday the 10th
+    EXPECT_EQ(canvas.pixel_at(300, 30), palette(Colour::blue));    // rows panel
+    EXPECT_EQ(canvas.pixel_at(117, 43), palette(Colour::black));   // a High cell of row 1, left of its text
+    EXPECT_EQ(canvas.pixel_at(560, 100), palette(Colour::blue));   // title box
+    EXPECT_EQ(canvas.pixel_at(600, 200), palette(Colour::black));  // calendar
+    EXPECT_EQ(canvas.pixel_at(567, 237), palette(Colour::light_red));  // the mark on Thursday the 10th
     // The box takes the plain base font of the cells under it, the buttons a bold one.
     EXPECT_EQ(box(1)->font().family(), "Arial");
     EXPECT_FALSE(box(1)->font().bold());
@@ -357,7 +357,7 @@ TEST_F(EditWindow, EnteringAndLeaving) {
     EXPECT_EQ(window->session().year().day_high[10], "9");
     for (int f = 1; f <= 4; ++f) EXPECT_FALSE(box(f)->isVisible());
     EXPECT_FALSE(scroll()->isVisible());
-    EXPECT_EQ(canvas.pixel_at(300, 100), palette(colour::white));
+    EXPECT_EQ(canvas.pixel_at(300, 100), palette(Colour::white));
 }
 
 TEST_F(EditWindow, PrintStoresTheBoxPrintsAndKeepsTyping) {
@@ -443,9 +443,9 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
     control<QPushButton>("edit_done1")->click();
     settle();
     window->save_from_menu();
-    const ReadResult saved = read_year_file(mine);
-    ASSERT_TRUE(std::holds_alternative<YearData>(saved));
-    const YearData& file = std::get<YearData>(saved);
+    const Result<YearData> saved = read_year_file(mine);
+    ASSERT_TRUE(saved);
+    const YearData& file = *saved;
     EXPECT_EQ(file.day_high[100], "77");
     EXPECT_EQ(file.day_low[100], original.day_low[100]);
     EXPECT_EQ(file.day_low[118], original.day_low[118]);

@@ -38,9 +38,9 @@ protected:
         return text.str();
     }
     static YearData year_in(const std::string& file) {
-        ReadResult result = read_year_file(file);
-        if (const auto* error = std::get_if<ReadError>(&result)) ADD_FAILURE() << file << ": " << error->message;
-        const auto* data = std::get_if<YearData>(&result);
+        const Result<YearData> result = read_year_file(file);
+        if (!result) ADD_FAILURE() << result.reason();
+        const YearData* data = result ? &*result : nullptr;
         return data ? *data : YearData{};
     }
 };

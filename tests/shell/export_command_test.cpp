@@ -70,11 +70,11 @@ TEST_F(ExportCommand, PictureHoldsThePlotsColoursAtTheirPlaces) {
     const QImage image(QString::fromStdString(path("week.png")));
     ASSERT_EQ(image.size(), QSize(1280, 700));
 
-    const Rgb light_blue = palette(colour::light_blue), light_red = palette(colour::light_red);
+    const Rgb light_blue = palette(Colour::light_blue), light_red = palette(Colour::light_red);
     // The panel, the yellow background and the white area between the curves.
-    EXPECT_TRUE(shows_near(image, 560, 250, palette(colour::black)));
+    EXPECT_TRUE(shows_near(image, 560, 250, palette(Colour::black)));
     EXPECT_TRUE(shows_near(image, 20, 238, plot_background));
-    EXPECT_TRUE(shows_near(image, 200, 180, palette(colour::white)));
+    EXPECT_TRUE(shows_near(image, 200, 180, palette(Colour::white)));
     // Temperatures 34 to 46: highs 45 at y 25.5 in light blue, the compare highs 40 at y 118 in light red.
     EXPECT_TRUE(shows_near(image, 150, 25.5, light_blue));
     EXPECT_TRUE(shows_near(image, 150, 118, light_red));
@@ -86,8 +86,8 @@ TEST_F(ExportCommand, PictureHoldsThePlotsColoursAtTheirPlaces) {
     EXPECT_TRUE(shows_near(image, week_day_x(4), 310, light_blue));
     EXPECT_FALSE(shows_near(image, week_day_x(4), 310, light_red));
     // The cursor on 7 January: its dotted line, and the date box to its left.
-    EXPECT_TRUE(shows_near(image, week_day_x(7), 150, palette(colour::light_magenta)));
-    EXPECT_TRUE(shows_near(image, 334, 233, palette(colour::blue)));
+    EXPECT_TRUE(shows_near(image, week_day_x(7), 150, palette(Colour::light_magenta)));
+    EXPECT_TRUE(shows_near(image, 334, 233, palette(Colour::blue)));
 }
 
 TEST_F(ExportCommand, WithoutACursorThePeriodEndsTodayAtTheSizeAsked) {
@@ -97,7 +97,7 @@ TEST_F(ExportCommand, WithoutACursorThePeriodEndsTodayAtTheSizeAsked) {
     const QImage image(QString::fromStdString(path("today.png")));
     ASSERT_EQ(image.size(), QSize(640, 350));
     // Today, 4 January, lies in the year's first week: the cursor stands on it, not on the 7th.
-    const Rgb magenta = palette(colour::light_magenta);
+    const Rgb magenta = palette(Colour::light_magenta);
     EXPECT_TRUE(shows_near(image, week_day_x(4), 150, magenta));
     EXPECT_FALSE(shows_near(image, week_day_x(7), 150, magenta));
 }

@@ -29,13 +29,13 @@ protected:
 TEST_F(NewFileWindow, PaintsPanelAndTitleUnderTheControls) {
     start_new();
     const ImageCanvas& canvas = window->canvas_widget()->canvas();
-    EXPECT_EQ(canvas.pixel_at(230, 160), palette(colour::blue));
-    EXPECT_EQ(canvas.pixel_at(436, 226), palette(colour::grey));
-    EXPECT_EQ(canvas.pixel_at(208, 200), palette(colour::light_red));
-    EXPECT_EQ(canvas.pixel_at(200, 160), palette(colour::white));
+    EXPECT_EQ(canvas.pixel_at(230, 160), palette(Colour::blue));
+    EXPECT_EQ(canvas.pixel_at(436, 226), palette(Colour::grey));
+    EXPECT_EQ(canvas.pixel_at(208, 200), palette(Colour::light_red));
+    EXPECT_EQ(canvas.pixel_at(200, 160), palette(Colour::white));
     int yellow = 0;
     for (double x = 220; x < 420; x += 0.5)
-        for (double y = 108; y < 122; y += 0.5) yellow += canvas.pixel_at(x, y) == palette(colour::yellow);
+        for (double y = 108; y < 122; y += 0.5) yellow += canvas.pixel_at(x, y) == palette(Colour::yellow);
     EXPECT_GT(yellow, 50) << "the title";
     EXPECT_EQ(control<QScrollBar>("nscroll")->value(), 2013);
     EXPECT_EQ(control<QLabel>("nlabel")->text(), " 2013");
@@ -77,7 +77,7 @@ TEST_F(NewFileWindow, OkEmptiesTheDaysOfTheChosenYear) {
         EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
         EXPECT_EQ(window->session().year().file_name, "NEW");
         EXPECT_FALSE(control<QScrollBar>("nscroll")->isVisible());
-        EXPECT_EQ(window->canvas_widget()->canvas().pixel_at(230, 160), palette(colour::white));
+        EXPECT_EQ(window->canvas_widget()->canvas().pixel_at(230, 160), palette(Colour::white));
     }
 }
 

@@ -39,8 +39,7 @@ ProgramRun climora(const QStringList& arguments) {
 }
 
 std::string contents(const std::string& path) {
-    std::string text;
-    return read_whole_file(path, text).empty() ? text : "(unreadable)";
+    return read_whole_file(path).value_or("(unreadable)");
 }
 
 class OutputSafetyCommand : public ::testing::Test {
@@ -245,6 +244,34 @@ TEST_F(OutputSafetyCommand, YearFilesGoToStandardOutputAndToNamesOfAnyLegalLengt
         EXPECT_FALSE(QFile::exists(path("-"))) << c.rule;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5) << "no temporary file is left";
+}
+
+// "--output - >> year.ftw": standard output is the input itself, which the shell opened before the program
+// started; written, the printout would be added to the end of the year.
+TEST_F(OutputSafetyCommand, StandardOutputThatIsAnInputIsRefused) {
+    struct Case {
+        const char* rule;
+        QStringList arguments;
+        const char* appended_to;  // the input standard output leads into
+    };
+    const QString y = path("year.ftw");
+    const Case cases[] = {
+        {"the log into its year", {"--print", "log", y, "--output", "-"}, "year.ftw"},
+        {"the table into its compare year", {"--print", "table", y, "--compare", path("cmp.ftw"), "--output", "-"},
+         "cmp.ftw"},
+        {"the CSV rows into their year", {"--export", "csv", y, "--output", "-"}, "year.ftw"},
+    };
+    const auto before = snapshot();
+    for (const Case& c : cases) {
+        test::RunSetting setting = test::offscreen();
+        setting.append_output_to = path(c.appended_to);
+        const test::ProgramRun run = test::run_program(c.arguments, setting);
+        EXPECT_EQ(run.status, 1) << c.rule << ": " << run.err;
+        EXPECT_EQ(run.err, "climora: standard output: this is the input file " + spath(c.appended_to) +
+                               "; a job never writes over its own input\n")
+            << c.rule;
+        EXPECT_EQ(snapshot(), before) << c.rule;
+    }
 }
 
 TEST_F(OutputSafetyCommand, StandardOutputAndPipesGetThePrintoutInPlace) {

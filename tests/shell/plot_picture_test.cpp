@@ -11,27 +11,21 @@
 #include <variant>
 
 #include "data/year_file.h"
+#include "tests/support/fixture_year.h"
 
 namespace climora {
 namespace {
 
-WeatherYear fixture_year(const std::string& name) {
-    WeatherYear year;
-    year.take_data(std::get<YearData>(read_year_file(std::string(CLIMORA_TEST_DATA) + "/" + name + ".ftw")));
-    year.file_name = name;
-    return year;
-}
-
 const PictureSize size{1280, 700};
 
 QImage png_image(PlotSession& plots) {
-    const std::string png = plot_picture(plots, size, PictureFormat::png, "");
+    const std::string png = plot_picture(plots, size, PictureFormat::png, "").value();
     return QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")
         .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage rendered_svg(PlotSession& plots) {
-    const std::string svg = plot_picture(plots, size, PictureFormat::svg, "plots");
+    const std::string svg = plot_picture(plots, size, PictureFormat::svg, "plots").value();
     QSvgRenderer renderer(QByteArray::fromStdString(svg));
     QImage image(size.width, size.height, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -65,8 +59,8 @@ double block_difference(const QImage& a, const QImage& b) {
 
 class PlotPicture : public ::testing::Test {
 protected:
-    WeatherYear year = fixture_year("seattle-2012");
-    CompareYear compare = compare_from_year(fixture_year("seattle-2013"), "seattle-2013");
+    WeatherYear year = test::fixture_year("seattle-2012");
+    CompareYear compare = compare_from_year(test::fixture_year("seattle-2013"), "seattle-2013");
     CompareYear none;
     const Date today{6, 15, 2013};
 };
@@ -89,7 +83,7 @@ TEST_F(PlotPicture, SvgKeepsTextsAsTextInTheScreensFontAndColours) {
     year.file_name = "a<b>&c";
     PlotSession plots;
     plots.open_summary(year, compare, today);
-    const std::string svg = plot_picture(plots, size, PictureFormat::svg, "Summary plots of a<b>&c");
+    const std::string svg = plot_picture(plots, size, PictureFormat::svg, "Summary plots of a<b>&c").value();
     for (const char* part : {"<title>Summary plots of a&lt;b&gt;&amp;c</title>", ">SUMMARY PLOTS</text>",
                              ">a&lt;b&gt;&amp;c</text>", ">Jan</text>", "font-family=\"Arial\"", "fill=\"#ffffe0\"",
                              "fill=\"#ffff00\"", "viewBox=\"0 0 1280 700\""})

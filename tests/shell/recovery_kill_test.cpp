@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "data/year_file.h"
+#include "tests/support/test_seed.h"
 #include "tests/support/window_fixture.h"
 
 extern char** environ;
@@ -119,9 +120,9 @@ protected:
         start(year, {1, 1, 2013});
         ASSERT_TRUE(dialogs.answers.empty()) << "no copy was offered";
         window->save_from_menu();
-        const ReadResult saved = read_year_file(year);
-        ASSERT_TRUE(std::holds_alternative<YearData>(saved));
-        const YearData& data = std::get<YearData>(saved);
+        const Result<YearData> saved = read_year_file(year);
+        ASSERT_TRUE(saved) << saved.reason();
+        const YearData& data = *saved;
         int checked = 0;
         for (const StoredChange& change : child.changes) {
             if (signal == SIGKILL && change.seen > killed - std::chrono::seconds(2)) continue;
@@ -138,7 +139,7 @@ protected:
 
 TEST_F(RecoveryKill, EveryChangeStoredTwoSecondsBeforeAKillComesBack) {
     recovery_dir = path("state");
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test::test_seed();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     for (int run = 0; run < 3; ++run) kill_and_recover(SIGKILL, random);

@@ -56,8 +56,8 @@ protected:
     }
     std::vector<std::string> copies() const { return copies_in(recovery_dir); }
     std::string high_of_day_10_on_disk() const {
-        const ReadResult read = read_year_file(year_path);
-        return std::holds_alternative<YearData>(read) ? std::get<YearData>(read).day_high[10] : "(unreadable)";
+        const Result<YearData> read = read_year_file(year_path);
+        return read ? read->day_high[10] : "(unreadable)";
     }
 };
 

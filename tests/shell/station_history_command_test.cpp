@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <variant>
 
 #include "data/year_file.h"
 #include "tests/support/program_run.h"
@@ -52,10 +51,9 @@ protected:
         return test::run_program(words, test::offscreen("2013-06-15"));
     }
     static YearData year_in(const std::string& file) {
-        ReadResult result = read_year_file(file);
-        if (const auto* error = std::get_if<ReadError>(&result)) ADD_FAILURE() << file << ": " << error->message;
-        const auto* data = std::get_if<YearData>(&result);
-        return data ? *data : YearData{};
+        const Result<YearData> result = read_year_file(file);
+        if (!result) ADD_FAILURE() << file << ": " << result.reason();
+        return result.value_or(YearData{});
     }
     std::vector<std::string> listing(const std::string& folder) const {
         std::vector<std::string> names;

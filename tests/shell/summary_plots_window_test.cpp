@@ -37,8 +37,9 @@ protected:
     Rgb pixel(double x, double y) { return static_cast<ImageCanvas&>(window->canvas()).pixel_at(x, y); }
     // The middle of the current year's high range of a month, where its vertical line runs.
     Rgb high_range_pixel(int month, double shift = 0) {
-        const MonthFigures& f = window->session().plots().month_figures().sets[1].months[static_cast<std::size_t>(month)];
-        const double middle = (f[figure::highest_high] + f[figure::lowest_high]) / 2;
+        const MonthFigures& f =
+            window->session().plots().month_figures().of(DataSet::current).months[static_cast<std::size_t>(month)];
+        const double middle = (f[Figure::highest_high] + f[Figure::lowest_high]) / 2;
         return pixel(month_x(month) + shift, temp_y(window->session().plots().state(), middle));
     }
     // The printed document's texts.
@@ -61,7 +62,7 @@ TEST_F(SummaryPlotsWindow, CommandDrawsTheMonthsWithTheCursorOnThisMonth) {
     EXPECT_EQ(readout(0), "June");
     EXPECT_EQ(readout(1), "34|23|17");  // June 2013's highs: highest, average, lowest
     EXPECT_FALSE(control<QLabel>("slabel4")->isVisible());
-    EXPECT_EQ(high_range_pixel(3), palette(colour::light_blue));
+    EXPECT_EQ(high_range_pixel(3), palette(Colour::light_blue));
 }
 
 TEST_F(SummaryPlotsWindow, CursorWalksTheMonthsAndLeavesNoGlyphCut) {
@@ -71,7 +72,7 @@ TEST_F(SummaryPlotsWindow, CursorWalksTheMonthsAndLeavesNoGlyphCut) {
     EXPECT_EQ(readout(0), "April");
     EXPECT_EQ(window->session().plots().state().period_first, 2) << "the months are no period to move";
     // June's range line stood under the cursor line that was erased; it is whole again.
-    EXPECT_EQ(high_range_pixel(6), palette(colour::light_blue));
+    EXPECT_EQ(high_range_pixel(6), palette(Colour::light_blue));
     press(Qt::Key_Left, 5);
     EXPECT_EQ(readout(0), "January");
     EXPECT_EQ(pscroll()->value(), 1);
@@ -83,9 +84,9 @@ TEST_F(SummaryPlotsWindow, CompareYearStandsBesideTheCurrentOneAndReadsOut) {
     ASSERT_TRUE(window->session().plots().month_figures().with_compare);
     EXPECT_TRUE(control<QLabel>("slabel4")->isVisible());
     EXPECT_FALSE(readout(4).empty());
-    EXPECT_EQ(high_range_pixel(3, -5), palette(colour::light_blue)) << "the current year left of the month";
+    EXPECT_EQ(high_range_pixel(3, -5), palette(Colour::light_blue)) << "the current year left of the month";
     press(Qt::Key_Right);
-    EXPECT_EQ(high_range_pixel(6, -5), palette(colour::light_blue));
+    EXPECT_EQ(high_range_pixel(6, -5), palette(Colour::light_blue));
 }
 
 TEST_F(SummaryPlotsWindow, PrintDrawsTwoPagesOfThePlotsThatAreUp) {

@@ -29,7 +29,7 @@ protected:
     bool separators_shown() {
         for (double x = 172; x <= 180; x += 0.5)
             for (double y = 86; y <= 96; y += 0.5)
-                if (pixel(x, y) == palette(colour::light_magenta)) return true;
+                if (pixel(x, y) == palette(Colour::light_magenta)) return true;
         return false;
     }
     // An access key clicks its button the way a mouse would, down and up a moment later.
@@ -62,16 +62,16 @@ TEST_F(SummaryTableScreen, CommandShowsItsButtonsAndPaintDrawsThePanel) {
     EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::summary_table);
     for (const char* name : {"summ_comp", "summ_print", "summ_done"}) EXPECT_TRUE(control<QPushButton>(name)->isVisible());
     // The panel's face left of the labels, and its shadow right of it.
-    EXPECT_EQ(pixel(44, 200), palette(colour::blue));
-    EXPECT_EQ(pixel(604, 200), palette(colour::grey));
+    EXPECT_EQ(pixel(44, 200), palette(Colour::blue));
+    EXPECT_EQ(pixel(604, 200), palette(Colour::grey));
 
     // Every paint draws it again: a wiped canvas gets the table back when the window is shown anew.
     window->canvas().clear();
-    EXPECT_EQ(pixel(44, 200), palette(colour::white));
+    EXPECT_EQ(pixel(44, 200), palette(Colour::white));
     window->hide();
     window->show();
     settle();
-    EXPECT_EQ(pixel(44, 200), palette(colour::blue));
+    EXPECT_EQ(pixel(44, 200), palette(Colour::blue));
 }
 
 TEST_F(SummaryTableScreen, OkAndEscapeReturnToTheIdleScreen) {
@@ -79,7 +79,7 @@ TEST_F(SummaryTableScreen, OkAndEscapeReturnToTheIdleScreen) {
     click("summ_done");
     EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
     for (const char* name : {"summ_comp", "summ_print", "summ_done"}) EXPECT_FALSE(control<QPushButton>(name)->isVisible());
-    EXPECT_EQ(pixel(44, 200), palette(colour::white));
+    EXPECT_EQ(pixel(44, 200), palette(Colour::white));
 
     window->do_command(Command::summary_table);
     settle();
@@ -202,7 +202,7 @@ TEST_F(SummaryTableScreen, SummaryPlotsCommandComputesTheMonthlyStatistics) {
     EXPECT_EQ(window->session().plots().state().cursor_pos, 6);
     EXPECT_EQ(stats.sets[1].year.highest_high, 33.9);
     EXPECT_EQ(window->session().plots().state().plot_temp_max, 33.9);
-    EXPECT_EQ(stats.sets[1].months[1][figure::highest_high], 11.7);
+    EXPECT_EQ(stats.sets[1].months[1][Figure::highest_high], 11.7);
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ TEST_F(WeatherPlotsWindow, CommandPlacesAMonthEndingTodayAndPaintsTheScreen) {
     EXPECT_EQ(readout(3), precipitation_text(window->session().year().day_prec[166]));
 
     // The panel, the yellow background and a white plotting area are on the canvas.
-    EXPECT_EQ(pixel(480, 170), palette(colour::black));
+    EXPECT_EQ(pixel(480, 170), palette(Colour::black));
     EXPECT_EQ(pixel(20, 240), plot_background);
-    EXPECT_EQ(pixel(38, 246 + 2), palette(colour::white));
+    EXPECT_EQ(pixel(38, 246 + 2), palette(Colour::white));
 }
 
 struct ShiftCase {
@@ -159,8 +159,8 @@ TEST_F(WeatherPlotsWindow, OkLeavesForTheIdleScreen) {
         EXPECT_FALSE(control<QPushButton>(name)->isVisible()) << name;
     EXPECT_FALSE(pscroll()->isVisible());
     EXPECT_FALSE(plabel(0)->isVisible());
-    EXPECT_EQ(window->canvas().background(), palette(colour::white));
-    EXPECT_EQ(pixel(20, 240), palette(colour::white));
+    EXPECT_EQ(window->canvas().background(), palette(Colour::white));
+    EXPECT_EQ(pixel(20, 240), palette(Colour::white));
 }
 
 }  // namespace

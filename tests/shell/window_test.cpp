@@ -25,9 +25,9 @@ namespace {
 using test::WindowTest;
 
 std::string file_text(const std::string& path) {
-    std::string text;
-    if (std::string error = read_whole_file(path, text); !error.empty()) ADD_FAILURE() << path << ": " << error;
-    return text;
+    const Result<std::string> text = read_whole_file(path);
+    if (!text) ADD_FAILURE() << text.reason();
+    return text.value_or("");
 }
 
 class Window : public WindowTest {
@@ -367,7 +367,7 @@ TEST_F(Window, SummaryPlotsDisableDisplayAndWeatherPlotsEnableIt) {
     EXPECT_EQ(window->canvas().background(), plot_background);
     control<QPushButton>("plot_done1")->click();
     settle();
-    EXPECT_EQ(window->canvas().background(), palette(colour::white));
+    EXPECT_EQ(window->canvas().background(), palette(Colour::white));
 }
 
 TEST_F(Window, NewScreenTakesTheYearAndEmptiesItsDays) {

@@ -24,9 +24,9 @@ protected:
         return path(name);
     }
     std::string read_text(const std::string& file) {
-        std::string text;
-        EXPECT_EQ(read_whole_file(file, text), "");
-        return text;
+        const Result<std::string> text = read_whole_file(file);
+        EXPECT_EQ(test::reason_of(text), "");
+        return text.value_or("");
     }
 };
 
@@ -50,9 +50,9 @@ TEST_F(YearTools, NormalsAreWrittenAsAYearFile) {
     const std::vector<std::string> inputs{write_year("a.ftw", a), path("b")};  // ".ftw" is added as Open adds it
     write_year("b.ftw", b);
     ASSERT_EQ(run_normals_job(inputs, 2020, path("normals.ftw"), false, err), 0) << err.str();
-    const ReadResult read = read_year_file(path("normals.ftw"));
-    ASSERT_TRUE(std::holds_alternative<YearData>(read));
-    const YearData& normals = std::get<YearData>(read);
+    const Result<YearData> read = read_year_file(path("normals.ftw"));
+    ASSERT_EQ(test::reason_of(read), "");
+    const YearData& normals = *read;
     EXPECT_EQ(normals.file_year, 2020);
     EXPECT_EQ(normals.day_high[day_of(2020, 3, 1)], "55.0");
     EXPECT_EQ(normals.day_note[day_of(2020, 2, 29)], "normal of 1 year");
@@ -66,9 +66,9 @@ TEST_F(YearTools, RecordsAreWrittenAsAYearFile) {
     c.day_low[day_of(2013, 3, 1)] = "-1.5";
     const std::vector<std::string> inputs{write_year("c.ftw", c), write_year("a.ftw", a), write_year("b.ftw", b)};
     ASSERT_EQ(run_records_job(inputs, 2020, path("records.ftw"), false, err), 0) << err.str();
-    const ReadResult read = read_year_file(path("records.ftw"));
-    ASSERT_TRUE(std::holds_alternative<YearData>(read));
-    const YearData& records = std::get<YearData>(read);
+    const Result<YearData> read = read_year_file(path("records.ftw"));
+    ASSERT_EQ(test::reason_of(read), "");
+    const YearData& records = *read;
     EXPECT_EQ(records.file_year, 2020);
     const std::size_t march_1 = day_of(2020, 3, 1);
     EXPECT_EQ(records.day_high[march_1], "60");

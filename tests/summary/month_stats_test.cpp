@@ -17,22 +17,22 @@ const MonthFigures& month(const MonthStats& stats, int set, int m) {
 TEST(MonthStats, MonthWithoutHighsMarksItsHighFiguresAndKeepsItsLows) {
     const auto stats = month_stats(year_of(2013, {{1, 3, "", "4"}, {1, 9, "", "-2"}}), {});
     const MonthFigures& jan = month(stats, 1, 1);
-    EXPECT_EQ(jan[figure::highest_high], -200);
-    EXPECT_EQ(jan[figure::average_high], 999);
-    EXPECT_EQ(jan[figure::lowest_high], 200);
-    EXPECT_EQ(jan[figure::highest_low], 4);
-    EXPECT_EQ(jan[figure::average_low], 1);
-    EXPECT_EQ(jan[figure::lowest_low], -2);
+    EXPECT_EQ(jan[Figure::highest_high], -200);
+    EXPECT_EQ(jan[Figure::average_high], 999);
+    EXPECT_EQ(jan[Figure::lowest_high], 200);
+    EXPECT_EQ(jan[Figure::highest_low], 4);
+    EXPECT_EQ(jan[Figure::average_low], 1);
+    EXPECT_EQ(jan[Figure::lowest_low], -2);
     EXPECT_FALSE(average_temperature(jan));
 }
 
 TEST(MonthStats, MonthWithHighsButNoLowsHasAnAverageHighButNoAverageTemperature) {
     const auto stats = month_stats(year_of(2013, {{3, 1, "50", ""}, {3, 31, "61", ""}}), {});
     const MonthFigures& mar = month(stats, 1, 3);
-    EXPECT_EQ(mar[figure::average_high], 55.5);
-    EXPECT_EQ(mar[figure::average_low], 999);
-    EXPECT_EQ(mar[figure::highest_low], -200);
-    EXPECT_EQ(mar[figure::lowest_low], 200);
+    EXPECT_EQ(mar[Figure::average_high], 55.5);
+    EXPECT_EQ(mar[Figure::average_low], 999);
+    EXPECT_EQ(mar[Figure::highest_low], -200);
+    EXPECT_EQ(mar[Figure::lowest_low], 200);
     EXPECT_FALSE(average_temperature(mar));
 }
 
@@ -40,19 +40,19 @@ TEST(MonthStats, TextWithoutNumberCountsAsZero) {
     const auto stats = month_stats(year_of(2013, {{5, 1, "-", "-"}, {5, 2, "10", "4x"}}), {});
     const MonthFigures& may = month(stats, 1, 5);
     EXPECT_EQ(may.high_count, 2);
-    EXPECT_EQ(may[figure::average_high], 5);
-    EXPECT_EQ(may[figure::lowest_high], 0);
-    EXPECT_EQ(may[figure::highest_low], 4);
-    EXPECT_EQ(may[figure::lowest_low], 0);
+    EXPECT_EQ(may[Figure::average_high], 5);
+    EXPECT_EQ(may[Figure::lowest_high], 0);
+    EXPECT_EQ(may[Figure::highest_low], 4);
+    EXPECT_EQ(may[Figure::lowest_low], 0);
     EXPECT_EQ(average_temperature(may), 0.5 * (5 + 2));
 }
 
 TEST(MonthStats, HighsAtOrBelowTheMarkReadAsNoHighestHighThoughTheAverageExists) {
     const auto stats = month_stats(year_of(2013, {{7, 1, "-250", "-260"}}), {});
     const MonthFigures& jul = month(stats, 1, 7);
-    EXPECT_EQ(jul[figure::highest_high], -200);
-    EXPECT_EQ(jul[figure::average_high], -250);
-    EXPECT_EQ(jul[figure::lowest_high], -250);
+    EXPECT_EQ(jul[Figure::highest_high], -200);
+    EXPECT_EQ(jul[Figure::average_high], -250);
+    EXPECT_EQ(jul[Figure::lowest_high], -250);
     EXPECT_EQ(stats.sets[1].year.highest_high, -200);
 }
 
@@ -68,21 +68,21 @@ TEST(MonthStats, FebruaryFollowsEachSetsOwnYear) {
     leap.cmp_high[366] = "66";
 
     const auto stats = month_stats(common, leap);
-    EXPECT_EQ(month(stats, 1, 2)[figure::highest_high], 59);
-    EXPECT_EQ(month(stats, 1, 3)[figure::highest_high], 60);
-    EXPECT_EQ(month(stats, 1, 12)[figure::highest_high], -200);
+    EXPECT_EQ(month(stats, 1, 2)[Figure::highest_high], 59);
+    EXPECT_EQ(month(stats, 1, 3)[Figure::highest_high], 60);
+    EXPECT_EQ(month(stats, 1, 12)[Figure::highest_high], -200);
     EXPECT_EQ(stats.sets[1].year.high_count, 2);
-    EXPECT_EQ(month(stats, 2, 2)[figure::highest_high], 60);
-    EXPECT_EQ(month(stats, 2, 3)[figure::highest_high], 61);
-    EXPECT_EQ(month(stats, 2, 12)[figure::highest_high], 66);
+    EXPECT_EQ(month(stats, 2, 2)[Figure::highest_high], 60);
+    EXPECT_EQ(month(stats, 2, 3)[Figure::highest_high], 61);
+    EXPECT_EQ(month(stats, 2, 12)[Figure::highest_high], 66);
 }
 
 TEST(MonthStats, PrecipitationTotalsWettestDaysAndRange) {
     const auto stats =
         month_stats(year_of(2013, {{4, 1, "", "", 0.5}, {4, 2, "", "", 1.25}, {9, 30, "", "", 0.75}}), {});
-    EXPECT_EQ(month(stats, 1, 4)[figure::wettest_day], 1.25);
-    EXPECT_EQ(month(stats, 1, 4)[figure::precip_total], 1.75);
-    EXPECT_EQ(month(stats, 1, 9)[figure::precip_total], 0.75);
+    EXPECT_EQ(month(stats, 1, 4)[Figure::wettest_day], 1.25);
+    EXPECT_EQ(month(stats, 1, 4)[Figure::precip_total], 1.75);
+    EXPECT_EQ(month(stats, 1, 9)[Figure::precip_total], 0.75);
     EXPECT_EQ(stats.sets[1].year.wettest_day, 1.25);
     EXPECT_EQ(stats.sets[1].year.precip_total, 2.5);
 }

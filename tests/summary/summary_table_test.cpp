@@ -90,10 +90,10 @@ std::string written_difference(double difference, int decimals) {
 TEST(SummaryTable, DifferencesOfOneRealYearAgainstAnother) {
     const std::string data_dir = CLIMORA_TEST_DATA;
     WeatherYear year;
-    year.take_data(std::get<YearData>(read_year_file(data_dir + "/seattle-2013.ftw")));
+    year.take_data(read_year_file(data_dir + "/seattle-2013.ftw").value());
     year.file_name = "seattle-2013";
     const CompareYear other =
-        compare_from_year(std::get<YearData>(read_year_file(data_dir + "/seattle-2012.ftw")), "seattle-2012");
+        compare_from_year(read_year_file(data_dir + "/seattle-2012.ftw").value(), "seattle-2012");
     const SummaryTable side = summary_table(year, other);
     const SummaryTable table = summary_table(year, other, TableView::differences);
     EXPECT_TRUE(table.shows_differences);

@@ -21,7 +21,7 @@ TEST(TableScreen, RedrawWithoutCompareCoversTheOldCompareValues) {
     draw_summary_table(canvas, summary_table(year, {}), 8);
     // Where the compare year's January high stood, only the panel's face is left.
     for (double x = x_of(25); x < x_of(27); x += 1)
-        EXPECT_EQ(canvas.pixel_at(x, y_of(7) + 6), palette(colour::blue)) << x;
+        EXPECT_EQ(canvas.pixel_at(x, y_of(7) + 6), palette(Colour::blue)) << x;
     EXPECT_FALSE(canvas.font().bold);
 }
 

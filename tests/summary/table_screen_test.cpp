@@ -31,14 +31,14 @@ TEST(TableScreen, PanelTitleNamesAndHeadings) {
 
     // The panel comes first: shadow, face, frame.
     ASSERT_GE(canvas.boxes().size(), 3u);
-    EXPECT_EQ(canvas.boxes()[1].colour, palette(colour::blue));
+    EXPECT_EQ(canvas.boxes()[1].colour, palette(Colour::blue));
     EXPECT_EQ(canvas.boxes()[1].x1, x_of(6));
     EXPECT_EQ(canvas.boxes()[1].y1, y_of(2));
-    EXPECT_EQ(canvas.boxes()[2].colour, palette(colour::light_red));
+    EXPECT_EQ(canvas.boxes()[2].colour, palette(Colour::light_red));
 
     const DrawnText title = only(canvas, "MONTHLY SUMMARY");
     EXPECT_TRUE(title.font.bold);
-    EXPECT_EQ(title.colour, palette(colour::yellow));
+    EXPECT_EQ(title.colour, palette(Colour::yellow));
     EXPECT_EQ(title.x, centre_x(41, "MONTHLY SUMMARY"));
     EXPECT_EQ(title.y, y_of(2.75));
 
@@ -46,11 +46,11 @@ TEST(TableScreen, PanelTitleNamesAndHeadings) {
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0].text, "Current File: ");
     EXPECT_EQ(names[0].x, x_of(8));
-    EXPECT_EQ(names[0].colour, palette(colour::light_cyan));
+    EXPECT_EQ(names[0].colour, palette(Colour::light_cyan));
     EXPECT_FALSE(names[0].font.bold);
     EXPECT_EQ(names[1].text, "seattle");
     EXPECT_EQ(names[1].x, x_of(8) + 6 * 14);
-    EXPECT_EQ(names[1].colour, palette(colour::white));
+    EXPECT_EQ(names[1].colour, palette(Colour::white));
 
     EXPECT_EQ(only(canvas, "Temperature").x, centre_x(33, "Temperature"));
     EXPECT_EQ(only(canvas, "Precipitation").x, centre_x(64, "Precipitation"));
@@ -61,7 +61,7 @@ TEST(TableScreen, PanelTitleNamesAndHeadings) {
     EXPECT_EQ(highs[0].x, centre_x(23, "High"));
     EXPECT_EQ(highs[1].x, centre_x(57, "High"));
     EXPECT_EQ(highs[1].y, y_of(6));
-    EXPECT_EQ(highs[1].colour, palette(colour::light_cyan));
+    EXPECT_EQ(highs[1].colour, palette(Colour::light_cyan));
 }
 
 TEST(TableScreen, RowsWithoutACompareYear) {
@@ -71,13 +71,13 @@ TEST(TableScreen, RowsWithoutACompareYear) {
     ASSERT_EQ(january.size(), 6u);
     EXPECT_EQ(january[0].text, "January");
     EXPECT_EQ(january[0].x, x_of(8));
-    EXPECT_EQ(january[0].colour, palette(colour::yellow));
+    EXPECT_EQ(january[0].colour, palette(Colour::yellow));
     const std::array<double, 5> ends{24.5, 34.5, 44.5, 59, 71};
     const std::array<std::string, 5> texts{"12", "7", "2", "0.50", "0.5"};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(january[i + 1].text, texts[i]);
         EXPECT_EQ(january[i + 1].x, right_x(ends[i], texts[i])) << i;
-        EXPECT_EQ(january[i + 1].colour, palette(colour::white));
+        EXPECT_EQ(january[i + 1].colour, palette(Colour::white));
     }
     EXPECT_EQ(canvas.on_line(y_of(18)).front().text, "December");
     const auto overall = canvas.on_line(y_of(19.5));
@@ -97,9 +97,9 @@ TEST(TableScreen, CompareYearMovesValuesLeftAndAddsSeparatorsAndItsValues) {
     ASSERT_EQ(names.size(), 4u);
     EXPECT_EQ(names[2].text, "Compare File: ");
     EXPECT_EQ(names[2].x, x_of(43));
-    EXPECT_EQ(names[2].colour, palette(colour::light_cyan));
+    EXPECT_EQ(names[2].colour, palette(Colour::light_cyan));
     EXPECT_EQ(names[3].text, "older");
-    EXPECT_EQ(names[3].colour, palette(colour::white));
+    EXPECT_EQ(names[3].colour, palette(Colour::white));
 
     const std::array<double, 5> current{22, 32, 42, 56.5, 68.5}, bars{23, 33, 43, 57.5, 69.5},
         compare{27, 37, 47, 62.5, 74.5};
@@ -115,10 +115,10 @@ TEST(TableScreen, CompareYearMovesValuesLeftAndAddsSeparatorsAndItsValues) {
             EXPECT_EQ(value.x, right_x(current[i], mine[i]));
             EXPECT_EQ(bar.text, "|");
             EXPECT_EQ(bar.x, centre_x(bars[i], "|"));
-            EXPECT_EQ(bar.colour, palette(colour::light_magenta));
+            EXPECT_EQ(bar.colour, palette(Colour::light_magenta));
             EXPECT_EQ(other.text, theirs[i]);
             EXPECT_EQ(other.x, right_x(compare[i], theirs[i]));
-            EXPECT_EQ(other.colour, palette(colour::white));
+            EXPECT_EQ(other.colour, palette(Colour::white));
         }
     }
 }
@@ -143,7 +143,7 @@ TEST(TableScreen, DifferencesStandWhereAYearStandsAloneAndTheHeaderSaysSo) {
         for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(line[i + 1].text, differences[i]);
             EXPECT_EQ(line[i + 1].x, right_x(ends[i], differences[i])) << i;
-            EXPECT_EQ(line[i + 1].colour, palette(colour::white));
+            EXPECT_EQ(line[i + 1].colour, palette(Colour::white));
         }
     }
     EXPECT_EQ(canvas.on_line(y_of(8))[1].text, "---") << "February has no figures in either year";

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <variant>
 
 #include "data/number_text.h"
 #include "data/year_file.h"
@@ -18,9 +17,9 @@ namespace {
 
 NamedYear real_year(int year) {
     const std::string path = std::string(CLIMORA_TEST_DATA) + "/seattle-" + std::to_string(year) + ".ftw";
-    ReadResult read = read_year_file(path);
-    if (const auto* error = std::get_if<ReadError>(&read)) ADD_FAILURE() << error->message;
-    return {"seattle-" + std::to_string(year), std::get<YearData>(std::move(read))};
+    Result<YearData> read = read_year_file(path);
+    if (!read) ADD_FAILURE() << read.reason();
+    return {"seattle-" + std::to_string(year), read.value_or(YearData{})};
 }
 
 // The figures of a year counted the plain way, day by day.

@@ -22,6 +22,7 @@ struct RunSetting {
     std::vector<std::pair<QString, QString>> set_env;  // variables set for the child
     QStringList unset_env;                              // variables removed for the child
     std::function<void()> in_child;                     // run in the child before the program starts
+    QString append_output_to;                           // standard output added to this file, as >> does
     QString program = QStringLiteral(CLIMORA_EXE);
 };
 
@@ -32,6 +33,7 @@ inline ProgramRun run_program(const QStringList& arguments, const RunSetting& se
     for (const QString& name : setting.unset_env) env.remove(name);
     process.setProcessEnvironment(env);
     if (setting.in_child) process.setChildProcessModifier(setting.in_child);
+    if (!setting.append_output_to.isEmpty()) process.setStandardOutputFile(setting.append_output_to, QIODevice::Append);
     process.start(setting.program, arguments);
     const bool finished = process.waitForFinished(60000);
     ProgramRun run;

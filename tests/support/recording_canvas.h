@@ -131,7 +131,7 @@ private:
     }
     void record(Op op) { ops.push_back(std::move(op)); }
 
-    Rgb background_ = palette(colour::white);
+    Rgb background_ = palette(Colour::white);
     Rgb text_colour_{};
     Font font_;
     double x_ = 0, y_ = 0;

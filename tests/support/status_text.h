@@ -1,5 +1,5 @@
 #pragma once
-// A test's view of a Status: the reason of a failure, or an empty text on success, so that one
+// A test's view of a Result: the reason of a failure, or an empty text on success, so that one
 // comparison checks both the outcome and the message, and a failure shows its reason.
 #include <string>
 
@@ -7,6 +7,9 @@
 
 namespace climora::test {
 
-inline std::string reason_of(const Status& status) { return status ? std::string() : status.reason(); }
+template <typename T>
+std::string reason_of(const Result<T>& result) {
+    return result ? std::string() : result.reason();
+}
 
 }  // namespace climora::test
