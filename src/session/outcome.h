@@ -22,7 +22,7 @@ struct Outcome {
     // Something must be drawn: the session's paint draws it. With areas, only they changed on the canvas;
     // without, any part may have.
     bool paint = false;
-    std::vector<CanvasRect> paint_areas;
+    std::vector<CanvasRect> paint_areas{};
     // Exit went ahead: the settings are written and the program ends.
     bool ended = false;
 

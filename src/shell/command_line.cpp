@@ -81,10 +81,10 @@ constexpr JobKind kinds[] = {
      "values that failed the archive's checks are left empty. With --all-years every year goes into DIR as ID-YYYY.ftw",
      opt_output | opt_year | opt_all_years | opt_units | opt_station | opt_force, opt_output, 1, 1, JobGui::none,
      run_import_ghcn},
-    {"print", "years", "A.ftw B.ftw ... --output OUT.pdf|OUT.txt",
+    {"print", "years", "A.ftw B.ftw ... [--force] --output OUT.pdf|OUT.txt",
      "print the years side by side, one line each: days, mean high and low, extremes, totals and the wettest "
      "day, then the means and the records",
-     opt_output, opt_output, 1, max_years_of_a_job, JobGui::for_pdf_output, run_print_years},
+     opt_output | opt_force, opt_output, 1, max_years_of_a_job, JobGui::for_pdf_output, run_print_years},
     {"export", "site", "A.ftw B.ftw ... [--force] --output DIR",
      "write the years as one web site: DIR/index.html with the table of the years and two pictures across "
      "them, DIR/YYYY/ the report of each year beside the normals, DIR/normals/ and DIR/records/",

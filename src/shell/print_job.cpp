@@ -93,12 +93,14 @@ int run_print_summary_plots(const Job& job) {
 int run_print_years(const Job& job) {
     std::vector<std::string> inputs;
     for (const std::string& file : job.files) inputs.push_back(job_input(file).path);
-    if (const Status allowed = check_output_target(job.output, inputs); !allowed) return job_failure(allowed.reason());
+    if (const Status allowed = check_output_target(job.output, inputs, job.force); !allowed)
+        return job_failure(allowed.reason());
     const std::optional<std::vector<NamedYear>> years = read_job_year_files(job.files);
     if (!years) return 1;
     const Result<std::string> bytes = printout_bytes(job, lines_printout(years_table_lines(years_table(*years))));
     if (!bytes) return job_failure(bytes.reason());
-    if (const Status written = write_output(job.output, *bytes, inputs); !written) return job_failure(written.reason());
+    if (const Status written = write_output(job.output, *bytes, inputs, job.force); !written)
+        return job_failure(written.reason());
     return 0;
 }
 

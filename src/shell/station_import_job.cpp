@@ -86,7 +86,8 @@ int run_import_ghcn(const Job& job) {
     int status = 0;
     if (job.all_years) {
         status = write_years_into(job, station.station, station.years);
-    } else if (const Status written = write_output(job.output, year_file_text(station.years.begin()->second), {input});
+    } else if (const Status written = write_output(job.output, year_file_text(station.years.begin()->second), {input},
+                                                           job.force);
                !written) {
         // As every job writes one file: "-" is standard output, a pipe or device is written in place.
         status = job_failure(written.reason());

@@ -163,6 +163,32 @@ TEST_F(StationHistoryCommand, ImportsEveryYearOfACsvFileNamedByItsStation) {
     EXPECT_EQ(listing("plain"), (std::vector<std::string>{"plain-2013.ftw"}));
 }
 
+// An output that holds a year is replaced only with --force, which both jobs of one output take.
+TEST_F(StationHistoryCommand, OneYearsImportAndTheYearsTableReplaceAYearFileOnlyWithForce) {
+    const std::string data = CLIMORA_TEST_DATA;
+    write("station.csv", "USW00024233,20130704,TMAX,333,,,W,0700\n");
+    fs::copy_file(data + "/seattle-2012.ftw", path("old.ftw"));
+    const std::string before = contents(path("old.ftw"));
+    const std::vector<std::vector<std::string>> jobs{
+        {"--import", "ghcn", path("station.csv"), "--year", "2013"},
+        {"--print", "years", data + "/seattle-2013.ftw"},
+    };
+    for (std::vector<std::string> job : jobs) {
+        SCOPED_TRACE(job[1]);
+        job.insert(job.end(), {"--output", path("old.ftw")});
+        const test::ProgramRun refused = climora(job);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find("holds a weather year (2012); --force writes over it"), std::string::npos) << refused.err;
+        EXPECT_EQ(contents(path("old.ftw")), before);
+        job.push_back("--force");
+        const test::ProgramRun forced = climora(job);
+        EXPECT_EQ(forced.status, 0) << forced.err;
+        EXPECT_NE(contents(path("old.ftw")), before);
+        fs::remove(path("old.ftw"));
+        fs::copy_file(data + "/seattle-2012.ftw", path("old.ftw"));
+    }
+}
+
 TEST_F(StationHistoryCommand, PrintsTheYearsAndRefusesAYearGivenTwice) {
     const std::string data = CLIMORA_TEST_DATA;
     const test::ProgramRun text = climora({"--print", "years", data + "/seattle-2013.ftw", data + "/seattle-2012.ftw",
