@@ -25,6 +25,9 @@ inline constexpr std::array<FieldColumn, 5> edit_columns{{
 inline constexpr double edit_rows_top = 42;  // the top of window row 1
 inline constexpr double edit_row_height = 14;
 
+// The cell and box of a field: the columns after the date column's.
+constexpr const FieldColumn& column_of(Field field) { return edit_columns[field_index(field) + 1]; }
+
 // Window row k (1-19) is character row k + 3.
 constexpr int screen_row_of(int window_row) { return window_row + 3; }
 // The top of window row k, which is also the top of the edit box placed on it.
@@ -32,7 +35,7 @@ constexpr double edit_row_top(int window_row) { return edit_row_height * window_
 
 struct EditPick {
     int row;    // window row, 1-19
-    int field;  // 1-4, or the current field when the press fell on the date column or a gap
+    Field field;  // or the current field when the press fell on the date column or a gap
 };
 
 // The row and field under a mouse press, or nothing when the press lies above or below the rows in use.

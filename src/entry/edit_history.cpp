@@ -4,27 +4,27 @@
 
 namespace climora {
 
-CellValue cell_value(const YearData& year, int field, int day) {
+CellValue cell_value(const YearData& year, Field field, int day) {
     const auto d = static_cast<std::size_t>(day);
     switch (field) {
-        case field::high: return {year.day_high[d]};
-        case field::low: return {year.day_low[d]};
-        case field::precip: return {{}, year.day_prec[d]};
+        case Field::high: return {year.day_high[d]};
+        case Field::low: return {year.day_low[d]};
+        case Field::precip: return {{}, year.day_prec[d]};
         default: return {year.day_note[d]};
     }
 }
 
-void put_cell_value(YearData& year, int field, int day, const CellValue& value) {
+void put_cell_value(YearData& year, Field field, int day, const CellValue& value) {
     const auto d = static_cast<std::size_t>(day);
     switch (field) {
-        case field::high: year.day_high[d] = value.text; break;
-        case field::low: year.day_low[d] = value.text; break;
-        case field::precip: year.day_prec[d] = value.amount; break;
+        case Field::high: year.day_high[d] = value.text; break;
+        case Field::low: year.day_low[d] = value.text; break;
+        case Field::precip: year.day_prec[d] = value.amount; break;
         default: year.day_note[d] = value.text; break;
     }
 }
 
-void EditHistory::record(int day, int field, const CellValue& before, const CellValue& after) {
+void EditHistory::record(int day, Field field, const CellValue& before, const CellValue& after) {
     if (before == after) return;
     done_.push_back({day, field, before, after});
     undone_.clear();

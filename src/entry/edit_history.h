@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/weather_year.h"
+#include "entry/edit_state.h"
 
 namespace climora {
 
@@ -16,12 +17,12 @@ struct CellValue {
     friend bool operator==(const CellValue&, const CellValue&) = default;
 };
 
-CellValue cell_value(const YearData& year, int field, int day);
-void put_cell_value(YearData& year, int field, int day, const CellValue& value);
+CellValue cell_value(const YearData& year, Field field, int day);
+void put_cell_value(YearData& year, Field field, int day, const CellValue& value);
 
 struct EditStep {
     int day = 1;
-    int field = 1;
+    Field field = Field::high;
     CellValue before, after;
 };
 
@@ -29,7 +30,7 @@ class EditHistory {
 public:
     // Records a stored change; a store that left the cell as it was is no step. A new step drops the
     // steps that were undone.
-    void record(int day, int field, const CellValue& before, const CellValue& after);
+    void record(int day, Field field, const CellValue& before, const CellValue& after);
     // Puts back the value before the last step and gives the step, so the screen can go to its cell;
     // nothing when there is no step to undo.
     std::optional<EditStep> undo(YearData& year);

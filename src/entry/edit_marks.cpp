@@ -22,19 +22,19 @@ auto findings_of(const std::vector<Finding>& findings, int day) {
 
 }  // namespace
 
-int field_of_value(DayValue value) {
+Field field_of_value(DayValue value) {
     switch (value) {
-        case DayValue::high: return field::high;
-        case DayValue::low: return field::low;
-        case DayValue::precip: return field::precip;
+        case DayValue::high: return Field::high;
+        case DayValue::low: return Field::low;
+        case DayValue::precip: return Field::precip;
     }
-    return field::high;
+    return Field::high;
 }
 
-bool doubts(const std::vector<Finding>& findings, int day, int field) {
+bool doubts(const std::vector<Finding>& findings, int day, Field field) {
     const auto [first, last] = findings_of(findings, day);
     return std::any_of(first, last, [field](const Finding& f) {
-        return field_of_value(f.value) == field || (f.also_low && field == field::low);
+        return field_of_value(f.value) == field || (f.also_low && field == Field::low);
     });
 }
 

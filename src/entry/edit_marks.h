@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/year_check.h"
+#include "entry/edit_state.h"
 #include "platform/canvas.h"
 
 namespace climora {
@@ -15,11 +16,11 @@ inline const std::vector<Finding> no_findings;
 // The colour of a value the check doubts: it stands out from the white of the others on their black.
 inline constexpr Colour doubtful_value_colour = Colour::yellow;
 
-// The edit screen's field (1-3) of a day value.
-int field_of_value(DayValue value);
+// The edit screen's field of a day value.
+Field field_of_value(DayValue value);
 
 // Whether a finding (findings in day order) is about field 1-4 of a day.
-bool doubts(const std::vector<Finding>& findings, int day, int field);
+bool doubts(const std::vector<Finding>& findings, int day, Field field);
 
 // The sentence for a day: its first finding's, saying how many more there are; empty for none.
 std::string finding_line(const std::vector<Finding>& findings, int day);

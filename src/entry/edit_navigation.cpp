@@ -22,7 +22,7 @@ int one_day_up(EditState& state, int scroll_value) {
 void open_edit_window(EditState& state, const WeatherYear& year, long today_jd) {
     state.cal_month = 0;
     state.rows_drawn_top = 0;
-    state.edit_field = field::high;
+    state.edit_field = Field::high;
     if (today_jd >= year.first_day && today_jd <= year.last_day) {
         const int k = static_cast<int>(today_jd - year.first_day) + 1;
         if (k > last_row_index) {
@@ -61,12 +61,18 @@ int apply_edit_key(EditState& state, EditKey key, int scroll_value, int scroll_m
     switch (key) {
         case EditKey::tab:
         case EditKey::enter:
-            if (++state.edit_field <= field::last) return scroll_value;
-            state.edit_field = field::first;
+            if (state.edit_field != Field::note) {
+                state.edit_field = all_fields[field_index(state.edit_field) + 1];
+                return scroll_value;
+            }
+            state.edit_field = Field::high;
             return one_day_down(state, scroll_value, scroll_max);
         case EditKey::shift_tab:
-            if (--state.edit_field >= field::first) return scroll_value;
-            state.edit_field = field::last;
+            if (state.edit_field != Field::high) {
+                state.edit_field = all_fields[field_index(state.edit_field) - 1];
+                return scroll_value;
+            }
+            state.edit_field = Field::note;
             return one_day_up(state, scroll_value);
         case EditKey::down: return one_day_down(state, scroll_value, scroll_max);
         case EditKey::up: return one_day_up(state, scroll_value);

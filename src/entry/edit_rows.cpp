@@ -39,19 +39,19 @@ void draw_edit_frame(Canvas& canvas, const std::string& file_name, double base_f
 }
 
 std::string fit_note(const Canvas& canvas, std::string note) {
-    const FieldColumn& cell = edit_columns[field::note];
+    const FieldColumn& cell = column_of(Field::note);
     const double room = cell.right - cell.left;
     return cut_to_width(std::move(note), room, [&](std::string_view text) { return canvas.text_width(text); });
 }
 
-void draw_field_cell(Canvas& canvas, const YearData& year, int field, int screen_row, int day, double base_font_size,
+void draw_field_cell(Canvas& canvas, const YearData& year, Field field, int screen_row, int day, double base_font_size,
                      bool doubtful) {
-    const FieldColumn& cell = edit_columns[static_cast<std::size_t>(field)];
+    const FieldColumn& cell = column_of(field);
     canvas.box(cell.left, cell_y(screen_row), cell.right, cell_y(screen_row + 1), palette(Colour::black), true);
     use_screen_font(canvas, base_font_size, false);
     const std::string value = field_box_text(year, field, day);
     const Colour text_colour = doubtful ? doubtful_value_colour : Colour::white;
-    if (field == field::note) {
+    if (field == Field::note) {
         put_text(canvas, text_colour, screen_row, cell.value_col, fit_note(canvas, value));
     } else if (!value.empty()) {
         put_text_right(canvas, text_colour, screen_row, cell.value_col, value);
@@ -67,7 +67,7 @@ void draw_all_edit_rows(Canvas& canvas, EditState& state, const YearData& year, 
     int screen_row = screen_row_of(1);
     for (int day = state.edit_top_day; day <= state.edit_bottom_day; ++day) {
         put_text_right(canvas, Colour::white, screen_row, edit_columns[0].value_col, date_text(date));
-        for (int f = field::first; f <= field::last; ++f)
+        for (const Field f : all_fields)
             draw_field_cell(canvas, year, f, screen_row, day, base_font_size, doubts(findings, day, f));
         ++screen_row;
         step_one_day(date);

@@ -17,7 +17,7 @@ void draw_edit_frame(Canvas& canvas, const std::string& file_name, double base_f
 
 // Redraws one field cell (1-4) of a character row with the value of a day, in the warning colour when the
 // quality check doubts it.
-void draw_field_cell(Canvas& canvas, const YearData& year, int field, int screen_row, int day, double base_font_size,
+void draw_field_cell(Canvas& canvas, const YearData& year, Field field, int screen_row, int day, double base_font_size,
                      bool doubtful = false);
 
 // Wipes the columns and draws every row of the window, from edit_top_day and edit_top_date down, marking

@@ -15,7 +15,7 @@ namespace climora {
 // Where the edit box stands: the field (1-4) whose box shows, the top of its row in canvas units and the
 // text it was loaded with.
 struct EditBoxPlace {
-    int field = 1;
+    Field field = Field::high;
     double top = 0;
     std::string text;
     friend bool operator==(const EditBoxPlace&, const EditBoxPlace&) = default;

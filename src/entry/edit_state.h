@@ -1,18 +1,26 @@
 #pragma once
 // What the edit screen remembers between events: the window of 19 days on screen, the current cell,
 // what was drawn last (so a move redraws only what changed) and the month the calendar shows.
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/calendar.h"
 
 namespace climora {
 
 // edit_field: the four fields of a day row, in the order Tab walks them.
-namespace field {
-inline constexpr int high = 1, low = 2, precip = 3, note = 4;
-inline constexpr int first = high, last = note;
-}  // namespace field
+enum class Field { high = 1, low = 2, precip = 3, note = 4 };
+inline constexpr std::array<Field, 4> all_fields{Field::high, Field::low, Field::precip, Field::note};
+// A field's place among the four, 0 to 3: which of the edit boxes is its.
+constexpr std::size_t field_index(Field field) { return static_cast<std::size_t>(field) - 1; }
+// The field as the rows' heading names it.
+constexpr std::string_view field_name(Field field) {
+    constexpr std::array<std::string_view, 4> names{"High", "Low", "Precip", "Note"};
+    return names[field_index(field)];
+}
 
 // The edit window always shows this many consecutive days.
 inline constexpr int edit_window_rows = 19;
@@ -24,9 +32,9 @@ struct EditState {
     int edit_bottom_day = 1;  // day index in the last row
     int edit_day = 1;         // day index of the current row; the value of edit_scroll
     int edit_row = 1;         // 1-19
-    int edit_field = field::high;
+    Field edit_field = Field::high;
     int edit_prev_row = 1;    // the cell the box covered at the previous row redraw
-    int edit_prev_field = field::high;
+    Field edit_prev_field = Field::high;
     int rows_drawn_top = 0;   // edit_top_day of the rows on the canvas; 0: draw them all again
     Date edit_top_date;
     Date edit_date;

@@ -28,15 +28,15 @@ std::string without_quotes(std::string_view text) { return without(text, '"'); }
 
 }  // namespace
 
-int field_typing_limit(int field) { return field == field::note ? max_note_length : value_limit; }
+int field_typing_limit(Field field) { return field == Field::note ? max_note_length : value_limit; }
 
-bool field_accepts(int field, char32_t typed) {
+bool field_accepts(Field field, char32_t typed) {
     if (typed == backspace) return true;
     switch (field) {
-        case field::high:
-        case field::low: return is_digit(typed) || typed == '-' || typed == '.';
-        case field::precip: return is_digit(typed) || typed == '.';
-        case field::note: return typed != double_quote;
+        case Field::high:
+        case Field::low: return is_digit(typed) || typed == '-' || typed == '.';
+        case Field::precip: return is_digit(typed) || typed == '.';
+        case Field::note: return typed != double_quote;
         default: return false;
     }
 }
@@ -46,22 +46,22 @@ std::string strip_spaces(std::string_view text) { return without(text, ' '); }
 double precipitation_value(std::string_view text) { return leading_number(text); }
 
 
-std::string field_box_text(const YearData& year, int field, int day) {
+std::string field_box_text(const YearData& year, Field field, int day) {
     const auto d = static_cast<std::size_t>(day);
     switch (field) {
-        case field::high: return year.day_high[d];
-        case field::low: return year.day_low[d];
-        case field::precip: return precipitation_text(year.day_prec[d]);
+        case Field::high: return year.day_high[d];
+        case Field::low: return year.day_low[d];
+        case Field::precip: return precipitation_text(year.day_prec[d]);
         default: return year.day_note[d];
     }
 }
 
-void store_field(YearData& year, int field, int day, std::string_view text, std::string_view loaded) {
+void store_field(YearData& year, Field field, int day, std::string_view text, std::string_view loaded) {
     const auto d = static_cast<std::size_t>(day);
     switch (field) {
-        case field::high: year.day_high[d] = without_quotes(strip_spaces(text)); break;
-        case field::low: year.day_low[d] = without_quotes(strip_spaces(text)); break;
-        case field::precip:
+        case Field::high: year.day_high[d] = without_quotes(strip_spaces(text)); break;
+        case Field::low: year.day_low[d] = without_quotes(strip_spaces(text)); break;
+        case Field::precip:
             if (text != loaded) year.day_prec[d] = precipitation_value(text);
             break;
         default: year.day_note[d] = without_quotes(text); break;

@@ -147,7 +147,7 @@ private:
     struct PendingPaint {
         bool screen = false;                 // the whole screen
         bool edit_rows = false;              // rows, the cell the box left and the calendar
-        std::vector<std::pair<int, int>> cells;  // stored cells (day, field)
+        std::vector<std::pair<int, Field>> cells;  // stored cells (day, field)
         bool plots = false;                  // the plots under the frame that stands
         bool cursor = false;                 // the plot cursor moved
     };

@@ -21,7 +21,7 @@ void Session::check_around(int day) {
     findings_.insert(at, found.begin(), found.end());
     // The marks of these days may have changed, and the current day's line with them.
     for (int d = first; d <= last; ++d)
-        for (int field = field::high; field <= field::precip; ++field) pending_.cells.emplace_back(d, field);
+        for (const Field field : {Field::high, Field::low, Field::precip}) pending_.cells.emplace_back(d, field);
     pending_.edit_rows = true;
 }
 

@@ -32,7 +32,8 @@ Outcome Session::type_in_edit_box(std::string text) {
 Outcome Session::edit_key(EditKey key) {
     if (shell_.screen_mode != ScreenMode::edit) return {};
     store_edit_box();
-    const int day = edit_.edit_day, field = edit_.edit_field;
+    const int day = edit_.edit_day;
+    const Field field = edit_.edit_field;
     const int wanted = apply_edit_key(edit_, key, day, year_.day_count);
     // A key that moves nowhere (Up on 1 January) leaves the box as it is, with what was typed.
     if (wanted == day && edit_.edit_field == field) return {.paint = !pending_.cells.empty()};

@@ -101,7 +101,7 @@ void frmWeather::apply(const Outcome& outcome) {
     if (outcome.screen || outcome.controls) show_controls_values();
     if (outcome.edit_box) show_edit_box();
     if (outcome.edit_box_focus && session_.shell().screen_mode == ScreenMode::edit)
-        edit_text[static_cast<std::size_t>(session_.edit().edit_field - 1)]->setFocus();
+        edit_text[field_index(session_.edit().edit_field)]->setFocus();
     if (outcome.paint) request_paint(outcome.paint_areas);
 }
 

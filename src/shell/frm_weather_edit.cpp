@@ -63,7 +63,7 @@ std::optional<HistoryKey> history_key(const QKeyEvent& event) {
 bool is_typed_character(QChar c) { return c.unicode() >= 32 && c.unicode() != 127; }
 
 // The characters of a text that a field takes, no more than `room` of them.
-QString filtered_for_field(const QString& text, int field, int room) {
+QString filtered_for_field(const QString& text, Field field, int room) {
     QString out;
     for (const QChar c : text) {
         if (static_cast<int>(out.size()) >= room) break;
@@ -73,11 +73,11 @@ QString filtered_for_field(const QString& text, int field, int room) {
 }
 
 // How many more characters the box takes by typing, counting a selection as replaced.
-int typing_room(const QLineEdit& box, int field) {
+int typing_room(const QLineEdit& box, Field field) {
     return field_typing_limit(field) - static_cast<int>(box.text().size() - box.selectedText().size());
 }
 
-int refused_characters(const QString& text, int field) {
+int refused_characters(const QString& text, Field field) {
     return static_cast<int>(std::count_if(text.begin(), text.end(), [field](QChar c) {
         return !is_typed_character(c) || !field_accepts(field, c.unicode());
     }));
@@ -91,7 +91,7 @@ class FieldValidator final : public QValidator {
 public:
     // The box asks while its text already holds the change, so the text before it is kept here: every
     // text the box took, set by the program (which is never validated) or accepted.
-    FieldValidator(QLineEdit& box, int field) : QValidator(&box), field_(field), before_(box.text()) {
+    FieldValidator(QLineEdit& box, Field field) : QValidator(&box), field_(field), before_(box.text()) {
         connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
     }
     State validate(QString& input, int&) const override {
@@ -101,12 +101,12 @@ public:
     }
 
 private:
-    int field_;
+    Field field_;
     QString before_;
 };
 
 // A paste keeps what the field takes of the clipboard, as much as there is room for.
-bool paste_filtered(QLineEdit& box, int field, const QKeyEvent& event) {
+bool paste_filtered(QLineEdit& box, Field field, const QKeyEvent& event) {
     if (!event.matches(QKeySequence::Paste)) return false;
     box.insert(filtered_for_field(QGuiApplication::clipboard()->text(), field, typing_room(box, field)));
     return true;
@@ -130,8 +130,8 @@ void frmWeather::wire_edit_screen() {
             return paste_filtered(*static_cast<QLineEdit*>(watched), session_.edit().edit_field, *event);
         },
         this);
-    for (int field = field::first; field <= field::last; ++field) {
-        QLineEdit* box = edit_text[static_cast<std::size_t>(field - 1)];
+    for (const Field field : all_fields) {
+        QLineEdit* box = edit_text[field_index(field)];
         box->setValidator(new FieldValidator(*box, field));
         box->installEventFilter(filter);
         // Typed text passes the field's filter; a drop or the context menu's paste would go around it.
@@ -158,8 +158,8 @@ void frmWeather::wire_edit_screen() {
 void frmWeather::show_edit_box() {
     if (session_.shell().screen_mode != ScreenMode::edit) return;
     const EditBoxPlace place = session_.edit_box();
-    QLineEdit* box = edit_text[static_cast<std::size_t>(place.field - 1)];
-    const FieldColumn& cell = edit_columns[static_cast<std::size_t>(place.field)];
+    QLineEdit* box = edit_text[field_index(place.field)];
+    const FieldColumn& cell = column_of(place.field);
     box->setGeometry(canvas_widget_->to_pixels(cell.left, place.top, cell.right - cell.left, edit_row_height));
     const QString text = qs(place.text);
     // A value read from a file may be longer than a field takes when typed: it is shown whole.

@@ -204,7 +204,7 @@ void frmWeather::build_controls() {
         box->setObjectName(QStringLiteral("edit_text%1").arg(i));
         box->setFrame(false);
         box->setAlignment(Qt::AlignRight);
-        box->setMaxLength(field_typing_limit(i + 1));
+        box->setMaxLength(field_typing_limit(all_fields[static_cast<std::size_t>(i)]));
         box->hide();
         edit_text[i] = box;
     }

@@ -34,7 +34,7 @@ char32_t code_point(const std::string& utf8) {
 }
 
 // A text typed into a field's box: up to its limit of characters, each one the box accepts.
-std::string typed_text(std::mt19937_64& random, int field) {
+std::string typed_text(std::mt19937_64& random, Field field) {
     std::uniform_int_distribution<int> length(0, field_typing_limit(field));
     std::uniform_int_distribution<std::size_t> pick(0, offered.size() - 1);
     std::string text;
@@ -54,7 +54,7 @@ YearData typed_year(std::mt19937_64& random) {
     year.file_year = chance(random) == 0 ? any_year(random) : usual_year(random);
     const int days = year_span(year.file_year).day_count;
     for (int day = 1; day <= days; ++day)
-        for (int f = field::first; f <= field::last; ++f)
+        for (const Field f : all_fields)
             if (chance(random) != 0) store_field(year, f, day, typed_text(random, f), "(not loaded)");
     return year;
 }

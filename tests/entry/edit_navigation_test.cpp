@@ -32,7 +32,7 @@ TEST(EditWindow, OpensOnTodayOrOn31December) {
     for (const Case& c : cases) {
         const WeatherYear year = year_of(c.file_year);
         EditState state;
-        state.edit_field = field::note;
+        state.edit_field = Field::note;
         state.rows_drawn_top = 40;
         state.cal_month = 3;
         open_edit_window(state, year, julian_day(c.today.month, c.today.day, c.today.year));
@@ -42,8 +42,8 @@ TEST(EditWindow, OpensOnTodayOrOn31December) {
         EXPECT_EQ(state.edit_top_date, c.top_date) << c.rule;
         EXPECT_EQ(state.edit_row, c.day - c.top + 1) << c.rule;
         EXPECT_EQ(state.edit_prev_row, state.edit_row) << c.rule;
-        EXPECT_EQ(state.edit_field, field::high) << c.rule;
-        EXPECT_EQ(state.edit_prev_field, field::high) << c.rule;
+        EXPECT_EQ(state.edit_field, Field::high) << c.rule;
+        EXPECT_EQ(state.edit_prev_field, Field::high) << c.rule;
         EXPECT_EQ(state.rows_drawn_top, 0) << c.rule;
         EXPECT_EQ(state.cal_month, 0) << c.rule;
     }
@@ -69,18 +69,19 @@ TEST(EditWindow, PickingRowsAndFields) {
     EditState state;
     state.edit_top_day = 1;
     state.edit_bottom_day = 19;
-    state.edit_field = field::low;
+    state.edit_field = Field::low;
     struct Case {
         double x, y;
         bool picked;
-        int row, field;
+        int row;
+        Field field;
     };
     const Case cases[] = {
-        {120, 43, true, 1, field::high},   {200, 307.9, true, 19, field::low},
-        {230, 60, true, 2, field::precip}, {447, 100, true, 5, field::note},
-        {50, 100, true, 5, field::low},    {116, 100, true, 5, field::low},  // date column and a cell's edge
-        {164, 100, true, 5, field::low},   {120, 42, false, 0, 0},
-        {120, 308, false, 0, 0},           {120, 20, false, 0, 0},
+        {120, 43, true, 1, Field::high},   {200, 307.9, true, 19, Field::low},
+        {230, 60, true, 2, Field::precip}, {447, 100, true, 5, Field::note},
+        {50, 100, true, 5, Field::low},    {116, 100, true, 5, Field::low},  // date column and a cell's edge
+        {164, 100, true, 5, Field::low},   {120, 42, false, 0, Field::high},
+        {120, 308, false, 0, Field::high}, {120, 20, false, 0, Field::high},
     };
     for (const Case& c : cases) {
         const auto pick = pick_edit_cell(state, c.x, c.y);

@@ -70,17 +70,17 @@ TEST_F(EditScreen, FullPaintDrawsFrameRowsAndCalendar) {
     EXPECT_EQ(date_texts().back(), "Jan 19, 1998");
     EXPECT_EQ(canvas.texts_of("Jan 1998").size(), 1u);
     // The High box lies on row 10, the current day, with its text.
-    EXPECT_EQ(edit_box_place(state), (EditBoxPlace{field::high, 168, ""}));
+    EXPECT_EQ(edit_box_place(state), (EditBoxPlace{Field::high, 168, ""}));
     EXPECT_EQ(state.rows_drawn_top, 1);
     EXPECT_EQ(state.cal_day, 10);
 }
 
 TEST_F(EditScreen, AnEmptyRowShowsEmptyCellsAndZeroPrecip) {
     open(1998, {1, 10, 1998});
-    draw_field_cell(canvas, year, field::high, 4, 1, base_font);
-    draw_field_cell(canvas, year, field::low, 4, 1, base_font);
-    draw_field_cell(canvas, year, field::precip, 4, 1, base_font);
-    draw_field_cell(canvas, year, field::note, 4, 1, base_font);
+    draw_field_cell(canvas, year, Field::high, 4, 1, base_font);
+    draw_field_cell(canvas, year, Field::low, 4, 1, base_font);
+    draw_field_cell(canvas, year, Field::precip, 4, 1, base_font);
+    draw_field_cell(canvas, year, Field::note, 4, 1, base_font);
     EXPECT_EQ(cells_drawn(), 4);
     ASSERT_EQ(canvas.texts().size(), 1u);
     EXPECT_EQ(canvas.texts()[0].text, "0.00");
@@ -92,7 +92,7 @@ TEST_F(EditScreen, AWideNoteIsCutOnScreenOnly) {
     open(1998, {1, 10, 1998});
     const std::string note(40, 'n');
     year.day_note[2] = note;
-    draw_field_cell(canvas, year, field::note, 5, 2, base_font);
+    draw_field_cell(canvas, year, Field::note, 5, 2, base_font);
     ASSERT_EQ(canvas.texts().size(), 1u);
     // 26 characters of 6 units are narrower than the 160 of the cell; 27 are not.
     EXPECT_EQ(canvas.texts()[0].text, std::string(26, 'n'));
@@ -113,17 +113,17 @@ TEST_F(EditScreen, AMoveInsideTheWindowRedrawsTwoCellsAndTheMark) {
     EXPECT_EQ(canvas.texts_of(" 10").size(), 1u);  // calendar: old mark off, new mark on
     EXPECT_EQ(canvas.texts_of(" 11").size(), 1u);
     EXPECT_EQ(canvas.texts_of("Jan 1998").size(), 0u);
-    EXPECT_EQ(edit_box_place(state), (EditBoxPlace{field::high, 182, ""}));
+    EXPECT_EQ(edit_box_place(state), (EditBoxPlace{Field::high, 182, ""}));
 }
 
 TEST_F(EditScreen, AnotherFieldMovesTheBoxAndRedrawsTheCellItLeft) {
     open(1998, {1, 10, 1998});
     year.day_high[10] = "7";
-    state.edit_field = field::precip;
+    state.edit_field = Field::precip;
     move_to(10, 10);
     EXPECT_EQ(cells_drawn(), 1);
     EXPECT_EQ(canvas.texts_of("7").size(), 1u);
-    EXPECT_EQ(edit_box_place(state), (EditBoxPlace{field::precip, 168, "0.00"}));
+    EXPECT_EQ(edit_box_place(state), (EditBoxPlace{Field::precip, 168, "0.00"}));
     EXPECT_TRUE(canvas.texts_of(" 10").empty());
 }
 

@@ -217,28 +217,30 @@ TEST_F(SessionTest, ACancelledCloseLeavesEveryWorkingScreenAsItWas) {
 TEST_F(SessionTest, EditMovesStoreWhatIsTypedAndAskForTheBoxWhereItWent) {
     start(copy_of("seattle-2013.ftw"), {1, 10, 2013});
     (void)session->command(Command::edit);
-    EXPECT_EQ(session->edit_box(), (EditBoxPlace{field::high, 168, session->year().day_high[10]}));
+    EXPECT_EQ(session->edit_box(), (EditBoxPlace{Field::high, 168, session->year().day_high[10]}));
 
     struct Step {
         const char* rule;
         std::function<Outcome(Session&)> call;
-        int day, field;
+        int day;
+        Field field;
         bool box_moves;
     };
     const Step steps[] = {
-        {"Tab stores the high and goes to the low", [](Session& s) { return s.edit_key(EditKey::tab); }, 10, field::low, true},
-        {"Down goes to the next day, same field", [](Session& s) { return s.edit_key(EditKey::down); }, 11, field::low, true},
-        {"the bar moved to a day", [](Session& s) { return s.scroll_edit_rows(40); }, 40, field::low, true},
-        {"the bar on the day it shows: nothing", [](Session& s) { return s.scroll_edit_rows(40); }, 40, field::low, false},
+        {"Tab stores the high and goes to the low", [](Session& s) { return s.edit_key(EditKey::tab); }, 10, Field::low, true},
+        {"Down goes to the next day, same field", [](Session& s) { return s.edit_key(EditKey::down); }, 11, Field::low, true},
+        {"the bar moved to a day", [](Session& s) { return s.scroll_edit_rows(40); }, 40, Field::low, true},
+        {"the bar on the day it shows: nothing", [](Session& s) { return s.scroll_edit_rows(40); }, 40, Field::low, false},
         {"a press on the Note of row 2", [](Session& s) { return s.press_on_canvas(1, 300, edit_row_top(2) + 3); },
-         31, field::note, true},
+         31, Field::note, true},
         {"a right-button press: nothing", [](Session& s) { return s.press_on_canvas(2, 120, edit_row_top(3) + 3); },
-         31, field::note, false},
+         31, Field::note, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.rule);
-        const int day = session->edit().edit_day, field = session->edit().edit_field;
-        (void)session->type_in_edit_box(field == field::precip ? "1.5" : "7");
+        const int day = session->edit().edit_day;
+        const Field field = session->edit().edit_field;
+        (void)session->type_in_edit_box(field == Field::precip ? "1.5" : "7");
         const Outcome outcome = s.call(*session);
         EXPECT_EQ(session->edit().edit_day, s.day);
         EXPECT_EQ(session->edit().edit_field, s.field);
@@ -272,7 +274,7 @@ TEST_F(SessionTest, UndoAndRedoGoToTheCellThatChanged) {
     Outcome outcome = session->edit_history_key(HistoryKey::undo);
     EXPECT_EQ(session->year().day_high[10], old_high);
     EXPECT_EQ(session->edit().edit_day, 10);
-    EXPECT_EQ(session->edit().edit_field, field::high);
+    EXPECT_EQ(session->edit().edit_field, Field::high);
     EXPECT_TRUE(outcome.edit_box);
     EXPECT_EQ(session->edit_box().text, old_high);
     outcome = session->edit_history_key(HistoryKey::redo);
@@ -438,8 +440,8 @@ std::string doubtful_year(const test::TempFolder& folder) {
 std::vector<std::string> marked_values(const test::RecordingCanvas& canvas) {
     std::vector<std::string> found;
     for (const test::DrawnText& t : canvas.texts())
-        if (t.colour == palette(doubtful_value_colour) && t.y >= edit_rows_top && t.x >= edit_columns[1].left &&
-            t.x < edit_columns[4].right)
+        if (t.colour == palette(doubtful_value_colour) && t.y >= edit_rows_top && t.x >= column_of(Field::high).left &&
+            t.x < column_of(Field::note).right)
             found.push_back(t.text);
     std::sort(found.begin(), found.end());
     return found;
@@ -490,7 +492,7 @@ TEST_F(SessionTest, TheListOfDoubtfulValuesTakesTheUserToTheDayAndValue) {
     EXPECT_TRUE(outcome.screen && outcome.edit_box);
     EXPECT_EQ(screen(), ScreenMode::edit);
     EXPECT_EQ(session->edit().edit_day, 20);
-    EXPECT_EQ(session->edit().edit_field, field::high);
+    EXPECT_EQ(session->edit().edit_field, Field::high);
 
     // From the edit screen it moves there; closing the list changes nothing.
     windows.finding_choices = {0, std::nullopt};

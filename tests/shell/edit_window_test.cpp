@@ -23,12 +23,13 @@ namespace {
 std::string fixture(const std::string& name) { return std::string(CLIMORA_TEST_DATA) + "/" + name; }
 
 struct Cell {
-    int day, row, field;
+    int day, row;
+    Field field;
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Cell& c) {
-    return out << "day " << c.day << " row " << c.row << " field " << c.field;
+    return out << "day " << c.day << " row " << c.row << " field " << field_name(c.field);
 }
 
 class EditWindow : public test::WindowTest {
@@ -50,11 +51,11 @@ protected:
         return mine;
     }
     QScrollBar* scroll() { return control<QScrollBar>("edit_scroll"); }
-    QLineEdit* box(int field) { return control<QLineEdit>(("edit_text" + std::to_string(field - 1)).c_str()); }
+    QLineEdit* box(Field field) { return control<QLineEdit>(("edit_text" + std::to_string(field_index(field))).c_str()); }
     // The one visible box; fails the test when there is not exactly one.
     QLineEdit* visible_box() {
         QLineEdit* found = nullptr;
-        for (int f = 1; f <= 4; ++f) {
+        for (const Field f : all_fields) {
             if (!box(f)->isVisible()) continue;
             EXPECT_EQ(found, nullptr) << "two boxes visible";
             found = box(f);
@@ -82,7 +83,9 @@ protected:
         settle();
     }
     // The middle of a field's cell in a window row.
-    static double field_x(int field) { return std::array{60.0, 136.0, 192.0, 252.0, 368.0}[field]; }
+    // An x inside the date column (0) or a field's cell (1-4).
+    static double column_x(std::size_t column) { return std::array{60.0, 136.0, 192.0, 252.0, 368.0}[column]; }
+    static double field_x(Field field) { return column_x(field_index(field) + 1); }
     static double row_y(int row) { return 14.0 * (row + 2) + 7; }
     // Puts the current cell on a day in a window row, as a user would: the scroll bar, then a click.
     void go_to(Cell cell) {
@@ -107,7 +110,7 @@ TEST_F(EditWindow, NavigationKeys) {
         Cell to;
         int top;
     };
-    using namespace field;
+    using enum Field;
     const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier;
     const Case cases[] = {
         {"Down moves the row inside the window", {100, 5, high}, Qt::Key_Down, none, {101, 6, high}, 96},
@@ -146,27 +149,27 @@ TEST_F(EditWindow, NavigationKeys) {
 
 TEST_F(EditWindow, MousePicksRowAndField) {
     edit("seattle-2013.ftw");
-    go_to({100, 10, field::low});
-    press(field_x(0), row_y(3));  // the date column of another row: that day, same field
-    EXPECT_EQ(current(), (Cell{93, 3, field::low}));
+    go_to({100, 10, Field::low});
+    press(column_x(0), row_y(3));  // the date column of another row: that day, same field
+    EXPECT_EQ(current(), (Cell{93, 3, Field::low}));
     EXPECT_EQ(window->session().edit().edit_top_day, 91);
-    press(field_x(field::note), row_y(3));
-    EXPECT_EQ(current(), (Cell{93, 3, field::note}));
-    ASSERT_EQ(visible_box(), box(field::note));
+    press(field_x(Field::note), row_y(3));
+    EXPECT_EQ(current(), (Cell{93, 3, Field::note}));
+    ASSERT_EQ(visible_box(), box(Field::note));
 
     // Typing replaces what the box showed when the click brought it there ("sun"). At or above y 42, at
     // or below y 308, or with the right button: only the box is stored.
     type("windy");
-    press(field_x(field::high), 42);
-    press(field_x(field::high), 308);
-    press(field_x(field::high), row_y(5), Qt::RightButton);
-    EXPECT_EQ(current(), (Cell{93, 3, field::note}));
+    press(field_x(Field::high), 42);
+    press(field_x(Field::high), 308);
+    press(field_x(Field::high), row_y(5), Qt::RightButton);
+    EXPECT_EQ(current(), (Cell{93, 3, Field::note}));
     EXPECT_EQ(window->session().year().day_note[93], "windy");
 }
 
 TEST_F(EditWindow, TypedCharactersAreFilteredByField) {
     edit("long-values-2001.ftw");  // another year: opens on 31 December
-    go_to({10, 1, field::precip});
+    go_to({10, 1, Field::precip});
     visible_box()->clear();
     type("-3");
     EXPECT_EQ(visible_box()->text(), "3");
@@ -188,7 +191,7 @@ TEST_F(EditWindow, TypedCharactersAreFilteredByField) {
     key(Qt::Key_Backspace, Qt::NoModifier, "\b");
     EXPECT_EQ(visible_box()->text(), "123.");
 
-    go_to({11, 2, field::precip});
+    go_to({11, 2, Field::precip});
     visible_box()->clear();
     type("12.5");
     key(Qt::Key_Down);
@@ -200,7 +203,7 @@ TEST_F(EditWindow, TypedCharactersAreFilteredByField) {
 TEST_F(EditWindow, StoredValuesFromAFile) {
     edit("long-values-2001.ftw");
     // A High with a space loses it when its box is stored; an untouched Precip keeps its third decimal.
-    go_to({2, 2, field::high});
+    go_to({2, 2, Field::high});
     EXPECT_EQ(visible_box()->text(), "1 2");
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
@@ -208,7 +211,7 @@ TEST_F(EditWindow, StoredValuesFromAFile) {
     EXPECT_EQ(window->session().year().day_high[2], "12");
     EXPECT_DOUBLE_EQ(window->session().year().day_prec[2], 0.125);
     // A value longer than a box takes when typed is shown and kept whole.
-    go_to({1, 1, field::high});
+    go_to({1, 1, Field::high});
     EXPECT_EQ(visible_box()->text(), "1234.56");
     key(Qt::Key_End);  // the whole text is selected, so that typing would replace it
     key(Qt::Key_Backspace, Qt::NoModifier, "\b");
@@ -223,12 +226,12 @@ TEST_F(EditWindow, StoredValuesFromAFile) {
 
 TEST_F(EditWindow, AScrollBarMoveStoresTheBoxFirst) {
     edit("seattle-2013.ftw");
-    go_to({100, 10, field::high});
+    go_to({100, 10, Field::high});
     visible_box()->setText("42");
     scroll()->setValue(200);
     settle();
     EXPECT_EQ(window->session().year().day_high[100], "42");
-    EXPECT_EQ(current(), (Cell{200, 10, field::high}));
+    EXPECT_EQ(current(), (Cell{200, 10, Field::high}));
     EXPECT_EQ(visible_box()->text(), QString::fromStdString(window->session().year().day_high[200]));
 }
 
@@ -265,7 +268,7 @@ TEST_F(EditWindow, TypingIsStoredByAScrollBarArrowOnEveryVisit) {
     };
     for (const Visit& v : visits) {
         SCOPED_TRACE(v.rule);
-        ASSERT_EQ(current(), (Cell{10, 10, field::high}));
+        ASSERT_EQ(current(), (Cell{10, 10, Field::high}));
         ASSERT_EQ(scroll()->value(), 10);
         visible_box()->clear();
         type(v.typed);
@@ -287,14 +290,14 @@ TEST_F(EditWindow, TypingIsStoredByAScrollBarArrowOnEveryVisit) {
 
 TEST_F(EditWindow, MovesRedrawOnlyWhatChanges) {
     edit("seattle-2013.ftw");
-    go_to({100, 5, field::high});
+    go_to({100, 5, Field::high});
     mark_row(12);
     key(Qt::Key_Down);
     key(Qt::Key_Tab);  // hides the High box: the repaint this asks for must not redraw the screen
-    press(field_x(field::note), row_y(8));
+    press(field_x(Field::note), row_y(8));
     EXPECT_TRUE(row_marked(12));
 
-    go_to({100, 19, field::high});
+    go_to({100, 19, Field::high});
     mark_row(12);
     key(Qt::Key_Down);  // a scroll: all 19 rows again
     EXPECT_FALSE(row_marked(12));
@@ -334,7 +337,7 @@ TEST_F(EditWindow, TypingSurvivesAFullRepaintAndIsSavedWhenTheWindowIsClosed) {
 
 TEST_F(EditWindow, EnteringAndLeaving) {
     edit("seattle-2013.ftw", {1, 10, 2013});
-    EXPECT_EQ(current(), (Cell{10, 10, field::high}));
+    EXPECT_EQ(current(), (Cell{10, 10, Field::high}));
     EXPECT_EQ(scroll()->maximum(), 365);
     EXPECT_FALSE(window->session().year().is_saved);
     const ImageCanvas& canvas = window->canvas_widget()->canvas();
@@ -344,9 +347,9 @@ TEST_F(EditWindow, EnteringAndLeaving) {
     EXPECT_EQ(canvas.pixel_at(600, 200), palette(Colour::black));  // calendar
     EXPECT_EQ(canvas.pixel_at(567, 237), palette(Colour::light_red));  // the mark on Thursday the 10th
     // The box takes the plain base font of the cells under it, the buttons a bold one.
-    EXPECT_EQ(box(1)->font().family(), "Arial");
-    EXPECT_FALSE(box(1)->font().bold());
-    EXPECT_NEAR(box(1)->font().pointSizeF(), window->session().startup().base_font_size, 0.01);
+    EXPECT_EQ(box(Field::high)->font().family(), "Arial");
+    EXPECT_FALSE(box(Field::high)->font().bold());
+    EXPECT_NEAR(box(Field::high)->font().pointSizeF(), window->session().startup().base_font_size, 0.01);
     EXPECT_TRUE(control<QPushButton>("edit_done1")->font().bold());
 
     EXPECT_EQ(visible_box()->selectedText(), "3.3") << "typing replaces the value shown";
@@ -355,7 +358,7 @@ TEST_F(EditWindow, EnteringAndLeaving) {
     settle();
     EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::idle);
     EXPECT_EQ(window->session().year().day_high[10], "9");
-    for (int f = 1; f <= 4; ++f) EXPECT_FALSE(box(f)->isVisible());
+    for (const Field f : all_fields) EXPECT_FALSE(box(f)->isVisible());
     EXPECT_FALSE(scroll()->isVisible());
     EXPECT_EQ(canvas.pixel_at(300, 100), palette(Colour::white));
 }
@@ -372,7 +375,7 @@ TEST_F(EditWindow, PrintStoresTheBoxPrintsAndKeepsTyping) {
     EXPECT_EQ(dialogs.messages[0].title, "Print");
     ASSERT_EQ(printers.documents.size(), 1u);
     EXPECT_NE(printers.documents[0].find("     Jan  5, 2013    31   4.4    3.00  rain\n"), std::string::npos);
-    EXPECT_EQ(window->focusWidget(), box(field::high));
+    EXPECT_EQ(window->focusWidget(), box(Field::high));
     type("5");
     EXPECT_EQ(visible_box()->text(), "315");
 
@@ -386,7 +389,7 @@ TEST_F(EditWindow, PrintStoresTheBoxPrintsAndKeepsTyping) {
     EXPECT_EQ(printers.documents.size(), 1u);
     EXPECT_EQ(printers.document_names.size(), 2u);
     EXPECT_EQ(window->session().shell().screen_mode, ScreenMode::edit);
-    EXPECT_EQ(current(), (Cell{5, 5, field::high}));
+    EXPECT_EQ(current(), (Cell{5, 5, Field::high}));
     EXPECT_EQ(window->session().year().day_high[5], "315");
 }
 
@@ -399,7 +402,7 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
         EXPECT_EQ(visible_box()->text().toStdString(), text);
     };
 
-    go_to({100, 10, field::high});
+    go_to({100, 10, Field::high});
     visible_box()->clear();
     type("77");
     key(Qt::Key_Tab);
@@ -410,22 +413,22 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
     type("5");  // still in the open box
 
     key(Qt::Key_Z, ctrl);  // the typing is stored, then taken back
-    shows({118, 10, field::low}, original.day_low[118]);
+    shows({118, 10, Field::low}, original.day_low[118]);
     EXPECT_EQ(window->session().year().day_low[118], original.day_low[118]);
     key(Qt::Key_Z, ctrl);  // back across the scroll
-    shows({100, 10, field::low}, original.day_low[100]);
+    shows({100, 10, Field::low}, original.day_low[100]);
     EXPECT_EQ(window->session().edit().edit_top_day, 91);
     key(Qt::Key_Z, ctrl);
-    shows({100, 10, field::high}, original.day_high[100]);
+    shows({100, 10, Field::high}, original.day_high[100]);
     key(Qt::Key_Z, ctrl);  // nothing more to take back
-    shows({100, 10, field::high}, original.day_high[100]);
+    shows({100, 10, Field::high}, original.day_high[100]);
 
     key(Qt::Key_Z, ctrl_shift);
-    shows({100, 10, field::high}, "77");
+    shows({100, 10, Field::high}, "77");
     key(Qt::Key_Y, ctrl);
-    shows({100, 10, field::low}, "11");
+    shows({100, 10, Field::low}, "11");
     key(Qt::Key_Z, ctrl);
-    shows({100, 10, field::low}, original.day_low[100]);
+    shows({100, 10, Field::low}, original.day_low[100]);
 
     // The history outlives a visit of the screen.
     control<QPushButton>("edit_done1")->click();
@@ -435,7 +438,7 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
     key(Qt::Key_Z, ctrl);
     EXPECT_EQ(window->session().year().day_high[100], original.day_high[100]);
     EXPECT_EQ(visible_box()->text().toStdString(), original.day_high[100]);
-    EXPECT_EQ(window->session().edit().edit_field, field::high);
+    EXPECT_EQ(window->session().edit().edit_field, Field::high);
     EXPECT_EQ(window->session().edit().edit_day, 100);
     key(Qt::Key_Y, ctrl);
     EXPECT_FALSE(window->session().year().is_saved);
@@ -463,7 +466,7 @@ TEST_F(EditWindow, UndoAndRedoGoToTheCellAndTheSaveHoldsWhatCameBack) {
 // nothing a field does not take gets in, whichever way it comes.
 TEST_F(EditWindow, NoWayInGoesAroundTheFieldsFilter) {
     edit_a_copy();
-    go_to({10, 10, field::high});
+    go_to({10, 10, Field::high});
     visible_box()->clear();
     type("12");
     key(Qt::Key_F, Qt::AltModifier, "f");
@@ -491,20 +494,20 @@ TEST_F(EditWindow, PastedTextIsFilteredAsTypingIs) {
     edit_a_copy();
     struct Case {
         const char* rule;
-        int field;
+        Field field;
         QString before;  // the box's text; all of it selected when `replace` is set
         bool replace;
         QString clipboard;
         QString after;
     };
     const Case cases[] = {
-        {"a high keeps digits, minus and point", field::high, "", false, "-1a2.\t5x", "-12.5"},
-        {"a low stops at its five characters", field::low, "", false, "1234567", "12345"},
-        {"precipitation takes no minus", field::precip, "", false, "-0.25 in", "0.25"},
-        {"only the room left is filled", field::high, "12", false, "3456", "12345"},
-        {"a selection is replaced, so its room counts", field::low, "99", true, "-4", "-4"},
-        {"nothing a field takes: the box is unchanged", field::precip, "1", false, "abc", "1"},
-        {"the Note keeps all but double quotes", field::note, "", false, "Snow \"heavy\"", "Snow heavy"},
+        {"a high keeps digits, minus and point", Field::high, "", false, "-1a2.\t5x", "-12.5"},
+        {"a low stops at its five characters", Field::low, "", false, "1234567", "12345"},
+        {"precipitation takes no minus", Field::precip, "", false, "-0.25 in", "0.25"},
+        {"only the room left is filled", Field::high, "12", false, "3456", "12345"},
+        {"a selection is replaced, so its room counts", Field::low, "99", true, "-4", "-4"},
+        {"nothing a field takes: the box is unchanged", Field::precip, "1", false, "abc", "1"},
+        {"the Note keeps all but double quotes", Field::note, "", false, "Snow \"heavy\"", "Snow heavy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
