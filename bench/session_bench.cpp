@@ -1,0 +1,52 @@
+// Typing through the session as the window drives it, at a 1728 x 945 canvas: a value typed into the box,
+// stored by a move to the next day (which checks the day and its neighbours again), and the paint that
+// follows. This is a cell move as the user makes it; entry_bench times the drawing alone.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/offscreen_main.h"
+#include "qt/image_canvas.h"
+#include "session/session.h"
+#include "tests/support/recording_printers.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_program_windows.h"
+
+namespace climora {
+namespace {
+
+constexpr double base_font_size = 32.4;  // what a 1920 x 1080 screen gives
+
+struct TypingBench {
+    test::ScriptedDialogs dialogs;
+    test::RecordingPrinterSource printers;
+    test::ScriptedProgramWindows windows;
+    Session session{AppFolders{}, {6, 15, 2013}, SessionDevices{dialogs, printers, windows}};
+    ImageCanvas canvas{QSizeF(1728, 945)};
+
+    TypingBench() {
+        (void)session.start(base_font_size, std::string(CLIMORA_BENCH_DATA) + "/seattle-2013.ftw");
+        (void)session.command(Command::edit);
+        session.paint(canvas);
+    }
+};
+
+// Down and Up in turns over two days of the window, a new value typed into each before the move; every
+// other value is a spike, so the marks and the finding line come and go as well.
+void BM_SessionTypeAndMove(benchmark::State& state) {
+    TypingBench bench;
+    bool down = true;
+    int n = 0;
+    for (auto _ : state) {
+        (void)bench.session.type_in_edit_box(++n % 2 ? "55" : "12");
+        (void)bench.session.edit_key(down ? EditKey::down : EditKey::up);
+        bench.session.paint(bench.canvas);
+        down = !down;
+    }
+}
+BENCHMARK(BM_SessionTypeAndMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace climora
+
+int main(int argc, char** argv) { return climora::bench::run_offscreen(argc, argv); }
