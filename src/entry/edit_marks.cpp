@@ -16,8 +16,11 @@ constexpr double line_top = (line_row - 1) * cell_height, line_bottom = line_top
 constexpr double line_right = 640 - cell_width * 2;
 
 auto findings_of(const std::vector<Finding>& findings, int day) {
-    return std::equal_range(findings.begin(), findings.end(), Finding{.day = day},
-                            [](const Finding& a, const Finding& b) { return a.day < b.day; });
+    struct ByDay {
+        bool operator()(const Finding& a, int b) const { return a.day < b; }
+        bool operator()(int a, const Finding& b) const { return a < b.day; }
+    };
+    return std::equal_range(findings.begin(), findings.end(), day, ByDay{});
 }
 
 }  // namespace
