@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -99,6 +100,15 @@ private:
     void wire_tool_tips();
     void apply_tip_step(const TipStep& step);
     void wire_recovery_timer();
+
+    // What a screen reader finds (frm_weather_reading.cpp): the canvas's reading, the controls in the
+    // order of their screen, their names, and the readout's on the plot screens.
+    void wire_screen_reader();
+    void name_controls();
+    std::vector<QWidget*> controls_in_screen_order() const;
+    void name_plot_bar();
+    void name_edit_box(QLineEdit* box);
+    void announce_focus_kept(QWidget* control);
 
     // The devices: dialogs, printers and the program's own small windows; the session asks through them.
     std::unique_ptr<Dialogs> own_dialogs_;

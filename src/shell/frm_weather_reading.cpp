@@ -1,0 +1,110 @@
+// What a screen reader finds in the main window: the canvas reads the session's reading of the screen
+// (screen_accessible.h), every control has a name and, where it helps, a description, and the controls
+// follow the order of their screen, for the keyboard's focus as for a reader.
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "session/screen_reading.h"
+#include "shell/canvas_widget.h"
+#include "shell/frm_weather.h"
+
+namespace climora {
+namespace {
+
+void describe(QWidget* control, const char* name, const char* description) {
+    if (name) control->setAccessibleName(QString::fromLatin1(name));
+    control->setAccessibleDescription(QString::fromLatin1(description));
+}
+
+// What the readout labels of the two plot screens show, label 0 to 6.
+constexpr std::array<const char*, 7> weather_label_descriptions{
+    "Cursor day", "High", "Low", "Precipitation", "Compare year's high", "Compare year's low",
+    "Compare year's precipitation"};
+constexpr std::array<const char*, 7> summary_label_descriptions{
+    "Cursor month",
+    "Highs: highest, average and lowest",
+    "Lows: highest, average and lowest",
+    "Precipitation: wettest day and total",
+    "Compare year's highs: highest, average and lowest",
+    "Compare year's lows: highest, average and lowest",
+    "Compare year's precipitation: wettest day and total"};
+
+}  // namespace
+
+void frmWeather::wire_screen_reader() {
+    canvas_widget_->reader = {[this] { return read_screen(session_); }, [this] { return controls_in_screen_order(); }};
+    name_controls();
+    // The keyboard walks the controls as the screen shows them; hidden ones are passed over.
+    const std::vector<QWidget*> order = controls_in_screen_order();
+    QWidget* previous = nullptr;
+    for (QWidget* control : order) {
+        if (control->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void frmWeather::name_controls() {
+    Toolbar->setAccessibleName(QStringLiteral("Toolbar"));
+    // The buttons show only pictures: their names are their tips.
+    for (int i = 0; i < tool_button_count; ++i) {
+        const std::string_view tip = tip_text(i);
+        cmdTool[static_cast<std::size_t>(i)]->setAccessibleName(
+            QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size())));
+    }
+    describe(nlabel, nullptr, "Year of the new file");
+    describe(nscroll, "Year", "Left and Right step the year, Page Up and Page Down by ten");
+    describe(new_done, nullptr, "Make the new year and return to the menus");
+    describe(edit_scroll, "Days", "Moves the rows through the year");
+    describe(screen_button(edit_done, ScreenButton::ok), nullptr, "Store the value and return to the menus");
+    describe(screen_button(edit_done, ScreenButton::print), nullptr, "Print the weather log");
+    describe(bdisplay, nullptr, "Choose the period shown: a week, a month, a quarter or the year");
+    describe(boverlay, nullptr, "Load a compare year, or remove it");
+    describe(screen_button(plot_done, ScreenButton::ok), nullptr, "Return to the menus");
+    describe(screen_button(plot_done, ScreenButton::print), nullptr, "Print the plots");
+    for (std::size_t i = 0; i < plabel.size(); ++i) {
+        describe(plabel[i], nullptr, weather_label_descriptions[i]);
+        describe(slabel[i], nullptr, summary_label_descriptions[i]);
+    }
+    describe(summ_diff, nullptr, "Show the current year's figures minus the compare year's");
+    describe(summ_comp, nullptr, "Load a compare year, or remove it");
+    describe(summ_print, nullptr, "Print the table");
+    describe(summ_done, nullptr, "Return to the menus");
+}
+
+std::vector<QWidget*> frmWeather::controls_in_screen_order() const {
+    std::vector<QWidget*> order{Toolbar, lblTip, nlabel, nscroll, new_done};
+    order.insert(order.end(), edit_text.begin(), edit_text.end());
+    order.insert(order.end(), {edit_scroll, edit_done[1], edit_done[0], pscroll});
+    order.insert(order.end(), plabel.begin(), plabel.end());
+    order.insert(order.end(), slabel.begin(), slabel.end());
+    order.insert(order.end(), {bdisplay, boverlay, plot_done[1], plot_done[0], summ_diff, summ_comp, summ_done, summ_print});
+    std::erase_if(order, [](const QWidget* control) { return control->isHidden(); });
+    return order;
+}
+
+void frmWeather::name_plot_bar() {
+    const bool summary = session_.plots().kind() == PlotKind::summary;
+    pscroll->setAccessibleName(summary ? QStringLiteral("Months") : QStringLiteral("Period"));
+    // The bar's value is a day's number in the year, which says nothing: its description is the readout,
+    // which a reader on the bar hears as the cursor moves.
+    pscroll->setAccessibleDescription(qs(readout_sentence(session_)));
+}
+
+void frmWeather::name_edit_box(QLineEdit* box) {
+    box->setAccessibleName(qs(edit_box_name(session_)));
+    box->setAccessibleDescription(qs(edit_box_description(session_)));
+}
+
+void frmWeather::announce_focus_kept(QWidget* control) {
+    // The control moved to another cell without losing the focus: a reader hears it as a move of the focus.
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent focus(control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+}  // namespace climora
