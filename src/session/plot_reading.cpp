@@ -73,7 +73,8 @@ std::string weather_picture(const PlotSession& plots, const WeatherYear& year, c
     const PlotState& state = plots.state();
     const PeriodStats& stats = plots.period_figures();
     std::string words = "Weather plots of " + period_name(stats.period_first_date, stats.period_last_date) + ": " +
-                        period_words(year.day_high, year.day_low, year.day_prec, state.period_first, state.period_last) +
+                        period_words(year.day_high, year.day_low, year.day_prec, state.period_first,
+                                     state.period_last) +
                         ".";
     if (compare.has_compare)
         words += " Compare year " + compare.cmp_name + ": " +
@@ -168,15 +169,18 @@ std::string weather_readout_sentence(const Readout& r) {
 std::string month_words(const MonthFigures& f) {
     auto group = [&f](const TemperatureGroup& g) {
         return "highest " + spoken_figure(f[g.highest], no_highest, "##0") + ", average " +
-               spoken_figure(f[g.average], no_average, "##0") + ", lowest " + spoken_figure(f[g.lowest], no_lowest, "##0");
+               spoken_figure(f[g.average], no_average, "##0") + ", lowest " +
+               spoken_figure(f[g.lowest], no_lowest, "##0");
     };
     return "highs: " + group(high_figures) + "; lows: " + group(low_figures) + "; precipitation: wettest day " +
-           format_pattern(f[Figure::wettest_day], "0.#0") + ", total " + format_pattern(f[Figure::precip_total], "##0.0");
+           format_pattern(f[Figure::wettest_day], "0.#0") + ", total " +
+           format_pattern(f[Figure::precip_total], "##0.0");
 }
 
 std::string summary_readout_sentence(const MonthStats& stats, int month) {
     const int m = std::clamp(month, 1, 12);
-    std::string words = std::string(month_name[static_cast<std::size_t>(m)]) + ": " + month_words(stats.of(DataSet::current).month(m));
+    std::string words =
+        std::string(month_name[static_cast<std::size_t>(m)]) + ": " + month_words(stats.of(DataSet::current).month(m));
     if (stats.with_compare) words += "; compare year: " + month_words(stats.of(DataSet::compare).month(m));
     return words;
 }
@@ -198,8 +202,8 @@ std::vector<ReadItem> plot_screen_items(const PlotSession& plots, const WeatherY
     if (plots.kind() == PlotKind::none) return items;
     items.push_back({ReadRole::text, "Current year: " + year.file_name, "Legend", {}});
     if (compare.has_compare) items.push_back({ReadRole::text, "Compare year: " + compare.cmp_name, "Legend", {}});
-    items.push_back({ReadRole::text, summary ? summary_picture(plots, year, compare) : weather_picture(plots, year, compare),
-                     "What the plots show", {}});
+    std::string picture = summary ? summary_picture(plots, year, compare) : weather_picture(plots, year, compare);
+    items.push_back({ReadRole::text, std::move(picture), "What the plots show", {}});
     items.push_back({ReadRole::text, scale_words(plots), "Scales", {}});
     items.push_back({ReadRole::text, plot_readout_sentence(plots), readout_description, {}});
     items.push_back(statistics_item(plots, compare));

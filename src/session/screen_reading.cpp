@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "data/day_texts.h"
-#include "data/number_text.h"
 #include "entry/edit_marks.h"
 #include "entry/field_entry.h"
 #include "entry/month_calendar.h"
@@ -35,7 +34,9 @@ ReadItem text_item(std::string words, std::string description = {}) {
     return {ReadRole::text, std::move(words), std::move(description), {}};
 }
 ReadItem heading_item(std::string words) { return {ReadRole::heading, std::move(words), {}, {}}; }
-ReadItem table_item(std::string name, ReadTable table) { return {ReadRole::table, std::move(name), {}, std::move(table)}; }
+ReadItem table_item(std::string name, ReadTable table) {
+    return {ReadRole::table, std::move(name), {}, std::move(table)};
+}
 
 ScreenReading idle_reading(const Session& s) {
     std::string words = "Year file " + s.year().file_name + ", " + std::to_string(s.year().file_year) + ".";

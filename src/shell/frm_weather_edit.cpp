@@ -165,7 +165,7 @@ void frmWeather::show_edit_box() {
     const QString text = qs(place.text);
     // A value read from a file may be longer than a field takes when typed: it is shown whole.
     box->setMaxLength(std::max<int>(field_typing_limit(place.field), static_cast<int>(text.size())));
-    name_edit_box(box);
+    name_moving_controls();
     box->setText(text);
     box->show();
     box->setFocus();

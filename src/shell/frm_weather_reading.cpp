@@ -36,16 +36,17 @@ constexpr std::array<const char*, 7> summary_label_descriptions{
 }  // namespace
 
 void frmWeather::wire_screen_reader() {
-    canvas_widget_->reader = {[this] { return read_screen(session_); }, [this] { return controls_in_screen_order(); }};
+    canvas_widget_->reader = {[this] { return read_screen(session_); }, [this] { return showing_controls(); }};
     name_controls();
-    // The keyboard walks the controls as the screen shows them; hidden ones are passed over.
-    const std::vector<QWidget*> order = controls_in_screen_order();
+    // The keyboard walks the controls as the screens show them; Tab passes over the hidden ones.
     QWidget* previous = nullptr;
-    for (QWidget* control : order) {
+    for (QWidget* control : controls_in_screen_order()) {
         if (control->focusPolicy() == Qt::NoFocus) continue;
         if (previous) setTabOrder(previous, control);
         previous = control;
     }
+    // A reader that starts listening while a screen is up hears its moving names as they stand.
+    reader_start_ = std::make_unique<ReaderStartWatch>([this] { name_moving_controls(); });
 }
 
 void frmWeather::name_controls() {
@@ -83,21 +84,31 @@ std::vector<QWidget*> frmWeather::controls_in_screen_order() const {
     order.insert(order.end(), plabel.begin(), plabel.end());
     order.insert(order.end(), slabel.begin(), slabel.end());
     order.insert(order.end(), {bdisplay, boverlay, plot_done[1], plot_done[0], summ_diff, summ_comp, summ_done, summ_print});
+    return order;
+}
+
+std::vector<QWidget*> frmWeather::showing_controls() const {
+    std::vector<QWidget*> order = controls_in_screen_order();
     std::erase_if(order, [](const QWidget* control) { return control->isHidden(); });
     return order;
 }
 
-void frmWeather::name_plot_bar() {
-    const bool summary = session_.plots().kind() == PlotKind::summary;
-    pscroll->setAccessibleName(summary ? QStringLiteral("Months") : QStringLiteral("Period"));
-    // The bar's value is a day's number in the year, which says nothing: its description is the readout,
-    // which a reader on the bar hears as the cursor moves.
-    pscroll->setAccessibleDescription(qs(readout_sentence(session_)));
-}
-
-void frmWeather::name_edit_box(QLineEdit* box) {
-    box->setAccessibleName(qs(edit_box_name(session_)));
-    box->setAccessibleDescription(qs(edit_box_description(session_)));
+void frmWeather::name_moving_controls() {
+    // Built only for a reader: without one, a cursor step or a move of the box costs no words.
+    if (!QAccessible::isActive()) return;
+    const ScreenMode mode = session_.shell().screen_mode;
+    if (mode == ScreenMode::edit) {
+        QLineEdit* box = edit_text[field_index(session_.edit().edit_field)];
+        box->setAccessibleName(qs(edit_box_name(session_)));
+        box->setAccessibleDescription(qs(edit_box_description(session_)));
+    }
+    if (mode == ScreenMode::weather_plots || mode == ScreenMode::summary_plots) {
+        const bool summary = session_.plots().kind() == PlotKind::summary;
+        pscroll->setAccessibleName(summary ? QStringLiteral("Months") : QStringLiteral("Period"));
+        // The bar's value is a day's number in the year, which says nothing: its description is the
+        // readout, which a reader on the bar hears as the cursor moves.
+        pscroll->setAccessibleDescription(qs(readout_sentence(session_)));
+    }
 }
 
 void frmWeather::announce_focus_kept(QWidget* control) {

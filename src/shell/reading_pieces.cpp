@@ -15,14 +15,10 @@ void send(QAccessibleInterface* about, QAccessible::Event what) {
     QAccessible::updateAccessibility(&event);
 }
 
-// Registered with Qt's cache when made, so the reader's bridge can name it; deleted through the cache.
-QAccessibleInterface* registered(QAccessibleInterface* piece) {
-    QAccessible::registerAccessibleInterface(piece);
-    return piece;
-}
 
-void unregister(QAccessibleInterface* piece) {
-    if (piece) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(piece));
+QString words_at(const std::vector<std::string>& texts, int index) {
+    const auto at = static_cast<std::size_t>(index);
+    return index >= 0 && at < texts.size() ? words(texts[at]) : QString();
 }
 
 // What every piece shares: no object of its own, the whole canvas as its place, read-only words.
@@ -130,11 +126,6 @@ private:
 class TablePiece final : public ItemPiece, public QAccessibleTableInterface {
 public:
     using ItemPiece::ItemPiece;
-    ~TablePiece() override {
-        for (QAccessibleInterface* piece : cells_) unregister(piece);
-        for (QAccessibleInterface* piece : column_headers_) unregister(piece);
-        for (QAccessibleInterface* piece : row_headers_) unregister(piece);
-    }
     QAccessible::Role role() const override { return QAccessible::Table; }
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
@@ -153,26 +144,24 @@ public:
         return index < row_header_count() ? header(index, -1) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (made(i) == child) return i;
+        int place = cells_.place_of(child);
+        if (place >= 0) return place;
+        if ((place = column_headers_.place_of(child)) >= 0) return cell_count() + place;
+        if ((place = row_headers_.place_of(child)) >= 0) return cell_count() + columnCount() + place;
         return -1;
     }
 
     QAccessibleInterface* cellAt(int row, int column) const override {
         if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
-        return made_or_new(cells_, static_cast<std::size_t>(row * columnCount() + column), row, column);
+        return made_or_new(cells_, row * columnCount() + column, row, column);
     }
     // A header cell: row -1 over a column, column -1 before a row.
     QAccessibleInterface* header(int row, int column) const {
-        if (row < 0) return column < columnCount() ? made_or_new(column_headers_, static_cast<std::size_t>(column), -1, column) : nullptr;
-        return row < row_header_count() ? made_or_new(row_headers_, static_cast<std::size_t>(row), row, -1) : nullptr;
+        if (row < 0) return column < columnCount() ? made_or_new(column_headers_, column, -1, column) : nullptr;
+        return row < row_header_count() ? made_or_new(row_headers_, row, row, -1) : nullptr;
     }
-    QString columnDescription(int column) const override {
-        return column >= 0 && column < columnCount() ? words(read().column_headers[static_cast<std::size_t>(column)]) : QString();
-    }
-    QString rowDescription(int row) const override {
-        return row >= 0 && row < row_header_count() ? words(read().row_headers[static_cast<std::size_t>(row)]) : QString();
-    }
+    QString columnDescription(int column) const override { return words_at(read().column_headers, column); }
+    QString rowDescription(int row) const override { return words_at(read().row_headers, row); }
     int columnCount() const override { return static_cast<int>(read().column_headers.size()); }
     int rowCount() const override { return static_cast<int>(read().rows.size()); }
 
@@ -196,34 +185,28 @@ public:
     void announce_cells(const ReadTable& before) const {
         const ReadTable& now = read();
         for (std::size_t i = 0; i < cells_.size(); ++i) {
-            if (!cells_[i]) continue;
+            QAccessibleInterface* cell = cells_.at(i);
+            if (!cell) continue;
             const std::size_t r = i / now.column_headers.size(), c = i % now.column_headers.size();
-            if (before.rows[r][c].text != now.rows[r][c].text) send(cells_[i], QAccessible::NameChanged);
-            if (before.rows[r][c].description != now.rows[r][c].description)
-                send(cells_[i], QAccessible::DescriptionChanged);
+            if (before.rows[r][c].text != now.rows[r][c].text) send(cell, QAccessible::NameChanged);
+            if (before.rows[r][c].description != now.rows[r][c].description) send(cell, QAccessible::DescriptionChanged);
         }
         for (std::size_t r = 0; r < row_headers_.size(); ++r)
-            if (row_headers_[r] && before.row_headers[r] != now.row_headers[r]) send(row_headers_[r], QAccessible::NameChanged);
+            if (row_headers_.at(r) && before.row_headers[r] != now.row_headers[r])
+                send(row_headers_.at(r), QAccessible::NameChanged);
     }
 
 private:
     int cell_count() const { return rowCount() * columnCount(); }
     int row_header_count() const { return static_cast<int>(read().row_headers.size()); }
-    QAccessibleInterface* made(int index) const {
-        if (index < cell_count()) return cells_.size() > static_cast<std::size_t>(index) ? cells_[static_cast<std::size_t>(index)] : nullptr;
-        index -= cell_count();
-        if (index < columnCount()) return column_headers_.size() > static_cast<std::size_t>(index) ? column_headers_[static_cast<std::size_t>(index)] : nullptr;
-        index -= columnCount();
-        return row_headers_.size() > static_cast<std::size_t>(index) ? row_headers_[static_cast<std::size_t>(index)] : nullptr;
-    }
-    QAccessibleInterface* made_or_new(std::vector<QAccessibleInterface*>& pieces, std::size_t at, int row, int column) const {
-        if (pieces.size() <= at) pieces.resize(at + 1, nullptr);
+    QAccessibleInterface* made_or_new(MadePieces& pieces, int index, int row, int column) const {
+        const auto at = static_cast<std::size_t>(index);
+        if (QAccessibleInterface* made = pieces.at(at)) return made;
         // The cells are the table's own parts, made for it on demand.
-        if (!pieces[at]) pieces[at] = registered(new CellPiece(const_cast<TablePiece*>(this), row, column));
-        return pieces[at];
+        return pieces.keep(at, new CellPiece(const_cast<TablePiece*>(this), row, column));
     }
 
-    mutable std::vector<QAccessibleInterface*> cells_, column_headers_, row_headers_;
+    mutable MadePieces cells_, column_headers_, row_headers_;
 };
 
 QWindow* CellPiece::window() const { return table_->window(); }
@@ -259,8 +242,26 @@ QList<QAccessibleInterface*> CellPiece::rowHeaderCells() const {
 QAccessibleInterface* make_reading_piece(const CanvasAccessible& canvas, std::size_t index) {
     // The pieces are the canvas object's own parts, which Qt's interfaces hand out as non-const.
     auto* owner = const_cast<CanvasAccessible*>(&canvas);
-    if (canvas.item(index).role == ReadRole::table) return registered(new TablePiece(owner, index));
-    return registered(new TextPiece(owner, index));
+    if (canvas.item(index).role == ReadRole::table) return new TablePiece(owner, index);
+    return new TextPiece(owner, index);
+}
+
+QAccessibleInterface* MadePieces::keep(std::size_t place, QAccessibleInterface* piece) {
+    if (made_.size() <= place) made_.resize(place + 1);
+    made_[place] = {piece, QAccessible::registerAccessibleInterface(piece)};
+    return piece;
+}
+
+int MadePieces::place_of(const QAccessibleInterface* piece) const {
+    for (std::size_t i = 0; i < made_.size(); ++i)
+        if (piece && made_[i].piece == piece) return static_cast<int>(i);
+    return -1;
+}
+
+void MadePieces::clear() {
+    for (const Made& made : made_)
+        if (made.piece) QAccessible::deleteAccessibleInterface(made.id);
+    made_.clear();
 }
 
 bool same_shape(const ReadItem& a, const ReadItem& b) {

@@ -4,7 +4,8 @@
 // cells (Qt's table interfaces, so a reader can walk it and hear each cell with its headers). A piece
 // reads its item from the canvas's object whenever it is asked, so a screen that keeps its shape
 // keeps its pieces and only their words change.
-#include <QAccessibleInterface>
+#include <QAccessible>
+#include <vector>
 
 #include "session/screen_reading.h"
 
@@ -12,8 +13,35 @@ namespace climora {
 
 class CanvasAccessible;
 
-// The piece presenting item `index` of the canvas's reading, registered with Qt's cache of accessible
-// objects, which deletes it when asked (QAccessible::deleteAccessibleInterface).
+// Accessible objects made on demand, one per place, and registered with Qt's cache of them. The cache
+// owns them and may delete them first (when the program ends), so they are let go by their ids, which
+// stay safe to use after that, where a pointer would not.
+class MadePieces {
+public:
+    MadePieces() = default;
+    MadePieces(const MadePieces&) = delete;
+    MadePieces& operator=(const MadePieces&) = delete;
+    ~MadePieces() { clear(); }
+
+    // The piece made for a place, or nothing yet.
+    QAccessibleInterface* at(std::size_t place) const { return place < made_.size() ? made_[place].piece : nullptr; }
+    // Registers a piece made for a place and gives it back.
+    QAccessibleInterface* keep(std::size_t place, QAccessibleInterface* piece);
+    // The place of a piece, or -1.
+    int place_of(const QAccessibleInterface* piece) const;
+    std::size_t size() const { return made_.size(); }
+    // Deletes every piece through the cache.
+    void clear();
+
+private:
+    struct Made {
+        QAccessibleInterface* piece = nullptr;
+        QAccessible::Id id = 0;
+    };
+    std::vector<Made> made_;
+};
+
+// The piece presenting item `index` of the canvas's reading, for MadePieces::keep.
 QAccessibleInterface* make_reading_piece(const CanvasAccessible& canvas, std::size_t index);
 
 // Whether a piece made for one item can present the other: the same role and the same cells.

@@ -7,8 +7,22 @@
 
 namespace climora {
 
+ReaderStartWatch::ReaderStartWatch(std::function<void()> started) : started_(std::move(started)) {
+    QAccessible::installActivationObserver(this);
+}
+
+ReaderStartWatch::~ReaderStartWatch() { QAccessible::removeActivationObserver(this); }
+
+void ReaderStartWatch::accessibilityActiveChanged(bool active) {
+    if (active) started_();
+}
+
 QAccessibleInterface* canvas_accessible_factory(const QString&, QObject* object) {
     if (auto* canvas = qobject_cast<CanvasWidget*>(object)) return new CanvasAccessible(canvas);
+    // The panel of picture buttons along the top of the canvas is a toolbar to a reader, not a bare pane.
+    if (object->isWidgetType() && object->objectName() == QLatin1String("Toolbar") &&
+        qobject_cast<CanvasWidget*>(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::ToolBar);
     return nullptr;
 }
 
@@ -24,7 +38,6 @@ CanvasAccessible::~CanvasAccessible() {
 
 const ScreenReading& CanvasAccessible::reading() const {
     if (!reading_) reading_ = canvas_ ? canvas_->reader.read() : ScreenReading{};
-    pieces_.resize(reading_->items.size(), nullptr);
     return *reading_;
 }
 
@@ -47,8 +60,8 @@ QAccessibleInterface* CanvasAccessible::child(int index) const {
     if (index < 0) return nullptr;
     const auto at = static_cast<std::size_t>(index);
     if (at < items) {
-        if (!pieces_[at]) pieces_[at] = make_reading_piece(*this, at);
-        return pieces_[at];
+        if (QAccessibleInterface* piece = pieces_.at(at)) return piece;
+        return pieces_.keep(at, make_reading_piece(*this, at));
     }
     const std::vector<QWidget*> shown = controls();
     return at - items < shown.size() ? QAccessible::queryAccessibleInterface(shown[at - items]) : nullptr;
@@ -57,8 +70,7 @@ QAccessibleInterface* CanvasAccessible::child(int index) const {
 int CanvasAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (!child) return -1;
     const std::size_t items = reading().items.size();
-    const auto piece = std::find(pieces_.begin(), pieces_.end(), child);
-    if (piece != pieces_.end()) return static_cast<int>(piece - pieces_.begin());
+    if (const int piece = pieces_.place_of(child); piece >= 0) return piece;
     const std::vector<QWidget*> shown = controls();
     const auto control = std::find(shown.begin(), shown.end(), child->object());
     return control == shown.end() ? -1 : static_cast<int>(items + static_cast<std::size_t>(control - shown.begin()));
@@ -74,14 +86,11 @@ QAccessibleInterface* CanvasAccessible::childAt(int x, int y) const {
 }
 
 void CanvasAccessible::drop_pieces(bool announce) {
-    for (QAccessibleInterface*& piece : pieces_) {
-        if (!piece) continue;
-        if (announce) {
+    for (std::size_t i = 0; announce && i < pieces_.size(); ++i) {
+        if (QAccessibleInterface* piece = pieces_.at(i)) {
             QAccessibleEvent gone(piece, QAccessible::ObjectDestroyed);
             QAccessible::updateAccessibility(&gone);
         }
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(piece));
-        piece = nullptr;
     }
     pieces_.clear();
 }
@@ -89,23 +98,24 @@ void CanvasAccessible::drop_pieces(bool announce) {
 void CanvasAccessible::content_changed() {
     // Nothing was read yet: the next reader's question reads the screen as it is then.
     if (!reading_ || !canvas_) return;
-    ScreenReading before = std::exchange(*reading_, canvas_->reader.read());
-    const bool listened = QAccessible::isActive();
-    const std::vector<ReadItem>& now = reading_->items;
-    const bool same = before.items.size() == now.size() &&
-                      std::equal(now.begin(), now.end(), before.items.begin(), same_shape);
-    if (same) {
-        if (listened) announce_changes(before);
-    } else {
-        drop_pieces(listened);
-        pieces_.resize(now.size(), nullptr);
-        if (listened)
-            for (int i = 0; i < static_cast<int>(now.size()); ++i) {
-                QAccessibleEvent made(child(i), QAccessible::ObjectCreated);
-                QAccessible::updateAccessibility(&made);
-            }
+    if (!QAccessible::isActive()) {
+        drop_pieces(false);
+        reading_.reset();
+        return;
     }
-    if (listened && before.name != reading_->name) {
+    ScreenReading next = canvas_->reader.read();
+    const std::vector<ReadItem>& was = reading_->items;
+    const bool same = was.size() == next.items.size() && std::equal(was.begin(), was.end(), next.items.begin(), same_shape);
+    // Pieces of another shape go while they still read what they were made for.
+    if (!same) drop_pieces(true);
+    const ScreenReading before = std::exchange(*reading_, std::move(next));
+    if (same) announce_changes(before);
+    else
+        for (int i = 0; i < static_cast<int>(reading_->items.size()); ++i) {
+            QAccessibleEvent made(child(i), QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&made);
+        }
+    if (before.name != reading_->name) {
         QAccessibleEvent renamed(canvas_.data(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
     }
@@ -113,8 +123,8 @@ void CanvasAccessible::content_changed() {
 
 void CanvasAccessible::announce_changes(const ScreenReading& before) const {
     for (std::size_t i = 0; i < pieces_.size(); ++i)
-        if (pieces_[i] && !(before.items[i] == reading_->items[i]))
-            announce_piece_changes(pieces_[i], before.items[i], reading_->items[i]);
+        if (pieces_.at(i) && !(before.items[i] == reading_->items[i]))
+            announce_piece_changes(pieces_.at(i), before.items[i], reading_->items[i]);
 }
 
 }  // namespace climora

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "session/screen_reading.h"
+#include "shell/reading_pieces.h"
 
 namespace climora {
 
@@ -22,6 +23,20 @@ struct ScreenReader {
     std::function<ScreenReading()> read;
     // The controls on the canvas that are showing, in the order of the screen.
     std::function<std::vector<QWidget*>()> controls;
+};
+
+// Runs a call each time a screen reader starts listening (Qt's accessibility turns active), for what is
+// kept up to date only while one listens.
+class ReaderStartWatch final : public QAccessible::ActivationObserver {
+public:
+    explicit ReaderStartWatch(std::function<void()> started);
+    ~ReaderStartWatch() override;
+    ReaderStartWatch(const ReaderStartWatch&) = delete;
+    ReaderStartWatch& operator=(const ReaderStartWatch&) = delete;
+    void accessibilityActiveChanged(bool active) override;
+
+private:
+    std::function<void()> started_;
 };
 
 // Qt's factory of accessible objects, for the canvas; installed once by the window.
@@ -39,7 +54,8 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
 
     // The screen may have changed. Pieces a reader has seen read the new content, and it is told what
-    // changed: names and texts in place while the screen keeps its shape, else new pieces.
+    // changed: names and texts in place while the screen keeps its shape, else new pieces. When no
+    // reader listens any more, the pieces go and nothing is read until one asks again.
     void content_changed();
 
     // The piece of the reading that child `index` presents.
@@ -55,7 +71,7 @@ private:
 
     QPointer<CanvasWidget> canvas_;
     mutable std::optional<ScreenReading> reading_;
-    mutable std::vector<QAccessibleInterface*> pieces_;  // one per item of the reading, made when asked for
+    mutable MadePieces pieces_;  // one per item of the reading, made when asked for
 };
 
 }  // namespace climora

@@ -162,7 +162,7 @@ def canvas_of(program, screen):
 
 
 def no_unnamed_button(program, screen):
-    unnamed = [role_of(n) for n in walk(program.frame)
+    unnamed = [role_of(n) for n in walk(program.app)
                if role_of(n) in BUTTON_ROLES and showing(n) and not n.get_name().strip()]
     check.expect(not unnamed, f"{screen}: every showing button has a name (unnamed: {unnamed})")
 
@@ -331,6 +331,24 @@ def summary_plots_screen(program):
     canvas_of(program, "Start screen")
 
 
+def help_and_about(program):
+    press(program.frame, "Help!")
+    help_window = wait_for(lambda: find(program.app, name="Climora Help", role="dialog"), "the help window")
+    page = wait_for(lambda: find(help_window, name="Help page"), "the help page")
+    words = Atspi.Text.get_text(page, 0, -1)
+    check.expect("With a screen reader" in words, "help: the page reads, its screen reader section too")
+    press(help_window, "Close")
+    program.keys("alt+h", "a")
+    about = wait_for(lambda: find(program.app, "dialog", "About ClimoraApp"), "the About window")
+    picture = find(about, "image")
+    check.expect(picture is not None and picture.get_name().startswith("Climora's picture"), "about: the picture")
+    text = find(about, "label", prefix="CLIMORA")
+    check.expect(text is not None and "free from Orvanta" in text.get_name() and "<" not in text.get_name(),
+                 "about: its words, without their markup")
+    no_unnamed_button(program, "about")
+    press(about, "OK")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--climora", required=True)
@@ -349,6 +367,7 @@ def main():
         edit_screen(program)
         weather_plots_screen(program, events)
         summary_plots_screen(program)
+        help_and_about(program)
     except TimeoutError as error:
         check.expect(False, str(error))
         with open(os.path.join(program.folder, "program.log")) as log:
