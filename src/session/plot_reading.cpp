@@ -148,9 +148,9 @@ ReadItem statistics_item(const PlotSession& plots, const CompareYear& compare) {
     if (columns.size() == 2) table.column_headers.emplace_back("Compare year");
     for (const StatRow row : all_stat_rows) {
         const std::string label(place_of(row).label);
-        table.row_headers.push_back(is_temperature_row(row) ? label : "Precipitation " + label);
+        table.row_headers.push_back((is_temperature_row(row) ? "Temperature " : "Precipitation ") + label);
         std::vector<ReadCell> cells;
-        for (const auto& texts : columns) cells.push_back({texts[row_index(row)], {}});
+        for (const auto& texts : columns) cells.push_back(figure_cell(texts[row_index(row)]));
         table.rows.push_back(std::move(cells));
     }
     return {ReadRole::table, summary ? "Year figures" : "Period figures", {}, std::move(table)};

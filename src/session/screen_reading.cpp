@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/day_texts.h"
+#include "data/figure_marks.h"
 #include "entry/edit_marks.h"
 #include "entry/field_entry.h"
 #include "entry/month_calendar.h"
@@ -45,12 +46,9 @@ ScreenReading idle_reading(const Session& s) {
     return {"Start screen", {text_item(std::move(words))}};
 }
 
-ScreenReading new_file_reading(const Session& s) {
-    return {"New weather file year",
-            {heading_item("NEW WEATHER FILE YEAR"),
-             text_item("Year " + std::to_string(s.year().file_year) +
-                       ". Left and Right change the year, Page Up and Page Down by ten; Alt+O takes it.")}};
-}
+// The screen draws only its title: the year and how to change it are its label's and its bar's, which
+// a reader finds among the controls.
+ScreenReading new_file_reading() { return {"New weather file year", {heading_item("NEW WEATHER FILE YEAR")}}; }
 
 bool has_data(const YearData& year, int day) {
     const auto i = static_cast<std::size_t>(day);
@@ -89,6 +87,7 @@ ReadItem rows_item(const Session& s) {
     table.column_headers = {"Date"};
     for (const Field f : all_fields) table.column_headers.emplace_back(field_name(f));
     Date date = edit.edit_top_date;
+    table.first_column_heads_rows = true;
     for (int day = edit.edit_top_day; day <= edit.edit_bottom_day; ++day, step_one_day(date)) {
         std::vector<ReadCell> row{{date_text(date), {}}};
         for (const Field f : all_fields) {
@@ -96,10 +95,9 @@ ReadItem rows_item(const Session& s) {
             row.push_back({current ? edit.box_text : field_box_text(year, f, day),
                            joined({current ? "being edited" : "", doubts(s.findings(), day, f) ? "doubtful" : ""})});
         }
-        table.row_headers.push_back(row.front().text);
         table.rows.push_back(std::move(row));
     }
-    std::string name = "Days " + table.row_headers.front() + " to " + table.row_headers.back();
+    std::string name = "Days " + table.rows.front().front().text + " to " + table.rows.back().front().text;
     return table_item(std::move(name), std::move(table));
 }
 
@@ -140,18 +138,18 @@ std::vector<ReadCell> summary_cells(const SummaryRow& row, const SummaryTable& t
     const ShownFigures current = shown_figures(row.current_figures, room);
     std::vector<ReadCell> cells;
     if (!table.has_compare) {
-        for (const FittedFigure& f : current) cells.push_back({f.text, {}});
+        for (const FittedFigure& f : current) cells.push_back(figure_cell(f.text));
         return cells;
     }
     const ShownFigures compare = shown_figures(row.compare_figures, room);
     if (table.shows_differences) {
         for (const FittedFigure& f : shown_differences(row.current_figures, current, row.compare_figures, compare, room))
-            cells.push_back({f.text, {}});
+            cells.push_back(figure_cell(f.text));
         return cells;
     }
     for (std::size_t i = 0; i < summary_columns; ++i) {
-        cells.push_back({current[i].text, {}});
-        cells.push_back({compare[i].text, {}});
+        cells.push_back(figure_cell(current[i].text));
+        cells.push_back(figure_cell(compare[i].text));
     }
     return cells;
 }
@@ -174,6 +172,10 @@ ScreenReading summary_table_reading(const Session& s) {
 
 }  // namespace
 
+ReadCell figure_cell(const std::string& shown) {
+    return {shown, shown == missing_figure_text ? "missing" : ""};
+}
+
 std::string spoken_date(const Date& date) {
     const long jd = julian_day(date.month, date.day, date.year);
     // Julian day 0 was a Monday, so day numbers + 1 count weekdays from Sunday.
@@ -184,7 +186,7 @@ std::string spoken_date(const Date& date) {
 
 ScreenReading read_screen(const Session& s) {
     switch (s.shell().screen_mode) {
-        case ScreenMode::new_file: return new_file_reading(s);
+        case ScreenMode::new_file: return new_file_reading();
         case ScreenMode::edit: return edit_reading(s);
         case ScreenMode::summary_table: return summary_table_reading(s);
         case ScreenMode::weather_plots:

@@ -14,17 +14,20 @@ namespace climora {
 class Session;
 
 // One cell of a table: the text the screen shows there, and what else the eye sees of it (the marked
-// day of the calendar, a value drawn in the warning colour).
+// day of the calendar, a value drawn in the warning colour, a figure the dashes mark as missing).
 struct ReadCell {
     std::string text;
     std::string description;
     friend bool operator==(const ReadCell&, const ReadCell&) = default;
 };
 
-// A table as a reader walks it: a header over each column and, where the rows have one, before each row.
+// A table as a reader walks it: a header over each column and, where the rows have one, before each row,
+// or in its first column.
 struct ReadTable {
     std::vector<std::string> column_headers;
     std::vector<std::string> row_headers;  // one for each row, or none
+    // The first column's cells head their rows (the edit rows' dates): no row header is said twice.
+    bool first_column_heads_rows = false;
     std::vector<std::vector<ReadCell>> rows;
     friend bool operator==(const ReadTable&, const ReadTable&) = default;
 };
@@ -48,6 +51,9 @@ struct ScreenReading {
 
 // The description of the cursor's readout among a plot screen's items.
 inline constexpr const char* readout_description = "Cursor readout";
+
+// A figure as a cell shows it: dashes, which a reader may pass over in silence, are said to be missing.
+ReadCell figure_cell(const std::string& shown);
 
 ScreenReading read_screen(const Session& session);
 

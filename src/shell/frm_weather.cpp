@@ -140,7 +140,11 @@ void frmWeather::show_screen_controls() {
 
     Toolbar->setVisible(idle);
     set_menus_enabled(idle);
+    // A working screen takes the keyboard at its first control, so that its keys work at once and a
+    // screen reader says where the user now is. The edit screen's box takes it when it is placed.
     if (plots) pscroll->setFocus();
+    if (mode == ScreenMode::new_file) nscroll->setFocus();
+    if (mode == ScreenMode::summary_table) (session_.compare().has_compare ? summ_diff : summ_comp)->setFocus();
 }
 
 void frmWeather::show_controls_values() {
@@ -160,11 +164,13 @@ void frmWeather::show_controls_values() {
         }
         case ScreenMode::weather_plots:
         case ScreenMode::summary_plots: show_plot_values(); break;
-        case ScreenMode::summary_table:
+        case ScreenMode::summary_table: {
             // Usable and pressed only with a compare year.
             summ_diff->setEnabled(s.compare().has_compare);
+            const QSignalBlocker quiet(summ_diff);
             summ_diff->setChecked(s.table_view() == TableView::differences);
             break;
+        }
         default: break;
     }
 }

@@ -20,19 +20,6 @@ void describe(QWidget* control, const char* name, const char* description) {
     control->setAccessibleDescription(QString::fromLatin1(description));
 }
 
-// What the readout labels of the two plot screens show, label 0 to 6.
-constexpr std::array<const char*, 7> weather_label_descriptions{
-    "Cursor day", "High", "Low", "Precipitation", "Compare year's high", "Compare year's low",
-    "Compare year's precipitation"};
-constexpr std::array<const char*, 7> summary_label_descriptions{
-    "Cursor month",
-    "Highs: highest, average and lowest",
-    "Lows: highest, average and lowest",
-    "Precipitation: wettest day and total",
-    "Compare year's highs: highest, average and lowest",
-    "Compare year's lows: highest, average and lowest",
-    "Compare year's precipitation: wettest day and total"};
-
 }  // namespace
 
 void frmWeather::wire_screen_reader() {
@@ -67,23 +54,19 @@ void frmWeather::name_controls() {
     describe(boverlay, nullptr, "Load a compare year, or remove it");
     describe(screen_button(plot_done, ScreenButton::ok), nullptr, "Return to the menus");
     describe(screen_button(plot_done, ScreenButton::print), nullptr, "Print the plots");
-    for (std::size_t i = 0; i < plabel.size(); ++i) {
-        describe(plabel[i], nullptr, weather_label_descriptions[i]);
-        describe(slabel[i], nullptr, summary_label_descriptions[i]);
-    }
     describe(summ_diff, nullptr, "Show the current year's figures minus the compare year's");
     describe(summ_comp, nullptr, "Load a compare year, or remove it");
     describe(summ_print, nullptr, "Print the table");
     describe(summ_done, nullptr, "Return to the menus");
 }
 
+// The readout labels of the plot screens are not among them: the canvas's readout says all their
+// figures, each by its name, in one sentence.
 std::vector<QWidget*> frmWeather::controls_in_screen_order() const {
     std::vector<QWidget*> order{Toolbar, lblTip, nlabel, nscroll, new_done};
     order.insert(order.end(), edit_text.begin(), edit_text.end());
-    order.insert(order.end(), {edit_scroll, edit_done[1], edit_done[0], pscroll});
-    order.insert(order.end(), plabel.begin(), plabel.end());
-    order.insert(order.end(), slabel.begin(), slabel.end());
-    order.insert(order.end(), {bdisplay, boverlay, plot_done[1], plot_done[0], summ_diff, summ_comp, summ_done, summ_print});
+    order.insert(order.end(), {edit_scroll, edit_done[1], edit_done[0], pscroll, bdisplay, boverlay, plot_done[1],
+                               plot_done[0], summ_diff, summ_comp, summ_done, summ_print});
     return order;
 }
 

@@ -103,7 +103,7 @@ public:
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override {
         if (row_ < 0) return QAccessible::ColumnHeader;
-        return column_ < 0 ? QAccessible::RowHeader : QAccessible::Cell;
+        return heads_row() ? QAccessible::RowHeader : QAccessible::Cell;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
@@ -119,6 +119,7 @@ public:
     QAccessibleInterface* table() const override;
 
 private:
+    bool heads_row() const;
     TablePiece* table_;
     int row_, column_;
 };
@@ -158,10 +159,14 @@ public:
     // A header cell: row -1 over a column, column -1 before a row.
     QAccessibleInterface* header(int row, int column) const {
         if (row < 0) return column < columnCount() ? made_or_new(column_headers_, column, -1, column) : nullptr;
+        if (read().first_column_heads_rows) return cellAt(row, 0);
         return row < row_header_count() ? made_or_new(row_headers_, row, row, -1) : nullptr;
     }
     QString columnDescription(int column) const override { return words_at(read().column_headers, column); }
-    QString rowDescription(int row) const override { return words_at(read().row_headers, row); }
+    QString rowDescription(int row) const override {
+        if (!read().first_column_heads_rows) return words_at(read().row_headers, row);
+        return row >= 0 && row < rowCount() ? words(read().rows[static_cast<std::size_t>(row)].front().text) : QString();
+    }
     int columnCount() const override { return static_cast<int>(read().column_headers.size()); }
     int rowCount() const override { return static_cast<int>(read().rows.size()); }
 
@@ -209,6 +214,8 @@ private:
     mutable MadePieces cells_, column_headers_, row_headers_;
 };
 
+bool CellPiece::heads_row() const { return column_ < 0 || (column_ == 0 && table_->read().first_column_heads_rows); }
+
 QWindow* CellPiece::window() const { return table_->window(); }
 QAccessibleInterface* CellPiece::parent() const { return table_; }
 QRect CellPiece::rect() const { return table_->rect(); }
@@ -233,6 +240,8 @@ QList<QAccessibleInterface*> CellPiece::columnHeaderCells() const {
 
 QList<QAccessibleInterface*> CellPiece::rowHeaderCells() const {
     if (row_ < 0 || column_ < 0) return {};
+    // A first column that heads the rows heads its own cells too: AT-SPI's bridge asks a row's first
+    // cell for the row's header.
     if (QAccessibleInterface* header = table_->header(row_, -1)) return {header};
     return {};
 }
@@ -258,16 +267,16 @@ int MadePieces::place_of(const QAccessibleInterface* piece) const {
     return -1;
 }
 
-void MadePieces::clear() {
-    for (const Made& made : made_)
-        if (made.piece) QAccessible::deleteAccessibleInterface(made.id);
-    made_.clear();
+void MadePieces::truncate(std::size_t size) {
+    for (std::size_t i = size; i < made_.size(); ++i)
+        if (made_[i].piece) QAccessible::deleteAccessibleInterface(made_[i].id);
+    if (size < made_.size()) made_.resize(size);
 }
 
 bool same_shape(const ReadItem& a, const ReadItem& b) {
-    if ((a.role == ReadRole::table) != (b.role == ReadRole::table)) return false;
-    return a.table.column_headers.size() == b.table.column_headers.size() && a.table.rows.size() == b.table.rows.size() &&
-           a.table.row_headers.size() == b.table.row_headers.size();
+    return a.role == b.role && a.table.column_headers.size() == b.table.column_headers.size() &&
+           a.table.rows.size() == b.table.rows.size() && a.table.row_headers.size() == b.table.row_headers.size() &&
+           a.table.first_column_heads_rows == b.table.first_column_heads_rows;
 }
 
 void announce_piece_changes(QAccessibleInterface* piece, const ReadItem& before, const ReadItem& now) {

@@ -21,7 +21,7 @@ public:
     MadePieces() = default;
     MadePieces(const MadePieces&) = delete;
     MadePieces& operator=(const MadePieces&) = delete;
-    ~MadePieces() { clear(); }
+    ~MadePieces() { truncate(0); }
 
     // The piece made for a place, or nothing yet.
     QAccessibleInterface* at(std::size_t place) const { return place < made_.size() ? made_[place].piece : nullptr; }
@@ -30,8 +30,8 @@ public:
     // The place of a piece, or -1.
     int place_of(const QAccessibleInterface* piece) const;
     std::size_t size() const { return made_.size(); }
-    // Deletes every piece through the cache.
-    void clear();
+    // Deletes the pieces from place `size` on through the cache.
+    void truncate(std::size_t size);
 
 private:
     struct Made {
@@ -44,7 +44,7 @@ private:
 // The piece presenting item `index` of the canvas's reading, for MadePieces::keep.
 QAccessibleInterface* make_reading_piece(const CanvasAccessible& canvas, std::size_t index);
 
-// Whether a piece made for one item can present the other: the same role and the same cells.
+// Whether a piece made for one item can present the other: the same role and the same cells and headers.
 bool same_shape(const ReadItem& a, const ReadItem& b);
 
 // Tells a reader what changed in a piece that went from `before` to `now` (same_shape).

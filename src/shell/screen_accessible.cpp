@@ -31,7 +31,7 @@ CanvasAccessible::CanvasAccessible(CanvasWidget* canvas) : QAccessibleWidget(can
 }
 
 CanvasAccessible::~CanvasAccessible() {
-    drop_pieces(false);
+    pieces_.truncate(0);
     // The canvas goes first when the window closes; then it has nothing left to tell.
     if (canvas_) canvas_->set_accessible(nullptr);
 }
@@ -85,44 +85,48 @@ QAccessibleInterface* CanvasAccessible::childAt(int x, int y) const {
     return nullptr;
 }
 
-void CanvasAccessible::drop_pieces(bool announce) {
-    for (std::size_t i = 0; announce && i < pieces_.size(); ++i) {
+void CanvasAccessible::drop_pieces_from(std::size_t first) {
+    for (std::size_t i = first; i < pieces_.size(); ++i) {
         if (QAccessibleInterface* piece = pieces_.at(i)) {
             QAccessibleEvent gone(piece, QAccessible::ObjectDestroyed);
             QAccessible::updateAccessibility(&gone);
         }
     }
-    pieces_.clear();
+    pieces_.truncate(first);
 }
 
 void CanvasAccessible::content_changed() {
     // Nothing was read yet: the next reader's question reads the screen as it is then.
     if (!reading_ || !canvas_) return;
     if (!QAccessible::isActive()) {
-        drop_pieces(false);
+        pieces_.truncate(0);
         reading_.reset();
         return;
     }
     ScreenReading next = canvas_->reader.read();
+    // On the same screen, the pieces keep their places up to the first that changes its shape (a finding
+    // line that comes or goes, a table that gains the compare year's columns), so a reader inside a table
+    // stays there; another screen has pieces of its own.
     const std::vector<ReadItem>& was = reading_->items;
-    const bool same = was.size() == next.items.size() && std::equal(was.begin(), was.end(), next.items.begin(), same_shape);
-    // Pieces of another shape go while they still read what they were made for.
-    if (!same) drop_pieces(true);
+    std::size_t kept = 0;
+    if (next.name == reading_->name)
+        while (kept < was.size() && kept < next.items.size() && same_shape(was[kept], next.items[kept])) ++kept;
+    // The pieces that go, go while they still read what they were made for.
+    drop_pieces_from(kept);
     const ScreenReading before = std::exchange(*reading_, std::move(next));
-    if (same) announce_changes(before);
-    else
-        for (int i = 0; i < static_cast<int>(reading_->items.size()); ++i) {
-            QAccessibleEvent made(child(i), QAccessible::ObjectCreated);
-            QAccessible::updateAccessibility(&made);
-        }
+    announce_changes(before, kept);
+    for (std::size_t i = kept; i < reading_->items.size(); ++i) {
+        QAccessibleEvent made(child(static_cast<int>(i)), QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&made);
+    }
     if (before.name != reading_->name) {
         QAccessibleEvent renamed(canvas_.data(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
     }
 }
 
-void CanvasAccessible::announce_changes(const ScreenReading& before) const {
-    for (std::size_t i = 0; i < pieces_.size(); ++i)
+void CanvasAccessible::announce_changes(const ScreenReading& before, std::size_t kept) const {
+    for (std::size_t i = 0; i < kept && i < pieces_.size(); ++i)
         if (pieces_.at(i) && !(before.items[i] == reading_->items[i]))
             announce_piece_changes(pieces_.at(i), before.items[i], reading_->items[i]);
 }

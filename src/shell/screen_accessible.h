@@ -65,9 +65,10 @@ public:
 private:
     const ScreenReading& reading() const;
     std::vector<QWidget*> controls() const;
-    // Deletes the pieces made so far, telling a reader they are gone when one listens.
-    void drop_pieces(bool announce);
-    void announce_changes(const ScreenReading& before) const;
+    // Deletes the pieces from place `first` on, telling the reader they are gone.
+    void drop_pieces_from(std::size_t first);
+    // Tells the reader what changed in the first `kept` pieces, which kept their shapes.
+    void announce_changes(const ScreenReading& before, std::size_t kept) const;
 
     QPointer<CanvasWidget> canvas_;
     mutable std::optional<ScreenReading> reading_;

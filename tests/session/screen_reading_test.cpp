@@ -73,12 +73,13 @@ TEST_F(ScreenReadingTest, EditScreenReadsItsTitleCalendarAndRowsAsTheyStand) {
     EXPECT_EQ(calendar.rows[2][5], (ReadCell{"15", "current day, today, has data"}));
     EXPECT_EQ(calendar.rows[5][0], (ReadCell{"31", "has data"}));
 
-    // The nineteen rows end at the current day; each cell as the screen writes it.
+    // The nineteen rows end at the current day; each cell as the screen writes it, the dates heading
+    // their rows.
     const ReadTable& rows = table(r, "Days Feb 25, 2013 to Mar 15, 2013");
     EXPECT_EQ(rows.column_headers, (std::vector<std::string>{"Date", "High", "Low", "Precip", "Note"}));
     ASSERT_EQ(rows.rows.size(), 19u);
-    ASSERT_EQ(rows.row_headers.size(), 19u);
-    EXPECT_EQ(rows.row_headers.back(), "Mar 15, 2013");
+    EXPECT_TRUE(rows.first_column_heads_rows);
+    EXPECT_TRUE(rows.row_headers.empty()) << "no date said twice";
     const std::vector<ReadCell> last{{"Mar 15, 2013", ""}, {"14.4", "being edited"}, {"8.9", ""}, {"0.00", ""},
                                      {"rain", ""}};
     EXPECT_EQ(rows.rows.back(), last);
@@ -197,10 +198,16 @@ TEST_F(ScreenReadingTest, StartAndNewFileScreensSayWhatIsOpenAndWhatToDo) {
     (void)session->command(Command::new_file);
     (void)session->step_new_file_year(1999);
     r = reading();
-    ASSERT_EQ(r.items.size(), 2u);
-    EXPECT_EQ(r.items[0].name, "NEW WEATHER FILE YEAR");
-    EXPECT_EQ(r.items[1].name.rfind("Year 1999.", 0), 0u);
+    // The year is the screen's label and bar, not said again here.
+    EXPECT_EQ(r.items, (std::vector<ReadItem>{{ReadRole::heading, "NEW WEATHER FILE YEAR", {}, {}}}));
     EXPECT_EQ(readout_sentence(*session), "") << "no readout off the plot screens";
+
+    // The new year has no data: its temperatures are dashes on the screen, which a reader hears as missing.
+    (void)session->accept_new_file_year();
+    (void)session->command(Command::summary_table);
+    const std::vector<ReadCell> january{{"---", "missing"}, {"---", "missing"}, {"---", "missing"}, {"0.00", ""},
+                                        {"0.0", ""}};
+    EXPECT_EQ(table(reading(), "Monthly summary").rows[0], january);
 }
 
 TEST(SpokenDate, NamesTheWeekdayAndTheMonthInFull) {
