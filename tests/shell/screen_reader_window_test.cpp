@@ -2,6 +2,7 @@
 // and then its showing controls, the pieces made anew when the screen changes; and the keyboard's order
 // of the controls, which follows the screen.
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -74,6 +75,25 @@ TEST_F(ScreenReaderWindow, TabFollowsTheScreen) {
     settle();
     EXPECT_EQ(tab_order_from(control<QPushButton>("summ_diff")),
               (std::vector<QString>{"summ_diff", "summ_comp", "summ_done", "summ_print"}));
+}
+
+// The keys of a screen work at once, and a reader hears where the user now is.
+TEST_F(ScreenReaderWindow, EachWorkingScreenTakesTheKeyboardAtItsFirstControl) {
+    start(data_dir + "/seattle-2013.ftw");
+    window->activateWindow();
+    const std::pair<WorkingScreen, const char*> firsts[]{{working_screens[0], "nscroll"},
+                                                         {working_screens[1], "edit_text0"},
+                                                         {working_screens[2], "pscroll"},
+                                                         {working_screens[3], "summ_comp"},  // no compare year yet
+                                                         {working_screens[4], "pscroll"}};
+    for (const auto& [screen, first] : firsts) {
+        SCOPED_TRACE(first);
+        window->do_command(screen.command);
+        settle();
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), first);
+        click(screen.ok);
+    }
 }
 
 }  // namespace
