@@ -3,10 +3,12 @@
 // follows. This is a cell move as the user makes it; entry_bench times the drawing alone.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 #include "bench/offscreen_main.h"
 #include "qt/image_canvas.h"
+#include "session/screen_reading.h"
 #include "session/session.h"
 #include "tests/support/recording_printers.h"
 #include "tests/support/scripted_dialogs.h"
@@ -45,6 +47,20 @@ void BM_SessionTypeAndMove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SessionTypeAndMove)->Unit(benchmark::kMicrosecond);
+
+// What a screen reader's listening costs each change: the screen read anew from the session, as the
+// window's accessibility layer reads it after every call while a reader listens (and never without one).
+// Beside BM_SessionTypeAndMove above, it shows the share of a move that the reader adds. Screens 0 to 3:
+// edit, summary table, weather plots, summary plots.
+void BM_ReadScreen(benchmark::State& state) {
+    constexpr std::array<Command, 4> screens{Command::edit, Command::summary_table, Command::weather_plots,
+                                             Command::summary_plots};
+    TypingBench bench;
+    (void)bench.session.leave_edit_screen();
+    (void)bench.session.command(screens[static_cast<std::size_t>(state.range(0))]);
+    for (auto _ : state) benchmark::DoNotOptimize(read_screen(bench.session));
+}
+BENCHMARK(BM_ReadScreen)->DenseRange(0, 3)->ArgName("screen")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace climora

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "qt/image_canvas.h"
+#include "shell/screen_accessible.h"
 
 namespace climora {
 
@@ -32,6 +33,15 @@ public:
     std::function<void(int button, bool shift, double x, double y)> on_mouse_press;
     std::function<void(double x, double y)> on_mouse_move;
 
+    // What a screen reader finds on the canvas (screen_accessible.h).
+    ScreenReader reader;
+    // The screen may have changed: what a reader was given is brought up to date. Free while no reader
+    // has asked, as there is no accessible object then.
+    void content_changed() {
+        if (accessible_) accessible_->content_changed();
+    }
+    void set_accessible(CanvasAccessible* accessible) { accessible_ = accessible; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -40,6 +50,7 @@ protected:
 
 private:
     std::unique_ptr<ImageCanvas> canvas_;
+    CanvasAccessible* accessible_ = nullptr;
     double unit_x_ = 1, unit_y_ = 1;
 };
 

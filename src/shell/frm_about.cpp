@@ -69,6 +69,7 @@ frmAbout::frmAbout(QWidget* owner, Dialogs& dialogs, UrlOpener open_url)
     image->setObjectName(QStringLiteral("Image1"));
     place(image, image_twips);
     image->setPixmap(about_picture(image->size(), devicePixelRatioF()));
+    image->setAccessibleName(QStringLiteral("Climora's picture: a sky over a blue panel with a small weather chart"));
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("SSPanel1"));

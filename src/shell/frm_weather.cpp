@@ -2,6 +2,7 @@
 // working screens' controls and the canvas.
 #include "shell/frm_weather.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -43,6 +44,8 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(program_icon());
+    // Before the canvas exists, so that its accessible object is always the one that reads the screen.
+    QAccessible::installFactory(canvas_accessible_factory);
     build_menus();
 
     canvas_widget_ = new CanvasWidget(this);
@@ -59,6 +62,7 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     wire_edit_screen();
     wire_plot_controls();
     wire_summary_controls();
+    wire_screen_reader();
 
     apply(session_.start(base_font_size, options.command_line));
     wire_recovery_timer();
@@ -103,6 +107,7 @@ void frmWeather::apply(const Outcome& outcome) {
     if (outcome.edit_box_focus && session_.shell().screen_mode == ScreenMode::edit)
         edit_text[field_index(session_.edit().edit_field)]->setFocus();
     if (outcome.paint) request_paint(outcome.paint_areas);
+    canvas_widget_->content_changed();
 }
 
 void frmWeather::show_screen_controls() {
@@ -135,7 +140,11 @@ void frmWeather::show_screen_controls() {
 
     Toolbar->setVisible(idle);
     set_menus_enabled(idle);
+    // A working screen takes the keyboard at its first control, so that its keys work at once and a
+    // screen reader says where the user now is. The edit screen's box takes it when it is placed.
     if (plots) pscroll->setFocus();
+    if (mode == ScreenMode::new_file) nscroll->setFocus();
+    if (mode == ScreenMode::summary_table) (session_.compare().has_compare ? summ_diff : summ_comp)->setFocus();
 }
 
 void frmWeather::show_controls_values() {
@@ -155,11 +164,13 @@ void frmWeather::show_controls_values() {
         }
         case ScreenMode::weather_plots:
         case ScreenMode::summary_plots: show_plot_values(); break;
-        case ScreenMode::summary_table:
+        case ScreenMode::summary_table: {
             // Usable and pressed only with a compare year.
             summ_diff->setEnabled(s.compare().has_compare);
+            const QSignalBlocker quiet(summ_diff);
             summ_diff->setChecked(s.table_view() == TableView::differences);
             break;
+        }
         default: break;
     }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -29,6 +30,7 @@ namespace climora {
 class Canvas;
 class CanvasWidget;
 class QtProgramWindows;
+class ReaderStartWatch;
 
 // What the window is started with. Tests fill it with a temporary folder, a fixed day and a fixed screen.
 struct StartOptions {
@@ -100,6 +102,16 @@ private:
     void apply_tip_step(const TipStep& step);
     void wire_recovery_timer();
 
+    // What a screen reader finds (frm_weather_reading.cpp): the canvas's reading, the controls in the
+    // order of their screens, their names, and the names that follow the session (the edit box's field
+    // and day, the plot bar's readout).
+    void wire_screen_reader();
+    void name_controls();
+    std::vector<QWidget*> controls_in_screen_order() const;
+    std::vector<QWidget*> showing_controls() const;
+    void name_moving_controls();
+    void announce_focus_kept(QWidget* control);
+
     // The devices: dialogs, printers and the program's own small windows; the session asks through them.
     std::unique_ptr<Dialogs> own_dialogs_;
     Dialogs* dialogs_;
@@ -154,6 +166,9 @@ private:
     QPushButton* summ_comp = nullptr;
     QPushButton* summ_print = nullptr;
     QPushButton* summ_done = nullptr;
+
+    // Tells the window when a screen reader starts listening (frm_weather_reading.cpp).
+    std::unique_ptr<ReaderStartWatch> reader_start_;
 };
 
 }  // namespace climora

@@ -159,11 +159,13 @@ void frmWeather::show_edit_box() {
     if (session_.shell().screen_mode != ScreenMode::edit) return;
     const EditBoxPlace place = session_.edit_box();
     QLineEdit* box = edit_text[field_index(place.field)];
+    const bool had_focus = box->hasFocus();
     const FieldColumn& cell = column_of(place.field);
     box->setGeometry(canvas_widget_->to_pixels(cell.left, place.top, cell.right - cell.left, edit_row_height));
     const QString text = qs(place.text);
     // A value read from a file may be longer than a field takes when typed: it is shown whole.
     box->setMaxLength(std::max<int>(field_typing_limit(place.field), static_cast<int>(text.size())));
+    name_moving_controls();
     box->setText(text);
     box->show();
     box->setFocus();
@@ -172,6 +174,7 @@ void frmWeather::show_edit_box() {
     box->selectAll();
     for (QLineEdit* other : edit_text)
         if (other != box) other->hide();
+    if (had_focus) announce_focus_kept(box);
 }
 
 }  // namespace climora

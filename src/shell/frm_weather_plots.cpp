@@ -37,6 +37,7 @@ void frmWeather::show_plot_values() {
         pscroll->setRange(bar.minimum, bar.maximum);
         pscroll->setValue(bar.value);
     }
+    name_moving_controls();
     // The readout labels of the other screen stay hidden; the compare labels show with a compare year.
     const Readout readout = session_.readout();
     std::array<QLabel*, 7>& shown = summary ? slabel : plabel;

@@ -8,7 +8,8 @@
 namespace climora {
 
 void frmWeather::wire_summary_controls() {
-    connect(summ_diff, &QPushButton::clicked, this, [this](bool checked) { apply(session_.choose_table_view(checked)); });
+    // Toggled, not clicked: a screen reader's Toggle action sets the button without a click.
+    connect(summ_diff, &QPushButton::toggled, this, [this](bool checked) { apply(session_.choose_table_view(checked)); });
     connect(summ_comp, &QPushButton::clicked, this, [this] { apply(session_.change_table_compare()); });
     connect(summ_print, &QPushButton::clicked, this, [this] { apply(session_.print_summary_table()); });
     connect(summ_done, &QPushButton::clicked, this, [this] { apply(session_.leave_summary_table()); });

@@ -13,6 +13,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, Qt::Window), browser_(ne
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Climora Help"));
     browser_->setObjectName(QStringLiteral("helpBrowser"));
+    // A reader hears the page's words through the browser's text; its name says what they are.
+    browser_->setAccessibleName(QStringLiteral("Help page"));
     // Links to other sites go to the system's browser; links inside the page stay here.
     browser_->setOpenExternalLinks(true);
 
