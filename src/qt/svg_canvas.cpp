@@ -39,16 +39,24 @@ std::string colour_text(Rgb c) {
     return out;
 }
 
-// A number of pixels as the document writes it: two decimals at most, none that are zero; a hundredth
-// of a pixel is far below what any screen shows.
-void append_number(std::string& out, double value) {
-    char buffer[32];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2).ptr;
-    while (end[-1] == '0') --end;
-    if (end[-1] == '.') --end;
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    out += text == "-0" ? std::string_view("0") : text;
+// A number of pixels as the document writes it, from its hundredths: two decimals at most, none that are
+// zero; a hundredth of a pixel is far below what any screen shows.
+void append_hundredths(std::string& out, long long hundredths) {
+    if (hundredths < 0) out += '-';
+    const unsigned long long magnitude = hundredths < 0 ? 0ull - static_cast<unsigned long long>(hundredths)
+                                                        : static_cast<unsigned long long>(hundredths);
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude / 100).ptr);
+    if (const unsigned fraction = static_cast<unsigned>(magnitude % 100); fraction != 0) {
+        out += '.';
+        out += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+    }
 }
+
+long long hundredths_of(double value) { return std::llround(value * 100); }
+
+void append_number(std::string& out, double value) { append_hundredths(out, hundredths_of(value)); }
 
 }  // namespace
 
@@ -75,12 +83,29 @@ std::string SvgCanvas::document() {
     return out;
 }
 
-void SvgCanvas::number(double value) { append_number(body_, value); }
+void SvgCanvas::attribute(const char* name, double value) {
+    body_ += ' ';
+    body_ += name;
+    body_ += "=\"";
+    append_number(body_, value);
+    body_ += '"';
+}
 
-void SvgCanvas::point_pair(QPointF p) {
-    append_number(path_, p.x());
-    path_ += ' ';
-    append_number(path_, p.y());
+void SvgCanvas::rect_element(const QRectF& r) {
+    body_ += "<rect";
+    attribute("x", r.x()), attribute("y", r.y()), attribute("width", r.width()), attribute("height", r.height());
+}
+
+void SvgCanvas::path_step(char command, PathPoint to) {
+    // Each step is relative to the point before it, counted in whole hundredths so that the steps add up
+    // to the very points drawn: a curve's steps are a few pixels, and half the size of its positions.
+    const long long dx = to.x - path_at_.x, dy = to.y - path_at_.y;
+    if (command) path_ += command;
+    else if (dx >= 0) path_ += ' ';
+    append_hundredths(path_, dx);
+    if (dy >= 0) path_ += ' ';
+    append_hundredths(path_, dy);
+    path_at_ = to;
 }
 
 void SvgCanvas::end_text_group() {
@@ -115,8 +140,8 @@ std::string SvgCanvas::stroke_attributes(Rgb colour) const {
 }
 
 void SvgCanvas::filled_rect(const QRectF& r, Rgb colour) {
-    body_ += "<rect x=\"", number(r.x()), body_ += "\" y=\"", number(r.y()), body_ += "\" width=\"", number(r.width());
-    body_ += "\" height=\"", number(r.height()), body_ += "\" fill=\"" + colour_text(colour) + "\"/>\n";
+    rect_element(r);
+    body_ += " fill=\"" + colour_text(colour) + "\"/>\n";
 }
 
 void SvgCanvas::clear() {
@@ -138,22 +163,30 @@ void SvgCanvas::paint_text(const QString& text) {
         text_group_ = std::move(group);
     }
     const QPointF at = text_baseline();
-    body_ += "<text x=\"", number(at.x()), body_ += "\" y=\"", number(at.y());
-    body_ += "\">" + xml_text(text) + "</text>\n";
+    body_ += "<text";
+    attribute("x", at.x()), attribute("y", at.y());
+    body_ += ">" + xml_text(text) + "</text>\n";
 }
 
 void SvgCanvas::line(double x1, double y1, double x2, double y2, Rgb colour) {
     set_text_pos(x2, y2);
     if (!may_change(x1, y1, x2, y2)) return;
-    const QPointF from = to_device(x1, y1), to = to_device(x2, y2);
+    const QPointF device_from = to_device(x1, y1), device_to = to_device(x2, y2);
+    const PathPoint from{hundredths_of(device_from.x()), hundredths_of(device_from.y())};
+    const PathPoint to{hundredths_of(device_to.x()), hundredths_of(device_to.y())};
     std::string stroke = stroke_attributes(colour);
     if (!path_.empty() && stroke != path_stroke_) flush_lines();
-    if (path_.empty()) end_text_group(), path_stroke_ = std::move(stroke);
-    if (path_.empty() || from != path_end_) path_ += path_.empty() ? "M" : " M", point_pair(from);
+    if (path_.empty()) {
+        end_text_group();
+        path_stroke_ = std::move(stroke);
+        // A path's first move is from the origin: its steps are relative, and so is its start.
+        path_at_ = {0, 0};
+        path_step('m', from);
+    } else if (from != path_at_) {
+        path_step('m', from);
+    }
     // After a move, further pairs of a path's data are lines.
-    path_ += ' ';
-    point_pair(to);
-    path_end_ = to;
+    path_step(0, to);
 }
 
 void SvgCanvas::line_to(double x, double y, Rgb colour) { line(text_x(), text_y(), x, y, colour); }
@@ -164,8 +197,7 @@ void SvgCanvas::box(double x1, double y1, double x2, double y2, Rgb colour, bool
     end_runs();
     const QRectF r = device_box(x1, y1, x2, y2, filled);
     if (filled) return filled_rect(r, colour);
-    body_ += "<rect x=\"", number(r.x()), body_ += "\" y=\"", number(r.y()), body_ += "\" width=\"", number(r.width());
-    body_ += "\" height=\"", number(r.height()), body_ += '"';
+    rect_element(r);
     body_ += stroke_attributes(colour) + "/>\n";
 }
 
@@ -181,8 +213,8 @@ void SvgCanvas::circle(double cx, double cy, double radius, Rgb colour) {
     if (!may_change(cx - radius, cy - radius, cx + radius, cy + radius)) return;
     end_runs();
     const QRectF r = device_circle(cx, cy, radius);
-    body_ += "<circle cx=\"", number(r.center().x()), body_ += "\" cy=\"", number(r.center().y());
-    body_ += "\" r=\"", number(r.width() / 2), body_ += '"';
+    body_ += "<circle";
+    attribute("cx", r.center().x()), attribute("cy", r.center().y()), attribute("r", r.width() / 2);
     body_ += stroke_attributes(colour) + "/>\n";
 }
 
@@ -193,10 +225,9 @@ void SvgCanvas::clip_to(double x1, double y1, double x2, double y2) {
     const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
     const double left = std::floor(r.left()), top = std::floor(r.top());
     const std::string id = "clip" + std::to_string(++clip_count_);
-    body_ += "<clipPath id=\"" + id + "\"><rect x=\"", number(left), body_ += "\" y=\"", number(top);
-    body_ += "\" width=\"", number(std::ceil(r.right()) - left + 1), body_ += "\" height=\"";
-    number(std::ceil(r.bottom()) - top + 1);
-    body_ += "\"/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n";
+    body_ += "<clipPath id=\"" + id + "\">";
+    rect_element(QRectF(left, top, std::ceil(r.right()) - left + 1, std::ceil(r.bottom()) - top + 1));
+    body_ += "/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n";
     clip_open_ = true;
 }
 

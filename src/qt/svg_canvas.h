@@ -61,8 +61,17 @@ private:
     void filled_rect(const QRectF& r, Rgb colour);
     // The stroke attributes of the current pen in this colour: colour, width and dashes.
     std::string stroke_attributes(Rgb colour) const;
-    void number(double value);
-    void point_pair(QPointF p);
+    // Writes ` name="value"` into the document.
+    void attribute(const char* name, double value);
+    // Opens a rect element of the box, its attributes to follow.
+    void rect_element(const QRectF& r);
+    // A point of a path, in hundredths of a pixel.
+    struct PathPoint {
+        long long x = 0, y = 0;
+        friend bool operator==(const PathPoint&, const PathPoint&) = default;
+    };
+    // Adds a step of the path to the point: the command letter given, or a further line of the last one.
+    void path_step(char command, PathPoint to);
 
     QSize size_px_;
     std::string title_;
@@ -70,7 +79,7 @@ private:
     // The path being gathered: its data, the stroke it is drawn with, and where it ends.
     std::string path_;
     std::string path_stroke_;
-    QPointF path_end_;
+    PathPoint path_at_;
     // The text group open, as the attributes that opened it; empty when none is.
     std::string text_group_;
     int clip_count_ = 0;
