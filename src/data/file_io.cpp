@@ -3,14 +3,17 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -62,9 +65,13 @@ std::string file_part(const std::string& path) {
 // name's length (255 bytes on most file systems) NAME is cut, at a whole UTF-8 character, to leave room:
 // a file whose name is legal can always be saved. A cut prefix may also match the temporaries of another
 // file whose name starts the same; only stale ones are ever removed, so that costs nothing.
-std::string temporary_prefix(const std::string& folder, const std::string& file) {
-    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-    if (limit <= 0) limit = NAME_MAX;
+// The longest name the folder takes.
+long name_limit(const std::string& folder) {
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? limit : NAME_MAX;
+}
+
+std::string temporary_prefix(long limit, const std::string& file) {
     constexpr std::size_t added = 8;  // the leading dot, and the dot and six letters at the end
     std::size_t keep = file.size();
     if (keep + added > static_cast<std::size_t>(limit)) {
@@ -98,12 +105,11 @@ void remove_if_stale(int dir, const char* entry) {
 }
 
 // A save killed part way (a crash, kill -9, power loss) leaves its temporary file behind; the next save
-// of the same files clears them away, and only them: one pass over the folder serves all its files.
-void remove_stale_temporaries(const std::string& folder, const std::vector<std::string>& files) {
+// of the same files clears them away, and only them: one pass over the folder serves all its files, whose
+// temporary prefixes are given.
+void remove_stale_temporaries(const std::string& folder, const std::unordered_set<std::string>& prefixes) {
     DIR* listing = ::opendir(folder.c_str());
     if (!listing) return;
-    std::unordered_set<std::string> prefixes;
-    for (const std::string& file : files) prefixes.insert(temporary_prefix(folder, file));
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view name = entry->d_name;
         if (name.size() <= 6 || name.front() != '.') continue;
@@ -113,10 +119,10 @@ void remove_stale_temporaries(const std::string& folder, const std::vector<std::
     ::closedir(listing);
 }
 
-// Creates and locks a temporary file beside path; -1 with errno set on failure.
-int create_locked_temporary(const std::string& folder, const std::string& file, std::string& temp) {
+// Creates and locks a temporary file of the prefix in the folder; -1 with errno set on failure.
+int create_locked_temporary(const std::string& folder, const std::string& prefix, std::string& temp) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        std::string name = folder + "/" + temporary_prefix(folder, file) + "XXXXXX";
+        std::string name = folder + "/" + prefix + "XXXXXX";
         const int fd = ::mkstemp(name.data());
         if (fd < 0) return -1;
         // Where the file system has no locks the save goes on unlocked; it is only less safe from a
@@ -211,6 +217,7 @@ namespace {
 struct Pending {
     std::string path_given;  // as the caller named it, for messages
     std::string path;        // the file replaced: a link's target
+    std::string temp_prefix; // what the names of its temporary files start with
     std::string temp;
     int fd = -1;
 };
@@ -242,7 +249,7 @@ void discard(Pending& pending) {
 // in pending; on failure nothing is left behind.
 Status fill_temporary(Pending& pending, std::string_view bytes, mode_t mode, const std::optional<struct stat>& owner) {
     // The temporary file goes beside the file it replaces: rename only works within one file system.
-    const int fd = create_locked_temporary(folder_of(pending.path), file_part(pending.path), pending.temp);
+    const int fd = create_locked_temporary(folder_of(pending.path), pending.temp_prefix, pending.temp);
     if (fd < 0) return system_failure(pending.path_given);
     pending.fd = fd;
     // Failing, the file is simply ours: only root may give a file away.
@@ -257,15 +264,18 @@ Status fill_temporary(Pending& pending, std::string_view bytes, mode_t mode, con
     return Done{};
 }
 
-// The temporary file of a file the user named: a new file gets the usual permissions (0666 less the
-// umask); a replaced one keeps its own, and its owner and group where we may set them (a save by root
-// keeps a user's file the user's).
-Status write_temporary(Pending& pending, std::string_view bytes) {
+// The permissions of a new file the user names: 0666 less the umask.
+mode_t new_file_mode() { return 0666 & ~current_umask(); }
+
+// The temporary file of a file the user named: a new file gets new_mode (new_file_mode()); a replaced
+// one keeps its own permissions, and its owner and group where we may set them (a save by root keeps a
+// user's file the user's).
+Status write_temporary(Pending& pending, std::string_view bytes, mode_t new_mode) {
     struct stat st {};
     bool exists = false;
     if (Status writable = check_writable_target(pending.path, pending.path_given, st, exists); !writable) return writable;
     const std::optional<struct stat> owner = exists ? std::optional<struct stat>(st) : std::nullopt;
-    return fill_temporary(pending, bytes, exists ? st.st_mode & 07777 : 0666 & ~current_umask(), owner);
+    return fill_temporary(pending, bytes, exists ? st.st_mode & 07777 : new_mode, owner);
 }
 
 // Renamed while still locked, so a clean-up by another save cannot take it in between. The text is on
@@ -308,9 +318,6 @@ Status sync_written(std::vector<Pending>& batch) {
     return Done{};
 }
 
-// Open files at a time: far below the usual limit of 1024 a process may hold.
-constexpr std::size_t batch_size = 256;
-
 // Makes one written temporary file lasting, renames it over its name and makes the rename lasting.
 Status finish_one(Pending& pending) {
     if (::fsync(pending.fd) != 0) {
@@ -323,44 +330,96 @@ Status finish_one(Pending& pending) {
     return Done{};
 }
 
+// Files held open at a time, each with its lock: every batch costs a sync of the file system, so a batch
+// is as large as the process's limit of open files allows, leaving room for the rest of the program. The
+// soft limit is raised towards the hard one where that is needed: that is what the soft limit is for.
+std::size_t batch_size(std::size_t files) {
+    constexpr rlim_t kept_free = 64, most = 4096, least = 16;
+    const rlim_t wanted = std::min<rlim_t>(files, most) + kept_free;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 256;
+    if (limit.rlim_cur < wanted && limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = std::min(wanted, limit.rlim_max);
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    return static_cast<std::size_t>(std::max(least, std::min(limit.rlim_cur, wanted) - kept_free));
+}
+
+// The renames of many folders made lasting: a folder of a file system by itself is synced alone; where one
+// file system holds several of them, one sync of that file system serves them all (and any folders made
+// for them), as a sync of each would cost as much each. Where the system cannot sync a file system, each
+// folder is synced by itself.
+void sync_folders(const std::vector<std::string>& folders) {
+    std::map<dev_t, std::vector<const std::string*>> by_device;
+    for (const std::string& folder : folders) {
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) == 0) by_device[st.st_dev].push_back(&folder);
+    }
+    for (const auto& [device, on_it] : by_device) {
+        if (on_it.size() > 1) {
+            if (const int dir = ::open(on_it.front()->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+                const bool synced = ::syncfs(dir) == 0;
+                ::close(dir);
+                if (synced) continue;
+            }
+        }
+        for (const std::string* folder : on_it) sync_folder(*folder);
+    }
+}
+
 }  // namespace
 
 Status write_file_atomically(const std::string& path_given, std::string_view bytes) {
-    Pending pending{path_given, replaced_path(path_given), {}, -1};
-    remove_stale_temporaries(folder_of(pending.path), {file_part(pending.path)});
-    if (Status written = write_temporary(pending, bytes); !written) return written;
+    const std::string path = replaced_path(path_given);
+    const std::string folder = folder_of(path);
+    Pending pending{path_given, path, temporary_prefix(name_limit(folder), file_part(path)), {}, -1};
+    remove_stale_temporaries(folder, {pending.temp_prefix});
+    if (Status written = write_temporary(pending, bytes, new_file_mode()); !written) return written;
     return finish_one(pending);
 }
 
 Status replace_name_atomically(const std::string& path, std::string_view bytes, mode_t mode) {
-    Pending pending{path, path, {}, -1};
-    remove_stale_temporaries(folder_of(path), {file_part(path)});
+    const std::string folder = folder_of(path);
+    Pending pending{path, path, temporary_prefix(name_limit(folder), file_part(path)), {}, -1};
+    remove_stale_temporaries(folder, {pending.temp_prefix});
     if (Status written = fill_temporary(pending, bytes, mode, std::nullopt); !written) return written;
     return finish_one(pending);
 }
 
 Status write_files_atomically(const std::vector<FileToWrite>& files) {
-    std::map<std::string, std::vector<std::string>> names_by_folder;
-    for (const FileToWrite& file : files) {
-        const std::string path = replaced_path(file.path);
-        names_by_folder[folder_of(path)].push_back(file_part(path));
+    // What is the same for every file, or for every file of a folder, is asked of the system once.
+    const mode_t new_mode = new_file_mode();
+    std::vector<Pending> pending(files.size());
+    std::map<std::string, long> name_limits;
+    std::map<std::string, std::unordered_set<std::string>> prefixes_by_folder;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string path = replaced_path(files[i].path);
+        const std::string folder = folder_of(path);
+        auto limit = name_limits.find(folder);
+        if (limit == name_limits.end()) limit = name_limits.emplace(folder, name_limit(folder)).first;
+        pending[i] = {files[i].path, path, temporary_prefix(limit->second, file_part(path)), {}, -1};
+        prefixes_by_folder[folder].insert(pending[i].temp_prefix);
     }
-    for (const auto& [folder, names] : names_by_folder) remove_stale_temporaries(folder, names);
+    for (const auto& [folder, prefixes] : prefixes_by_folder) remove_stale_temporaries(folder, prefixes);
 
-    for (std::size_t first = 0; first < files.size(); first += batch_size) {
-        std::vector<Pending> batch;
+    const std::size_t batch_files = batch_size(files.size());
+    for (std::size_t first = 0; first < files.size(); first += batch_files) {
+        const std::size_t end = std::min(files.size(), first + batch_files);
         Status status = Done{};
-        for (std::size_t i = first; i < files.size() && i < first + batch_size && status; ++i) {
-            batch.push_back({files[i].path, replaced_path(files[i].path), {}, -1});
-            status = write_temporary(batch.back(), files[i].bytes);
-        }
+        std::size_t written = first;
+        for (; written < end && status; ++written) status = write_temporary(pending[written], files[written].bytes, new_mode);
+        std::vector<Pending> batch(std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(first)),
+                                   std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(written)));
         if (status) status = sync_written(batch);
-        for (Pending& pending : batch)
-            if (status && pending.fd >= 0) status = rename_into_place(pending);
-        for (Pending& pending : batch) discard(pending);
+        for (Pending& file : batch)
+            if (status && file.fd >= 0) status = rename_into_place(file);
+        for (Pending& file : batch) discard(file);
         if (!status) return status;
     }
-    for (const auto& [folder, names] : names_by_folder) sync_folder(folder);
+    std::vector<std::string> folders;
+    for (const auto& [folder, prefixes] : prefixes_by_folder) folders.push_back(folder);
+    sync_folders(folders);
     return Done{};
 }
 

@@ -61,26 +61,25 @@ void append_number(std::string& out, double value) { append_hundredths(out, hund
 }  // namespace
 
 SvgCanvas::SvgCanvas(QSize size_px, double dpi, const std::string& title)
-    : PainterCanvas(QSizeF(size_px), 1.0, dpi),
-      size_px_(size_px),
-      title_(xml_text(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())))) {
+    : PainterCanvas(QSizeF(size_px), 1.0, dpi), size_px_(size_px) {
+    const std::string width = std::to_string(size_px.width()), height = std::to_string(size_px.height());
+    // At the usual desktop resolution a pixel of the picture is a CSS pixel. Lines are square-capped and
+    // bevel-joined, and spaces in texts are kept, as the painter draws them. The document is written in
+    // place, the head first, and handed over whole at the end.
     body_.reserve(32 * 1024);
+    body_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+            width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+            "\" fill=\"none\" stroke-linecap=\"square\" stroke-linejoin=\"bevel\" xml:space=\"preserve\">\n<title>" +
+            xml_text(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))) +
+            "</title>\n<desc>Drawn by Climora</desc>\n";
+    head_size_ = body_.size();
 }
 
 std::string SvgCanvas::document() {
     end_runs();
     if (clip_open_) body_ += "</g>\n", clip_open_ = false;
-    const std::string width = std::to_string(size_px_.width()), height = std::to_string(size_px_.height());
-    // At the usual desktop resolution a pixel of the picture is a CSS pixel. Lines are square-capped and
-    // bevel-joined, and spaces in texts are kept, as the painter draws them.
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-                      "\" fill=\"none\" stroke-linecap=\"square\" stroke-linejoin=\"bevel\" xml:space=\"preserve\">\n<title>" +
-                      title_ + "</title>\n<desc>Drawn by Climora</desc>\n";
-    out.reserve(out.size() + body_.size() + 8);
-    out += body_;
-    out += "</svg>\n";
-    return out;
+    body_ += "</svg>\n";
+    return std::move(body_);
 }
 
 void SvgCanvas::attribute(const char* name, double value) {
@@ -146,7 +145,7 @@ void SvgCanvas::filled_rect(const QRectF& r, Rgb colour) {
 
 void SvgCanvas::clear() {
     end_runs();
-    if (!clip_open_) body_.clear();
+    if (!clip_open_) body_.resize(head_size_);
     filled_rect(QRectF(0, 0, size_px_.width(), size_px_.height()), background());
     set_text_pos(0, 0);
 }

@@ -74,8 +74,9 @@ private:
     void path_step(char command, PathPoint to);
 
     QSize size_px_;
-    std::string title_;
+    // The document so far, and how much of it is its head, which stays when the picture is cleared.
     std::string body_;
+    std::size_t head_size_ = 0;
     // The path being gathered: its data, the stroke it is drawn with, and where it ends.
     std::string path_;
     std::string path_stroke_;
