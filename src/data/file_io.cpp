@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 namespace climora {
@@ -192,22 +195,26 @@ Result<std::string> read_whole_file(const std::string& path, std::string_view if
     if (!S_ISREG(st.st_mode))
         return closed(Failure{path + ": not an ordinary file; a device, pipe or socket is not read"});
     if (st.st_size > max_file_size) return closed(Failure{too_large(path, if_too_large, limit_mib)});
+    // Read straight into the text, which has room for the size fstat saw and one byte more: reading that
+    // byte tells the end apart from a file that grew meanwhile. A station's whole record is megabytes, and
+    // a copy through a smaller buffer cost as much as parsing it.
     std::string out;
-    out.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
+    std::size_t size = 0;
+    out.resize(static_cast<std::size_t>(st.st_size) + 1);
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (size == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd, out.data() + size, out.size() - size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return closed(system_failure(path));
         }
         if (n == 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
+        size += static_cast<std::size_t>(n);
         // The file may grow while it is read; the limit holds for what is read, not only for what fstat saw.
-        if (out.size() > static_cast<std::size_t>(max_file_size))
-            return closed(Failure{too_large(path, if_too_large, limit_mib)});
+        if (size > static_cast<std::size_t>(max_file_size)) return closed(Failure{too_large(path, if_too_large, limit_mib)});
     }
     ::close(fd);
+    out.resize(size);
     return out;
 }
 
@@ -301,20 +308,43 @@ void sync_folder(const std::string& folder) {
     }
 }
 
-// Makes the written temporary files lasting: one sync of each file system they are on, which costs about
-// what one file's sync does, however many files there are. Where the system cannot sync a file system,
-// each file is synced by itself.
-Status sync_written(std::vector<Pending>& batch) {
-    std::map<dev_t, int> one_per_device;
-    for (const Pending& pending : batch) {
-        struct stat st {};
-        if (::fstat(pending.fd, &st) == 0) one_per_device.emplace(st.st_dev, pending.fd);
+// Syncs the open files, several at a time; the index of the first that failed (errno set), or none.
+// A file system makes the syncs that come together lasting with one commit of its journal, so a hundred
+// files cost about what a few do one after the other. A sync of the whole file system would cost as
+// little when the machine is quiet, but it waits for whatever other programs have left unwritten
+// (a build beside us: ten times as long), and makes them wait for it.
+std::optional<std::size_t> sync_together(const std::vector<int>& fds) {
+    constexpr std::size_t most_at_once = 16;
+    std::atomic<std::size_t> next{0}, failed{fds.size()};
+    std::atomic<int> failed_errno{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < fds.size();)
+            if (::fsync(fds[i]) != 0) {
+                std::size_t none = fds.size();
+                if (failed.compare_exchange_strong(none, i)) failed_errno = errno;
+            }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < std::min(most_at_once, fds.size()); ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: those there are do the rest
+        }
     }
-    bool synced = one_per_device.size() > 0;
-    for (const auto& [device, fd] : one_per_device) synced = synced && ::syncfs(fd) == 0;
-    if (synced) return Done{};
-    for (Pending& pending : batch)
-        if (::fsync(pending.fd) != 0) return system_failure(pending.path_given);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    if (failed == fds.size()) return std::nullopt;
+    errno = failed_errno;
+    return failed.load();
+}
+
+// Makes the written temporary files lasting before any is renamed.
+Status sync_written(const std::vector<Pending>& batch) {
+    std::vector<int> fds;
+    fds.reserve(batch.size());
+    for (const Pending& pending : batch) fds.push_back(pending.fd);
+    if (const std::optional<std::size_t> failed = sync_together(fds)) return system_failure(batch[*failed].path_given);
     return Done{};
 }
 
@@ -346,26 +376,13 @@ std::size_t batch_size(std::size_t files) {
     return static_cast<std::size_t>(std::max(least, std::min(limit.rlim_cur, wanted) - kept_free));
 }
 
-// The renames of many folders made lasting: a folder of a file system by itself is synced alone; where one
-// file system holds several of them, one sync of that file system serves them all (and any folders made
-// for them), as a sync of each would cost as much each. Where the system cannot sync a file system, each
-// folder is synced by itself.
+// The renames of many folders made lasting, as sync_folder makes one's.
 void sync_folders(const std::vector<std::string>& folders) {
-    std::map<dev_t, std::vector<const std::string*>> by_device;
-    for (const std::string& folder : folders) {
-        struct stat st {};
-        if (::stat(folder.c_str(), &st) == 0) by_device[st.st_dev].push_back(&folder);
-    }
-    for (const auto& [device, on_it] : by_device) {
-        if (on_it.size() > 1) {
-            if (const int dir = ::open(on_it.front()->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-                const bool synced = ::syncfs(dir) == 0;
-                ::close(dir);
-                if (synced) continue;
-            }
-        }
-        for (const std::string* folder : on_it) sync_folder(*folder);
-    }
+    std::vector<int> fds;
+    for (const std::string& folder : folders)
+        if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) fds.push_back(dir);
+    (void)sync_together(fds);
+    for (const int dir : fds) ::close(dir);
 }
 
 }  // namespace

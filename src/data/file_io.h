@@ -40,11 +40,12 @@ struct FileToWrite {
 };
 
 // Writes many files, each as safely as write_file_atomically writes one (a temporary file beside it,
-// complete on disk before it is renamed over the old file, and the rename made lasting), at the cost of
-// a few syncs of the file system instead of two per file: the temporary files of a batch are written,
-// the file systems they are on synced once, all renamed, and their folders synced at the end. A job
-// killed part way leaves only whole files (and temporary ones that the next write of the same names
-// removes). The first failure stops it: the files renamed by then stay, the rest are left as they were.
+// complete on disk before it is renamed over the old file, and the rename made lasting), in about the
+// time of a few syncs instead of two per file: the temporary files of a batch are written, synced
+// together (the file system commits syncs that come together at once), all renamed, and their folders
+// synced together at the end. A job killed part way leaves only whole files (and temporary ones that the
+// next write of the same names removes). The first failure stops it: the files renamed by then stay, the
+// rest are left as they were.
 Status write_files_atomically(const std::vector<FileToWrite>& files);
 
 // Writes all bytes to an open file, going on after interruptions; false with errno set on failure.

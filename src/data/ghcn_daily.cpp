@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "data/calendar.h"
@@ -168,13 +170,12 @@ void write_note(NoteWriter& note, const GhcnNote& parts, GhcnUnits units) {
     else if (parts.depth > 0) note.add_length("depth ", parts.depth, false, units);
 }
 
-// A year being filled: its values, where each came from (to refuse one given twice), what failed the
-// archive's checks.
-struct YearWork {
-    GhcnYear year;
-    std::array<std::array<int, max_day_index + 1>, taken_elements> line_of{};
+// What is known of a year being filled, besides its values: which values it was given (to refuse one
+// given twice), how many failed the archive's checks, and whether it has a high, a low or an amount.
+struct YearChecks {
+    std::array<std::bitset<max_day_index + 1>, taken_elements> given;
     int flagged = 0;
-    bool has_value = false;  // a high, a low or an amount
+    bool has_value = false;
 };
 
 constexpr std::array<const char*, taken_elements> element_codes{"TMAX", "TMIN", "PRCP", "SNOW", "SNWD"};
@@ -183,8 +184,17 @@ constexpr std::array<const char*, taken_elements> element_codes{"TMAX", "TMIN", 
 struct LineMonth {
     int year = 0, month = 0, length = 0;
     Element element = Element::other;
-    YearWork* work = nullptr;  // nullptr when its values are skipped (another element or year)
-    int start = 0;             // the day index before the month's first day
+    GhcnYear* values = nullptr;  // nullptr when its values are skipped (another element or year)
+    YearChecks* checks = nullptr;
+    int start = 0;               // the day index before the month's first day
+};
+
+// A value that a line gives: its element, year and day index.
+struct GivenValue {
+    Element element;
+    int year;
+    std::size_t day;
+    friend bool operator==(const GivenValue&, const GivenValue&) = default;
 };
 
 // The reasons a line is refused, made only when one is: the loop over a century of values stays small.
@@ -204,19 +214,25 @@ struct LineMonth {
            " " + std::to_string(month.year) + ", which has " + std::to_string(month.length) + " days";
 }
 
-[[gnu::cold]] std::string given_twice(const LineMonth& month, int day, int first_line) {
-    return "the " + std::string(element_codes[static_cast<std::size_t>(month.element)]) + " of " +
-           iso_date_text(Date{month.month, day, month.year}) + " is also on line " + std::to_string(first_line);
+[[gnu::cold]] std::string given_twice_text(const GivenValue& value, int first_line) {
+    const Date date = calendar_date(year_span(value.year).first_day + static_cast<long>(value.day) - 1);
+    return "the " + std::string(element_codes[static_cast<std::size_t>(value.element)]) + " of " + iso_date_text(date) +
+           " is also on line " + std::to_string(first_line);
 }
 
 class StationReader {
 public:
-    explicit StationReader(const GhcnOptions& options) : options_(options) {}
+    // watched: a value whose first line is wanted (first_line_of_watched()); none in the usual reading.
+    explicit StationReader(const GhcnOptions& options, std::optional<GivenValue> watched = std::nullopt)
+        : options_(options), watched_(watched) {}
 
     // Takes one line of either form; false when it is refused, and error() says why.
     bool take_dly(std::string_view line, int number);
     bool take_csv(std::string_view line, int number);
     const std::string& error() const { return error_; }
+    // The value given twice that stopped the reading, if that is what stopped it.
+    const std::optional<GivenValue>& given_twice() const { return given_twice_; }
+    int first_line_of_watched() const { return watched_line_; }
 
     Result<GhcnYears> finish();
 
@@ -233,14 +249,19 @@ private:
     bool take_day(const LineMonth& month, int day, int value, char measurement, char quality, int number);
 
     const GhcnOptions& options_;
+    std::optional<GivenValue> watched_;
+    int watched_line_ = 0;
     std::string error_;
+    std::optional<GivenValue> given_twice_;
     std::vector<std::string> stations_;
     int second_station_line_ = 0;
     std::string taken_station_;
-    std::map<int, YearWork> years_;
+    std::map<int, GhcnYear> years_;
+    std::map<int, YearChecks> checks_;
     // The last month whose values were taken: lines come month by month, so the lookup is mostly saved.
     int last_year_ = 0, last_month_ = 0;
-    YearWork* last_work_ = nullptr;
+    GhcnYear* last_values_ = nullptr;
+    YearChecks* last_checks_ = nullptr;
     int last_start_ = 0;
     std::pair<int, int> span_{max_year, min_year};
     bool any_value_ = false;
@@ -266,12 +287,13 @@ bool StationReader::open_month(int year, int month, Element element, LineMonth& 
     out = LineMonth{year, month, month_length(month, year), element};
     span_ = {std::min(span_.first, year), std::max(span_.second, year)};
     if (element == Element::other || (options_.year && *options_.year != year)) return true;
-    if (year != last_year_ || month != last_month_ || !last_work_) {
+    if (year != last_year_ || month != last_month_ || !last_values_) {
+        if (year != last_year_ || !last_values_) last_values_ = &years_[year], last_checks_ = &checks_[year];
         last_year_ = year, last_month_ = month;
-        last_work_ = &years_[year];
         last_start_ = static_cast<int>(julian_day(month, 1, year) - year_span(year).first_day);
     }
-    out.work = last_work_;
+    out.values = last_values_;
+    out.checks = last_checks_;
     out.start = last_start_;
     return true;
 }
@@ -279,24 +301,29 @@ bool StationReader::open_month(int year, int month, Element element, LineMonth& 
 inline bool StationReader::take_day(const LineMonth& month, int day, int value, char measurement, char quality,
                                     int number) {
     if (day < 1 || day > month.length) return refuse(no_such_day(month, day));
-    if (!month.work) return true;
-    YearWork& work = *month.work;
+    if (!month.values) return true;
+    YearChecks& checks = *month.checks;
     const auto index = static_cast<std::size_t>(month.start + day);
-    int& seen = work.line_of[static_cast<std::size_t>(month.element)][index];
-    if (seen != 0) return refuse(given_twice(month, day, seen));
-    seen = number;
+    const GivenValue given{month.element, month.year, index};
+    auto seen = checks.given[static_cast<std::size_t>(month.element)][index];
+    if (seen) {
+        given_twice_ = given;
+        return false;
+    }
+    seen = true;
+    if (watched_ == given) watched_line_ = number;
     if (quality != ' ' && quality != '\0') {
-        ++work.flagged;
+        ++checks.flagged;
         return true;
     }
     const bool trace = measurement == trace_flag && value == 0;
-    GhcnYear& year = work.year;
+    GhcnYear& year = *month.values;
     GhcnNote& note = year.notes[index];
     switch (month.element) {
-        case Element::high: year.high[index] = value, work.has_value = true; break;
-        case Element::low: year.low[index] = value, work.has_value = true; break;
+        case Element::high: year.high[index] = value, checks.has_value = true; break;
+        case Element::low: year.low[index] = value, checks.has_value = true; break;
         case Element::amount:
-            year.amount[index] = value, work.has_value = true;
+            year.amount[index] = value, checks.has_value = true;
             note.trace = trace;
             break;
         case Element::snow: note.snow = value, note.snow_trace = trace; break;
@@ -383,12 +410,16 @@ Result<GhcnYears> StationReader::finish() {
     GhcnYears out;
     out.station = taken_station_;
     out.span = span_;
-    for (auto& [year, work] : years_) {
-        if (!work.has_value) continue;
-        work.year.year = year;
-        out.flagged += work.flagged;
-        out.years.emplace(year, std::move(work.year));
+    // The years are handed over as they are, without those that have no high, low or amount.
+    for (const auto& [year, checks] : checks_) {
+        if (!checks.has_value) {
+            years_.erase(year);
+            continue;
+        }
+        years_.at(year).year = year;
+        out.flagged += checks.flagged;
     }
+    out.years = std::move(years_);
     if (out.years.empty()) {
         if (!any_value_) return ghcn_fault(0, "the file has no value of the station " + taken_station_);
         if (options_.year)
@@ -455,11 +486,20 @@ std::string ghcn_year_file_text(const GhcnYear& year, GhcnUnits units) {
     return out;
 }
 
-Result<GhcnYears> read_ghcn_daily(std::string_view text, const GhcnOptions& options) {
-    StationReader reader(options);
+namespace {
+
+// What reading the lines of a text came to: the number of the line that was refused (0 for none), and
+// whether there was any line that is not empty.
+struct LinesRead {
+    int refused = 0;
+    bool any_line = false;
+};
+
+// Reads the lines of the text, up to the line `last` (0 for all), into the reader.
+LinesRead read_lines(std::string_view text, StationReader& reader, int last = 0) {
     bool csv = false, form_known = false;
     int number = 0;
-    for (std::size_t start = 0; start < text.size();) {
+    for (std::size_t start = 0; start < text.size() && (last == 0 || number < last);) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
@@ -471,10 +511,31 @@ Result<GhcnYears> read_ghcn_daily(std::string_view text, const GhcnOptions& opti
             csv = is_csv_form(line);
             form_known = true;
         }
-        if (!(csv ? reader.take_csv(line, number) : reader.take_dly(line, number)))
-            return ghcn_fault(number, reader.error());
+        if (!(csv ? reader.take_csv(line, number) : reader.take_dly(line, number))) return {number, true};
     }
-    if (!form_known) return ghcn_fault(0, "the file is empty");
+    return {0, form_known};
+}
+
+// Where a value given twice was given first: the lines are read again up to the second, watching for it.
+// Only a refused file costs this; the usual reading keeps a bit per value, not a line number.
+[[gnu::cold]] int first_line_giving(std::string_view text, const GhcnOptions& options, const GivenValue& value,
+                                    int second_line) {
+    StationReader watcher(options, value);
+    read_lines(text, watcher, second_line - 1);
+    return watcher.first_line_of_watched();
+}
+
+}  // namespace
+
+Result<GhcnYears> read_ghcn_daily(std::string_view text, const GhcnOptions& options) {
+    StationReader reader(options);
+    const LinesRead read = read_lines(text, reader);
+    if (const int refused = read.refused; refused != 0) {
+        if (const std::optional<GivenValue>& twice = reader.given_twice())
+            return ghcn_fault(refused, given_twice_text(*twice, first_line_giving(text, options, *twice, refused)));
+        return ghcn_fault(refused, reader.error());
+    }
+    if (!read.any_line) return ghcn_fault(0, "the file is empty");
     return reader.finish();
 }
 
