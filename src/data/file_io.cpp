@@ -16,6 +16,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -175,8 +176,10 @@ Result<std::string> read_whole_file(const std::string& path, std::string_view if
     return read_whole_file(path, if_too_large, max_file_mib);
 }
 
-Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large, int limit_mib) {
-    const off_t max_file_size = static_cast<off_t>(limit_mib) * 1024 * 1024;
+namespace {
+
+// Opens a file for reading after the checks every read makes: an ordinary file within the limit.
+Result<int> open_for_reading(const std::string& path, std::string_view if_too_large, int limit_mib) {
     // O_NONBLOCK so that opening a FIFO returns at once instead of waiting for a writer; the type test
     // below then turns it away before any read could block.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -194,28 +197,83 @@ Result<std::string> read_whole_file(const std::string& path, std::string_view if
     }
     if (!S_ISREG(st.st_mode))
         return closed(Failure{path + ": not an ordinary file; a device, pipe or socket is not read"});
-    if (st.st_size > max_file_size) return closed(Failure{too_large(path, if_too_large, limit_mib)});
-    // Read straight into the text, which has room for the size fstat saw and one byte more: reading that
-    // byte tells the end apart from a file that grew meanwhile. A station's whole record is megabytes, and
-    // a copy through a smaller buffer cost as much as parsing it.
+    if (st.st_size > static_cast<off_t>(limit_mib) * 1024 * 1024) return closed(Failure{too_large(path, if_too_large, limit_mib)});
+    return fd;
+}
+
+// Reads from the file at `offset` into the buffer, going on after interruptions: the bytes read (0 at
+// the end), or -1 with errno set.
+ssize_t read_at(int fd, char* buffer, std::size_t size, off_t offset) {
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, size, offset);
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+}  // namespace
+
+Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large, int limit_mib) {
+    const Result<int> opened = open_for_reading(path, if_too_large, limit_mib);
+    if (!opened) return opened.failure();
+    const int fd = *opened;
+    struct stat st {};
+    const std::size_t limit = static_cast<std::size_t>(limit_mib) * 1024 * 1024;
+    // Read straight into the text, which has room for the size the file had and one byte more: reading
+    // that byte tells the end apart from a file that grew meanwhile.
     std::string out;
     std::size_t size = 0;
-    out.resize(static_cast<std::size_t>(st.st_size) + 1);
+    out.resize(::fstat(fd, &st) == 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
     for (;;) {
         if (size == out.size()) out.resize(out.size() * 2);
-        const ssize_t n = ::read(fd, out.data() + size, out.size() - size);
+        const ssize_t n = read_at(fd, out.data() + size, out.size() - size, static_cast<off_t>(size));
         if (n < 0) {
-            if (errno == EINTR) continue;
-            return closed(system_failure(path));
+            Failure failure = system_failure(path);
+            ::close(fd);
+            return failure;
         }
         if (n == 0) break;
         size += static_cast<std::size_t>(n);
         // The file may grow while it is read; the limit holds for what is read, not only for what fstat saw.
-        if (size > static_cast<std::size_t>(max_file_size)) return closed(Failure{too_large(path, if_too_large, limit_mib)});
+        if (size > limit) {
+            ::close(fd);
+            return Failure{too_large(path, if_too_large, limit_mib)};
+        }
     }
     ::close(fd);
     out.resize(size);
     return out;
+}
+
+Result<FileInPieces> FileInPieces::open(const std::string& path, std::string_view if_too_large, int limit_mib) {
+    const Result<int> opened = open_for_reading(path, if_too_large, limit_mib);
+    if (!opened) return opened.failure();
+    FileInPieces file;
+    file.fd_ = *opened;
+    file.path_ = path;
+    file.if_too_large_ = if_too_large;
+    file.limit_mib_ = limit_mib;
+    return file;
+}
+
+FileInPieces::~FileInPieces() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Status FileInPieces::read(const std::function<bool(std::string_view)>& take) const {
+    // A piece is small enough to stay in the processor's cache, and the memory it takes is taken once:
+    // a station's whole record held at once cost more to make room for than to parse.
+    constexpr std::size_t piece_size = 256 * 1024;
+    const std::unique_ptr<char[]> buffer(new char[piece_size]);
+    const std::size_t limit = static_cast<std::size_t>(limit_mib_) * 1024 * 1024;
+    std::size_t offset = 0;
+    for (;;) {
+        const ssize_t n = read_at(fd_, buffer.get(), piece_size, static_cast<off_t>(offset));
+        if (n < 0) return system_failure(path_);
+        if (n == 0) return Done{};
+        offset += static_cast<std::size_t>(n);
+        if (offset > limit) return Failure{too_large(path_, if_too_large_, limit_mib_)};
+        if (!take(std::string_view(buffer.get(), static_cast<std::size_t>(n)))) return Done{};
+    }
 }
 
 namespace {

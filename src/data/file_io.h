@@ -2,8 +2,10 @@
 // Whole-file reading and safe writing, shared by the year file and the settings file.
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/result.h"
@@ -19,6 +21,31 @@ inline constexpr std::string_view too_large_for_a_year = "far larger than a weat
 Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large = too_large_for_a_year);
 // The same with another limit, in MiB, for files that are larger by nature (a station's whole record).
 Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large, int limit_mib);
+
+// A file read a piece at a time, after the checks read_whole_file makes: a station's whole record is
+// megabytes, and passes through a small buffer instead of being held whole.
+class FileInPieces {
+public:
+    // The file opened, or why it cannot be read, as read_whole_file says it.
+    static Result<FileInPieces> open(const std::string& path, std::string_view if_too_large, int limit_mib);
+    FileInPieces(FileInPieces&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), if_too_large_(std::move(other.if_too_large_)),
+          limit_mib_(other.limit_mib_) {}
+    FileInPieces& operator=(FileInPieces&&) = delete;
+    ~FileInPieces();
+
+    // Hands the file from its start to `take`, a piece at a time in order (a line may run on from one piece
+    // into the next), until its end or until take returns false; it may be read again. A failure's reason
+    // starts with the path.
+    Status read(const std::function<bool(std::string_view)>& take) const;
+
+private:
+    FileInPieces() = default;
+    int fd_ = -1;
+    std::string path_;
+    std::string if_too_large_;
+    int limit_mib_ = 0;
+};
 
 // Writes bytes to a temporary file in the same folder, flushes it to disk and renames it over path, so
 // the old file stays whole until the new one is complete. An existing file keeps its permissions; a

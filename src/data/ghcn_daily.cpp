@@ -488,55 +488,86 @@ std::string ghcn_year_file_text(const GhcnYear& year, GhcnUnits units) {
 
 namespace {
 
-// What reading the lines of a text came to: the number of the line that was refused (0 for none), and
-// whether there was any line that is not empty.
+// What reading the lines of a file came to: the number of the line that was refused (0 for none), whether
+// there was any line that is not empty, and why the file could not be read, if it could not.
 struct LinesRead {
     int refused = 0;
     bool any_line = false;
+    std::optional<Failure> unread;
 };
 
-// Reads the lines of the text, up to the line `last` (0 for all), into the reader.
-LinesRead read_lines(std::string_view text, StationReader& reader, int last = 0) {
-    bool csv = false, form_known = false;
+// Reads the lines of the file, up to the line `last` (0 for all), into the reader. Each byte is looked at
+// where it lies in its piece; only a line that runs on into the next piece is put together.
+LinesRead read_lines(const GhcnPieces& pieces, StationReader& reader, int last = 0) {
+    LinesRead read;
+    bool csv = false;
     int number = 0;
-    for (std::size_t start = 0; start < text.size() && (last == 0 || number < last);) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    std::string split_line;  // the start of a line that runs on into the next piece
+    // Takes one whole line; false to stop.
+    auto take_line = [&](std::string_view line) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        if (!form_known) {
+        if (line.empty()) return last == 0 || number < last;
+        if (!read.any_line) {
             csv = is_csv_form(line);
-            form_known = true;
+            read.any_line = true;
         }
-        if (!(csv ? reader.take_csv(line, number) : reader.take_dly(line, number))) return {number, true};
-    }
-    return {0, form_known};
+        if (!(csv ? reader.take_csv(line, number) : reader.take_dly(line, number))) {
+            read.refused = number;
+            return false;
+        }
+        return last == 0 || number < last;
+    };
+    const Status status = pieces([&](std::string_view piece) {
+        for (std::size_t start = 0; start < piece.size();) {
+            const std::size_t end = piece.find('\n', start);
+            if (end == std::string_view::npos) {
+                split_line.append(piece.substr(start));
+                return true;
+            }
+            std::string_view line = piece.substr(start, end - start);
+            if (!split_line.empty()) line = split_line.append(line);
+            start = end + 1;
+            const bool go_on = take_line(line);
+            split_line.clear();
+            if (!go_on) return false;
+        }
+        return true;
+    });
+    if (!status) read.unread = status.failure();
+    else if (!split_line.empty() && read.refused == 0 && (last == 0 || number < last)) take_line(split_line);
+    return read;
 }
 
 // Where a value given twice was given first: the lines are read again up to the second, watching for it.
 // Only a refused file costs this; the usual reading keeps a bit per value, not a line number.
-[[gnu::cold]] int first_line_giving(std::string_view text, const GhcnOptions& options, const GivenValue& value,
+[[gnu::cold]] int first_line_giving(const GhcnPieces& pieces, const GhcnOptions& options, const GivenValue& value,
                                     int second_line) {
     StationReader watcher(options, value);
-    read_lines(text, watcher, second_line - 1);
+    read_lines(pieces, watcher, second_line - 1);
     return watcher.first_line_of_watched();
 }
 
 }  // namespace
 
-Result<GhcnYears> read_ghcn_daily(std::string_view text, const GhcnOptions& options) {
+Result<GhcnYears> read_ghcn_daily(const GhcnPieces& pieces, const GhcnOptions& options) {
     StationReader reader(options);
-    const LinesRead read = read_lines(text, reader);
+    const LinesRead read = read_lines(pieces, reader);
+    if (read.unread) return *read.unread;
     if (const int refused = read.refused; refused != 0) {
         if (const std::optional<GivenValue>& twice = reader.given_twice())
-            return ghcn_fault(refused, given_twice_text(*twice, first_line_giving(text, options, *twice, refused)));
+            return ghcn_fault(refused, given_twice_text(*twice, first_line_giving(pieces, options, *twice, refused)));
         return ghcn_fault(refused, reader.error());
     }
     if (!read.any_line) return ghcn_fault(0, "the file is empty");
     return reader.finish();
+}
+
+Result<GhcnYears> read_ghcn_daily(std::string_view text, const GhcnOptions& options) {
+    return read_ghcn_daily([text](const std::function<bool(std::string_view)>& take) {
+        take(text);
+        return Status(Done{});
+    }, options);
 }
 
 }  // namespace climora

@@ -8,6 +8,7 @@
 //   line per day and element.
 // TMAX and TMIN (tenths of a degree Celsius) become the day's high and low, PRCP (tenths of a millimetre)
 // its amount; SNOW and SNWD (millimetres) are named in its note; every other element is skipped.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,6 +62,12 @@ struct GhcnYears {
 // failure's line; or a fault of the whole file (empty, several stations, no value of the year asked for),
 // line 0.
 Result<GhcnYears> read_ghcn_daily(std::string_view text, const GhcnOptions& options);
+// The same of a file given in pieces: calling `pieces` hands the file from its start to `take` a piece at
+// a time (a line may run on into the next piece), until its end or until take returns false, and it may
+// be called again (FileInPieces::read does this). Its own failure (the file could not be read) is the
+// reading's, as it is.
+using GhcnPieces = std::function<Status(const std::function<bool(std::string_view)>& take)>;
+Result<GhcnYears> read_ghcn_daily(const GhcnPieces& pieces, const GhcnOptions& options);
 
 // A year of the station as a weather year, in the units asked for.
 YearData ghcn_year_data(const GhcnYear& year, GhcnUnits units);

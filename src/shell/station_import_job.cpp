@@ -78,10 +78,18 @@ int run_import_ghcn(const Job& job) {
     if (!job.all_years)
         if (const Status allowed = check_new_output(job.output, {input}, job.force); !allowed)
             return job_failure(allowed.reason());
-    const Result<std::string> text = read_whole_file(input, too_large_for_a_station, station_file_limit_mib);
-    if (!text) return job_failure(text.reason());
-    const Result<GhcnYears> result = read_ghcn_daily(*text, GhcnOptions{*units, job.year, job.station});
-    if (!result) return job_failure(import_refusal(input, result.failure()));
+    const Result<FileInPieces> file = FileInPieces::open(input, too_large_for_a_station, station_file_limit_mib);
+    if (!file) return job_failure(file.reason());
+    // A failure to read the file is said as it is; a fault of its lines names the file and the line.
+    bool unreadable = false;
+    const Result<GhcnYears> result = read_ghcn_daily(
+        [&](const std::function<bool(std::string_view)>& take) {
+            Status read = file->read(take);
+            unreadable = unreadable || !read;
+            return read;
+        },
+        GhcnOptions{*units, job.year, job.station});
+    if (!result) return job_failure(unreadable ? result.reason() : import_refusal(input, result.failure()));
     const GhcnYears& station = *result;
     std::map<int, std::string> texts;
     for (const auto& [year, values] : station.years) texts.emplace(year, ghcn_year_file_text(values, *units));

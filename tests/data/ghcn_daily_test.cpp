@@ -278,6 +278,50 @@ TEST(GhcnDaily, RefusesWhatIsNoStationFileWithTheLine) {
     }
 }
 
+// A file read in pieces: lines that run on from one piece into the next, a last line without its end,
+// carriage returns, and the first line of a value given twice, found by reading the pieces again.
+TEST(GhcnDaily, AFileInPiecesReadsAsTheWholeText) {
+    auto in_pieces = [](std::string text, std::size_t size) -> GhcnPieces {
+        return [text, size](const std::function<bool(std::string_view)>& take) {
+            for (std::size_t at = 0; at < text.size(); at += size)
+                if (!take(std::string_view(text).substr(at, size))) break;
+            return Status(Done{});
+        };
+    };
+    std::string dly = dly_text(station_months);
+    dly.pop_back();  // no end to the last line
+    std::string csv = csv_text(station_months);
+    for (std::size_t at = csv.find('\n'); at != std::string::npos; at = csv.find('\n', at + 2)) csv.insert(at, "\r");
+    const std::string twice = dly_text(station_months) + dly_line("USW00024233", station_months[0]);
+    for (const std::size_t size : {std::size_t{1}, std::size_t{100}, std::size_t{269}, std::size_t{270}}) {
+        for (const std::string* text : {&dly, &csv}) {
+            const GhcnYears whole = read(*text);
+            const Result<GhcnYears> pieces = read_ghcn_daily(in_pieces(*text, size), {});
+            ASSERT_TRUE(pieces) << size << ": " << pieces.reason();
+            EXPECT_EQ(pieces->flagged, whole.flagged) << size;
+            ASSERT_EQ(pieces->years.size(), whole.years.size()) << size;
+            for (const auto& [year, values] : whole.years)
+                EXPECT_EQ(ghcn_year_file_text(pieces->years.at(year), GhcnUnits::metric),
+                          ghcn_year_file_text(values, GhcnUnits::metric))
+                    << size << " " << year;
+        }
+        const Result<GhcnYears> refused = read_ghcn_daily(in_pieces(twice, size), {});
+        ASSERT_FALSE(refused) << size;
+        EXPECT_EQ(refused.failure().line, 12) << size;
+        EXPECT_EQ(refused.reason(), "the TMAX of 2012-01-01 is also on line 1") << size;
+    }
+    // A file that cannot be read is said as its reading says it.
+    const Result<GhcnYears> unread = read_ghcn_daily(
+        [](const std::function<bool(std::string_view)>& take) {
+            take(dly_line("USW00024233", station_months[0]));
+            return Status(Failure{"station.dly: Input/output error", 5});
+        },
+        {});
+    ASSERT_FALSE(unread);
+    EXPECT_EQ(unread.reason(), "station.dly: Input/output error");
+    EXPECT_EQ(unread.error_number(), 5);
+}
+
 // The year files are written straight from the archive's values: their text is the weather year's, in
 // both units, for the hand-made station and for years of every element at random (long notes, values
 // beyond a field, traces and flags).
