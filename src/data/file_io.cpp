@@ -178,8 +178,14 @@ Result<std::string> read_whole_file(const std::string& path, std::string_view if
 
 namespace {
 
+// A file open for reading, and its size when it was opened.
+struct OpenFile {
+    int fd;
+    std::size_t size;
+};
+
 // Opens a file for reading after the checks every read makes: an ordinary file within the limit.
-Result<int> open_for_reading(const std::string& path, std::string_view if_too_large, int limit_mib) {
+Result<OpenFile> open_for_reading(const std::string& path, std::string_view if_too_large, int limit_mib) {
     // O_NONBLOCK so that opening a FIFO returns at once instead of waiting for a writer; the type test
     // below then turns it away before any read could block.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -197,8 +203,9 @@ Result<int> open_for_reading(const std::string& path, std::string_view if_too_la
     }
     if (!S_ISREG(st.st_mode))
         return closed(Failure{path + ": not an ordinary file; a device, pipe or socket is not read"});
-    if (st.st_size > static_cast<off_t>(limit_mib) * 1024 * 1024) return closed(Failure{too_large(path, if_too_large, limit_mib)});
-    return fd;
+    if (st.st_size > static_cast<off_t>(limit_mib) * 1024 * 1024)
+        return closed(Failure{too_large(path, if_too_large, limit_mib)});
+    return OpenFile{fd, static_cast<std::size_t>(st.st_size)};
 }
 
 // Reads from the file at `offset` into the buffer, going on after interruptions: the bytes read (0 at
@@ -213,16 +220,15 @@ ssize_t read_at(int fd, char* buffer, std::size_t size, off_t offset) {
 }  // namespace
 
 Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large, int limit_mib) {
-    const Result<int> opened = open_for_reading(path, if_too_large, limit_mib);
+    const Result<OpenFile> opened = open_for_reading(path, if_too_large, limit_mib);
     if (!opened) return opened.failure();
-    const int fd = *opened;
-    struct stat st {};
+    const int fd = opened->fd;
     const std::size_t limit = static_cast<std::size_t>(limit_mib) * 1024 * 1024;
     // Read straight into the text, which has room for the size the file had and one byte more: reading
     // that byte tells the end apart from a file that grew meanwhile.
     std::string out;
     std::size_t size = 0;
-    out.resize(::fstat(fd, &st) == 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+    out.resize(opened->size + 1);
     for (;;) {
         if (size == out.size()) out.resize(out.size() * 2);
         const ssize_t n = read_at(fd, out.data() + size, out.size() - size, static_cast<off_t>(size));
@@ -245,10 +251,10 @@ Result<std::string> read_whole_file(const std::string& path, std::string_view if
 }
 
 Result<FileInPieces> FileInPieces::open(const std::string& path, std::string_view if_too_large, int limit_mib) {
-    const Result<int> opened = open_for_reading(path, if_too_large, limit_mib);
+    const Result<OpenFile> opened = open_for_reading(path, if_too_large, limit_mib);
     if (!opened) return opened.failure();
     FileInPieces file;
-    file.fd_ = *opened;
+    file.fd_ = opened->fd;
     file.path_ = path;
     file.if_too_large_ = if_too_large;
     file.limit_mib_ = limit_mib;
@@ -418,9 +424,9 @@ Status finish_one(Pending& pending) {
     return Done{};
 }
 
-// Files held open at a time, each with its lock: every batch costs a sync of the file system, so a batch
-// is as large as the process's limit of open files allows, leaving room for the rest of the program. The
-// soft limit is raised towards the hard one where that is needed: that is what the soft limit is for.
+// Files held open at a time, each with its lock: every batch waits for its syncs before the next begins,
+// so a batch is as large as the process's limit of open files allows, leaving room for the rest of the
+// program. The soft limit is raised towards the hard one where that is needed: that is what it is for.
 std::size_t batch_size(std::size_t files) {
     constexpr rlim_t kept_free = 64, most = 4096, least = 16;
     const rlim_t wanted = std::min<rlim_t>(files, most) + kept_free;
@@ -483,7 +489,8 @@ Status write_files_atomically(const std::vector<FileToWrite>& files) {
         const std::size_t end = std::min(files.size(), first + batch_files);
         Status status = Done{};
         std::size_t written = first;
-        for (; written < end && status; ++written) status = write_temporary(pending[written], files[written].bytes, new_mode);
+        for (; written < end && status; ++written)
+            status = write_temporary(pending[written], files[written].bytes, new_mode);
         std::vector<Pending> batch(std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(first)),
                                    std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(written)));
         if (status) status = sync_written(batch);

@@ -66,13 +66,14 @@ SvgCanvas::SvgCanvas(QSize size_px, double dpi, const std::string& title)
     // At the usual desktop resolution a pixel of the picture is a CSS pixel. Lines are square-capped and
     // bevel-joined, and spaces in texts are kept, as the painter draws them. The document is written in
     // place, the head first, and handed over whole at the end.
-    body_.reserve(32 * 1024);
-    body_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+    body_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
             width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
             "\" fill=\"none\" stroke-linecap=\"square\" stroke-linejoin=\"bevel\" xml:space=\"preserve\">\n<title>" +
             xml_text(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))) +
             "</title>\n<desc>Drawn by Climora</desc>\n";
     head_size_ = body_.size();
+    body_.reserve(32 * 1024);
 }
 
 std::string SvgCanvas::document() {
