@@ -129,8 +129,15 @@ void BM_ImportStepStart(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportStepStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Reading the file as the import does, in pieces, without parsing them.
 void BM_ImportStepRead(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(read_whole_file(fixture().dly, "", 64));
+    for (auto _ : state) {
+        const Result<FileInPieces> file = FileInPieces::open(fixture().dly, "", 64);
+        std::size_t bytes = 0;
+        if (!file || !file->read([&](std::string_view piece) { return (bytes += piece.size()) > 0; }))
+            state.SkipWithError("the station file could not be read");
+        benchmark::DoNotOptimize(bytes);
+    }
 }
 BENCHMARK(BM_ImportStepRead)->Unit(benchmark::kMillisecond);
 
