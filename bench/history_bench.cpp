@@ -21,6 +21,8 @@
 #include <string>
 
 #include "data/calendar.h"
+#include "data/file_io.h"
+#include "data/ghcn_daily.h"
 #include "shell/job_files.h"
 #include "shell/site_job.h"
 
@@ -115,6 +117,66 @@ void BM_ImportStation150Years(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImportStation150Years)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The import's steps: the program's start and end alone (it loads what every job loads), then, in the
+// process, reading the station file, parsing it, formatting the year files and writing them with their syncs.
+void BM_ImportStepStart(benchmark::State& state) {
+    for (auto _ : state) {
+        const double seconds = timed_run(QStringLiteral(CLIMORA_BENCH_EXE), {"--version"});
+        if (seconds < 0) state.SkipWithError("the program did not start");
+        state.SetIterationTime(std::max(seconds, 0.0));
+    }
+}
+BENCHMARK(BM_ImportStepStart)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Reading the file as the import does, in pieces, without parsing them.
+void BM_ImportStepRead(benchmark::State& state) {
+    for (auto _ : state) {
+        const Result<FileInPieces> file = FileInPieces::open(fixture().dly, "", 64);
+        std::size_t bytes = 0;
+        if (!file || !file->read([&](std::string_view piece) { return (bytes += piece.size()) > 0; }))
+            state.SkipWithError("the station file could not be read");
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_ImportStepRead)->Unit(benchmark::kMillisecond);
+
+const GhcnYears& imported_station() {
+    static const GhcnYears station = *read_ghcn_daily(*read_whole_file(fixture().dly, "", 64), {});
+    return station;
+}
+
+void BM_ImportStepParse(benchmark::State& state) {
+    const std::string text = *read_whole_file(fixture().dly, "", 64);
+    for (auto _ : state) benchmark::DoNotOptimize(read_ghcn_daily(text, {}));
+}
+BENCHMARK(BM_ImportStepParse)->Unit(benchmark::kMillisecond);
+
+std::vector<FolderFile> station_year_files(const std::string& folder) {
+    std::vector<FolderFile> files;
+    for (const auto& [year, values] : imported_station().years)
+        files.push_back({folder + "/" + station + "-" + std::to_string(year) + ".ftw",
+                         ghcn_year_file_text(values, GhcnUnits::metric)});
+    return files;
+}
+
+void BM_ImportStepFormat(benchmark::State& state) {
+    imported_station();
+    for (auto _ : state) benchmark::DoNotOptimize(station_year_files("years"));
+}
+BENCHMARK(BM_ImportStepFormat)->Unit(benchmark::kMillisecond);
+
+void BM_ImportStepWrite(benchmark::State& state) {
+    imported_station();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string folder = fixture().fresh("written-years");
+        const std::vector<FolderFile> files = station_year_files(folder);
+        state.ResumeTiming();
+        if (!write_folder_files({folder}, files, {fixture().dly}, false)) state.SkipWithError("writing failed");
+    }
+}
+BENCHMARK(BM_ImportStepWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // pandas parses the same file by its columns; Python prints the parse's own time.
 void BM_PandasReadFwf(benchmark::State& state, const QString& python) {

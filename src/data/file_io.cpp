@@ -3,17 +3,24 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 namespace climora {
@@ -62,9 +69,13 @@ std::string file_part(const std::string& path) {
 // name's length (255 bytes on most file systems) NAME is cut, at a whole UTF-8 character, to leave room:
 // a file whose name is legal can always be saved. A cut prefix may also match the temporaries of another
 // file whose name starts the same; only stale ones are ever removed, so that costs nothing.
-std::string temporary_prefix(const std::string& folder, const std::string& file) {
-    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-    if (limit <= 0) limit = NAME_MAX;
+// The longest name the folder takes.
+long name_limit(const std::string& folder) {
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? limit : NAME_MAX;
+}
+
+std::string temporary_prefix(long limit, const std::string& file) {
     constexpr std::size_t added = 8;  // the leading dot, and the dot and six letters at the end
     std::size_t keep = file.size();
     if (keep + added > static_cast<std::size_t>(limit)) {
@@ -98,12 +109,11 @@ void remove_if_stale(int dir, const char* entry) {
 }
 
 // A save killed part way (a crash, kill -9, power loss) leaves its temporary file behind; the next save
-// of the same files clears them away, and only them: one pass over the folder serves all its files.
-void remove_stale_temporaries(const std::string& folder, const std::vector<std::string>& files) {
+// of the same files clears them away, and only them: one pass over the folder serves all its files, whose
+// temporary prefixes are given.
+void remove_stale_temporaries(const std::string& folder, const std::unordered_set<std::string>& prefixes) {
     DIR* listing = ::opendir(folder.c_str());
     if (!listing) return;
-    std::unordered_set<std::string> prefixes;
-    for (const std::string& file : files) prefixes.insert(temporary_prefix(folder, file));
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view name = entry->d_name;
         if (name.size() <= 6 || name.front() != '.') continue;
@@ -113,10 +123,10 @@ void remove_stale_temporaries(const std::string& folder, const std::vector<std::
     ::closedir(listing);
 }
 
-// Creates and locks a temporary file beside path; -1 with errno set on failure.
-int create_locked_temporary(const std::string& folder, const std::string& file, std::string& temp) {
+// Creates and locks a temporary file of the prefix in the folder; -1 with errno set on failure.
+int create_locked_temporary(const std::string& folder, const std::string& prefix, std::string& temp) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        std::string name = folder + "/" + temporary_prefix(folder, file) + "XXXXXX";
+        std::string name = folder + "/" + prefix + "XXXXXX";
         const int fd = ::mkstemp(name.data());
         if (fd < 0) return -1;
         // Where the file system has no locks the save goes on unlocked; it is only less safe from a
@@ -166,8 +176,16 @@ Result<std::string> read_whole_file(const std::string& path, std::string_view if
     return read_whole_file(path, if_too_large, max_file_mib);
 }
 
-Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large, int limit_mib) {
-    const off_t max_file_size = static_cast<off_t>(limit_mib) * 1024 * 1024;
+namespace {
+
+// A file open for reading, and its size when it was opened.
+struct OpenFile {
+    int fd;
+    std::size_t size;
+};
+
+// Opens a file for reading after the checks every read makes: an ordinary file within the limit.
+Result<OpenFile> open_for_reading(const std::string& path, std::string_view if_too_large, int limit_mib) {
     // O_NONBLOCK so that opening a FIFO returns at once instead of waiting for a writer; the type test
     // below then turns it away before any read could block.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -185,24 +203,83 @@ Result<std::string> read_whole_file(const std::string& path, std::string_view if
     }
     if (!S_ISREG(st.st_mode))
         return closed(Failure{path + ": not an ordinary file; a device, pipe or socket is not read"});
-    if (st.st_size > max_file_size) return closed(Failure{too_large(path, if_too_large, limit_mib)});
-    std::string out;
-    out.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
+    if (st.st_size > static_cast<off_t>(limit_mib) * 1024 * 1024)
+        return closed(Failure{too_large(path, if_too_large, limit_mib)});
+    return OpenFile{fd, static_cast<std::size_t>(st.st_size)};
+}
+
+// Reads from the file at `offset` into the buffer, going on after interruptions: the bytes read (0 at
+// the end), or -1 with errno set.
+ssize_t read_at(int fd, char* buffer, std::size_t size, off_t offset) {
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::pread(fd, buffer, size, offset);
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+}  // namespace
+
+Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large, int limit_mib) {
+    const Result<OpenFile> opened = open_for_reading(path, if_too_large, limit_mib);
+    if (!opened) return opened.failure();
+    const int fd = opened->fd;
+    const std::size_t limit = static_cast<std::size_t>(limit_mib) * 1024 * 1024;
+    // Read straight into the text, which has room for the size the file had and one byte more: reading
+    // that byte tells the end apart from a file that grew meanwhile.
+    std::string out;
+    std::size_t size = 0;
+    out.resize(opened->size + 1);
+    for (;;) {
+        if (size == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = read_at(fd, out.data() + size, out.size() - size, static_cast<off_t>(size));
         if (n < 0) {
-            if (errno == EINTR) continue;
-            return closed(system_failure(path));
+            Failure failure = system_failure(path);
+            ::close(fd);
+            return failure;
         }
         if (n == 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
+        size += static_cast<std::size_t>(n);
         // The file may grow while it is read; the limit holds for what is read, not only for what fstat saw.
-        if (out.size() > static_cast<std::size_t>(max_file_size))
-            return closed(Failure{too_large(path, if_too_large, limit_mib)});
+        if (size > limit) {
+            ::close(fd);
+            return Failure{too_large(path, if_too_large, limit_mib)};
+        }
     }
     ::close(fd);
+    out.resize(size);
     return out;
+}
+
+Result<FileInPieces> FileInPieces::open(const std::string& path, std::string_view if_too_large, int limit_mib) {
+    const Result<OpenFile> opened = open_for_reading(path, if_too_large, limit_mib);
+    if (!opened) return opened.failure();
+    FileInPieces file;
+    file.fd_ = opened->fd;
+    file.path_ = path;
+    file.if_too_large_ = if_too_large;
+    file.limit_mib_ = limit_mib;
+    return file;
+}
+
+FileInPieces::~FileInPieces() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Status FileInPieces::read(const std::function<bool(std::string_view)>& take) const {
+    // A piece is small enough to stay in the processor's cache, and the memory it takes is taken once:
+    // a station's whole record held at once cost more to make room for than to parse.
+    constexpr std::size_t piece_size = 256 * 1024;
+    const std::unique_ptr<char[]> buffer(new char[piece_size]);
+    const std::size_t limit = static_cast<std::size_t>(limit_mib_) * 1024 * 1024;
+    std::size_t offset = 0;
+    for (;;) {
+        const ssize_t n = read_at(fd_, buffer.get(), piece_size, static_cast<off_t>(offset));
+        if (n < 0) return system_failure(path_);
+        if (n == 0) return Done{};
+        offset += static_cast<std::size_t>(n);
+        if (offset > limit) return Failure{too_large(path_, if_too_large_, limit_mib_)};
+        if (!take(std::string_view(buffer.get(), static_cast<std::size_t>(n)))) return Done{};
+    }
 }
 
 namespace {
@@ -211,6 +288,7 @@ namespace {
 struct Pending {
     std::string path_given;  // as the caller named it, for messages
     std::string path;        // the file replaced: a link's target
+    std::string temp_prefix; // what the names of its temporary files start with
     std::string temp;
     int fd = -1;
 };
@@ -242,7 +320,7 @@ void discard(Pending& pending) {
 // in pending; on failure nothing is left behind.
 Status fill_temporary(Pending& pending, std::string_view bytes, mode_t mode, const std::optional<struct stat>& owner) {
     // The temporary file goes beside the file it replaces: rename only works within one file system.
-    const int fd = create_locked_temporary(folder_of(pending.path), file_part(pending.path), pending.temp);
+    const int fd = create_locked_temporary(folder_of(pending.path), pending.temp_prefix, pending.temp);
     if (fd < 0) return system_failure(pending.path_given);
     pending.fd = fd;
     // Failing, the file is simply ours: only root may give a file away.
@@ -257,15 +335,18 @@ Status fill_temporary(Pending& pending, std::string_view bytes, mode_t mode, con
     return Done{};
 }
 
-// The temporary file of a file the user named: a new file gets the usual permissions (0666 less the
-// umask); a replaced one keeps its own, and its owner and group where we may set them (a save by root
-// keeps a user's file the user's).
-Status write_temporary(Pending& pending, std::string_view bytes) {
+// The permissions of a new file the user names: 0666 less the umask.
+mode_t new_file_mode() { return 0666 & ~current_umask(); }
+
+// The temporary file of a file the user named: a new file gets new_mode (new_file_mode()); a replaced
+// one keeps its own permissions, and its owner and group where we may set them (a save by root keeps a
+// user's file the user's).
+Status write_temporary(Pending& pending, std::string_view bytes, mode_t new_mode) {
     struct stat st {};
     bool exists = false;
     if (Status writable = check_writable_target(pending.path, pending.path_given, st, exists); !writable) return writable;
     const std::optional<struct stat> owner = exists ? std::optional<struct stat>(st) : std::nullopt;
-    return fill_temporary(pending, bytes, exists ? st.st_mode & 07777 : 0666 & ~current_umask(), owner);
+    return fill_temporary(pending, bytes, exists ? st.st_mode & 07777 : new_mode, owner);
 }
 
 // Renamed while still locked, so a clean-up by another save cannot take it in between. The text is on
@@ -291,25 +372,45 @@ void sync_folder(const std::string& folder) {
     }
 }
 
-// Makes the written temporary files lasting: one sync of each file system they are on, which costs about
-// what one file's sync does, however many files there are. Where the system cannot sync a file system,
-// each file is synced by itself.
-Status sync_written(std::vector<Pending>& batch) {
-    std::map<dev_t, int> one_per_device;
-    for (const Pending& pending : batch) {
-        struct stat st {};
-        if (::fstat(pending.fd, &st) == 0) one_per_device.emplace(st.st_dev, pending.fd);
+// Syncs the open files, several at a time; the index of the first that failed (errno set), or none.
+// A file system makes the syncs that come together lasting with one commit of its journal, so a hundred
+// files cost about what a few do one after the other. A sync of the whole file system would cost as
+// little when the machine is quiet, but it waits for whatever other programs have left unwritten
+// (a build beside us: ten times as long), and makes them wait for it.
+std::optional<std::size_t> sync_together(const std::vector<int>& fds) {
+    constexpr std::size_t most_at_once = 16;
+    std::atomic<std::size_t> next{0}, failed{fds.size()};
+    std::atomic<int> failed_errno{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < fds.size();)
+            if (::fsync(fds[i]) != 0) {
+                std::size_t none = fds.size();
+                if (failed.compare_exchange_strong(none, i)) failed_errno = errno;
+            }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < std::min(most_at_once, fds.size()); ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: those there are do the rest
+        }
     }
-    bool synced = one_per_device.size() > 0;
-    for (const auto& [device, fd] : one_per_device) synced = synced && ::syncfs(fd) == 0;
-    if (synced) return Done{};
-    for (Pending& pending : batch)
-        if (::fsync(pending.fd) != 0) return system_failure(pending.path_given);
-    return Done{};
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    if (failed == fds.size()) return std::nullopt;
+    errno = failed_errno;
+    return failed.load();
 }
 
-// Open files at a time: far below the usual limit of 1024 a process may hold.
-constexpr std::size_t batch_size = 256;
+// Makes the written temporary files lasting before any is renamed.
+Status sync_written(const std::vector<Pending>& batch) {
+    std::vector<int> fds;
+    fds.reserve(batch.size());
+    for (const Pending& pending : batch) fds.push_back(pending.fd);
+    if (const std::optional<std::size_t> failed = sync_together(fds)) return system_failure(batch[*failed].path_given);
+    return Done{};
+}
 
 // Makes one written temporary file lasting, renames it over its name and makes the rename lasting.
 Status finish_one(Pending& pending) {
@@ -323,44 +424,84 @@ Status finish_one(Pending& pending) {
     return Done{};
 }
 
+// Files held open at a time, each with its lock: every batch waits for its syncs before the next begins,
+// so a batch is as large as the process's limit of open files allows, leaving room for the rest of the
+// program. The soft limit is raised towards the hard one where that is needed: that is what it is for.
+std::size_t batch_size(std::size_t files) {
+    constexpr rlim_t kept_free = 64, most = 4096, least = 16;
+    const rlim_t wanted = std::min<rlim_t>(files, most) + kept_free;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 256;
+    if (limit.rlim_cur < wanted && limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = std::min(wanted, limit.rlim_max);
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    return static_cast<std::size_t>(std::max(least, std::min(limit.rlim_cur, wanted) - kept_free));
+}
+
+// The renames of many folders made lasting, as sync_folder makes one's.
+void sync_folders(const std::vector<std::string>& folders) {
+    std::vector<int> fds;
+    for (const std::string& folder : folders)
+        if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) fds.push_back(dir);
+    (void)sync_together(fds);
+    for (const int dir : fds) ::close(dir);
+}
+
 }  // namespace
 
 Status write_file_atomically(const std::string& path_given, std::string_view bytes) {
-    Pending pending{path_given, replaced_path(path_given), {}, -1};
-    remove_stale_temporaries(folder_of(pending.path), {file_part(pending.path)});
-    if (Status written = write_temporary(pending, bytes); !written) return written;
+    const std::string path = replaced_path(path_given);
+    const std::string folder = folder_of(path);
+    Pending pending{path_given, path, temporary_prefix(name_limit(folder), file_part(path)), {}, -1};
+    remove_stale_temporaries(folder, {pending.temp_prefix});
+    if (Status written = write_temporary(pending, bytes, new_file_mode()); !written) return written;
     return finish_one(pending);
 }
 
 Status replace_name_atomically(const std::string& path, std::string_view bytes, mode_t mode) {
-    Pending pending{path, path, {}, -1};
-    remove_stale_temporaries(folder_of(path), {file_part(path)});
+    const std::string folder = folder_of(path);
+    Pending pending{path, path, temporary_prefix(name_limit(folder), file_part(path)), {}, -1};
+    remove_stale_temporaries(folder, {pending.temp_prefix});
     if (Status written = fill_temporary(pending, bytes, mode, std::nullopt); !written) return written;
     return finish_one(pending);
 }
 
 Status write_files_atomically(const std::vector<FileToWrite>& files) {
-    std::map<std::string, std::vector<std::string>> names_by_folder;
-    for (const FileToWrite& file : files) {
-        const std::string path = replaced_path(file.path);
-        names_by_folder[folder_of(path)].push_back(file_part(path));
+    // What is the same for every file, or for every file of a folder, is asked of the system once.
+    const mode_t new_mode = new_file_mode();
+    std::vector<Pending> pending(files.size());
+    std::map<std::string, long> name_limits;
+    std::map<std::string, std::unordered_set<std::string>> prefixes_by_folder;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string path = replaced_path(files[i].path);
+        const std::string folder = folder_of(path);
+        auto limit = name_limits.find(folder);
+        if (limit == name_limits.end()) limit = name_limits.emplace(folder, name_limit(folder)).first;
+        pending[i] = {files[i].path, path, temporary_prefix(limit->second, file_part(path)), {}, -1};
+        prefixes_by_folder[folder].insert(pending[i].temp_prefix);
     }
-    for (const auto& [folder, names] : names_by_folder) remove_stale_temporaries(folder, names);
+    for (const auto& [folder, prefixes] : prefixes_by_folder) remove_stale_temporaries(folder, prefixes);
 
-    for (std::size_t first = 0; first < files.size(); first += batch_size) {
-        std::vector<Pending> batch;
+    const std::size_t batch_files = batch_size(files.size());
+    for (std::size_t first = 0; first < files.size(); first += batch_files) {
+        const std::size_t end = std::min(files.size(), first + batch_files);
         Status status = Done{};
-        for (std::size_t i = first; i < files.size() && i < first + batch_size && status; ++i) {
-            batch.push_back({files[i].path, replaced_path(files[i].path), {}, -1});
-            status = write_temporary(batch.back(), files[i].bytes);
-        }
+        std::size_t written = first;
+        for (; written < end && status; ++written)
+            status = write_temporary(pending[written], files[written].bytes, new_mode);
+        std::vector<Pending> batch(std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(first)),
+                                   std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(written)));
         if (status) status = sync_written(batch);
-        for (Pending& pending : batch)
-            if (status && pending.fd >= 0) status = rename_into_place(pending);
-        for (Pending& pending : batch) discard(pending);
+        for (Pending& file : batch)
+            if (status && file.fd >= 0) status = rename_into_place(file);
+        for (Pending& file : batch) discard(file);
         if (!status) return status;
     }
-    for (const auto& [folder, names] : names_by_folder) sync_folder(folder);
+    std::vector<std::string> folders;
+    for (const auto& [folder, prefixes] : prefixes_by_folder) folders.push_back(folder);
+    sync_folders(folders);
     return Done{};
 }
 

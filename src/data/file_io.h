@@ -2,8 +2,10 @@
 // Whole-file reading and safe writing, shared by the year file and the settings file.
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/result.h"
@@ -19,6 +21,31 @@ inline constexpr std::string_view too_large_for_a_year = "far larger than a weat
 Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large = too_large_for_a_year);
 // The same with another limit, in MiB, for files that are larger by nature (a station's whole record).
 Result<std::string> read_whole_file(const std::string& path, std::string_view if_too_large, int limit_mib);
+
+// A file read a piece at a time, after the checks read_whole_file makes: a station's whole record is
+// megabytes, and passes through a small buffer instead of being held whole.
+class FileInPieces {
+public:
+    // The file opened, or why it cannot be read, as read_whole_file says it.
+    static Result<FileInPieces> open(const std::string& path, std::string_view if_too_large, int limit_mib);
+    FileInPieces(FileInPieces&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), if_too_large_(std::move(other.if_too_large_)),
+          limit_mib_(other.limit_mib_) {}
+    FileInPieces& operator=(FileInPieces&&) = delete;
+    ~FileInPieces();
+
+    // Hands the file from its start to `take`, a piece at a time in order (a line may run on from one piece
+    // into the next), until its end or until take returns false; it may be read again. A failure's reason
+    // starts with the path.
+    Status read(const std::function<bool(std::string_view)>& take) const;
+
+private:
+    FileInPieces() = default;
+    int fd_ = -1;
+    std::string path_;
+    std::string if_too_large_;
+    int limit_mib_ = 0;
+};
 
 // Writes bytes to a temporary file in the same folder, flushes it to disk and renames it over path, so
 // the old file stays whole until the new one is complete. An existing file keeps its permissions; a
@@ -40,11 +67,12 @@ struct FileToWrite {
 };
 
 // Writes many files, each as safely as write_file_atomically writes one (a temporary file beside it,
-// complete on disk before it is renamed over the old file, and the rename made lasting), at the cost of
-// a few syncs of the file system instead of two per file: the temporary files of a batch are written,
-// the file systems they are on synced once, all renamed, and their folders synced at the end. A job
-// killed part way leaves only whole files (and temporary ones that the next write of the same names
-// removes). The first failure stops it: the files renamed by then stay, the rest are left as they were.
+// complete on disk before it is renamed over the old file, and the rename made lasting), in about the
+// time of a few syncs instead of two per file: the temporary files of a batch are written, synced
+// together (the file system commits syncs that come together at once), all renamed, and their folders
+// synced together at the end. A job killed part way leaves only whole files (and temporary ones that the
+// next write of the same names removes). The first failure stops it: the files renamed by then stay, the
+// rest are left as they were.
 Status write_files_atomically(const std::vector<FileToWrite>& files);
 
 // Writes all bytes to an open file, going on after interruptions; false with errno set on failure.

@@ -121,7 +121,32 @@ void round_decimal(double magnitude, int decimals, std::string& int_part, std::s
 std::string number_text(double value) { return (value < 0 ? "-" : " ") + written(to_decimal(std::fabs(value)), false); }
 
 std::string plain_number(double value) {
-    return (value < 0 ? "-" : "") + written(to_round_trip_decimal(std::fabs(value)), true);
+    char buffer[plain_number_room];
+    return std::string(buffer, write_plain_number(buffer, value));
+}
+
+char* write_plain_number(char* out, double value) {
+    // A value that is the double nearest to a whole number of hundredths has that decimal as its
+    // shortest form: below 1E9 no other decimal of as few digits lies within its rounding. Gauges
+    // measure in hundredths or tenths, so nearly every amount is written straight from the integer,
+    // without the search for the shortest digits.
+    constexpr double hundredths_limit = 1e11;
+    const double hundredths = std::nearbyint(value * 100);
+    if (std::fabs(hundredths) < hundredths_limit && hundredths / 100 == value) {
+        if (hundredths < 0) *out++ = '-';
+        const auto magnitude = static_cast<long long>(std::fabs(hundredths));
+        out = std::to_chars(out, out + plain_number_room - 4, magnitude / 100).ptr;
+        const int fraction = static_cast<int>(magnitude % 100);
+        if (fraction != 0) {
+            *out++ = '.';
+            *out++ = static_cast<char>('0' + fraction / 10);
+            if (fraction % 10 != 0) *out++ = static_cast<char>('0' + fraction % 10);
+        }
+        return out;
+    }
+    if (value < 0) *out++ = '-';
+    const std::string text = written(to_round_trip_decimal(std::fabs(value)), true);
+    return std::copy(text.begin(), text.end(), out);
 }
 
 bool parse_number(std::string_view token, double& out) {

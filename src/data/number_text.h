@@ -13,6 +13,10 @@ std::string number_text(double value);
 // a year file: 10.9, 0.8, 0, 1.7976931348623157E+308. Up to 15 significant digits this is the form
 // number_text gives; a number that needs 16 or 17 digits gets them.
 std::string plain_number(double value);
+// The same into a buffer of plain_number_room characters, returning the end of the text: a year file
+// writes 366 amounts, most of them 0 or whole hundredths, and is made fastest in place.
+inline constexpr std::size_t plain_number_room = 40;  // a sign, "0.", 13 zeros and 17 digits fit
+char* write_plain_number(char* out, double value);
 
 // A whole number text as a file number field holds it: "", "12", ".5", "0.5", "-3", "1E+2". An empty
 // text is 0. False for anything else.

@@ -1,5 +1,6 @@
 #include "data/year_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/field_reader.h"
@@ -35,10 +36,14 @@ std::string damaged_day(int day, const std::string& what) {
 // a quote, so a text reads back as it was written.
 char without_double_quote(char c) { return c == '"' ? '\'' : c; }
 
-void append_quoted(std::string& out, const std::string& text) {
-    out += '"';
-    for (const char c : text) out += without_double_quote(c);
-    out += '"';
+// A text between double quotes at out; returns the end.
+char* write_quoted(char* out, std::string_view text) {
+    *out++ = '"';
+    char* const start = out;
+    out = std::copy(text.begin(), text.end(), out);
+    if (text.find('"') != std::string_view::npos) std::transform(start, out, start, without_double_quote);
+    *out++ = '"';
+    return out;
 }
 
 // Reads one text field of a day. Failing, it says why: the text ended, or a quote never closed.
@@ -106,21 +111,38 @@ Result<YearData> read_year_file(const std::string& path) {
     return year;
 }
 
+void append_year_line(std::string& out, int year) {
+    out += number_text(year);
+    out += " \r\n";
+}
+
+void append_day_line(std::string& out, std::string_view high, std::string_view low, double precipitation,
+                     std::string_view note) {
+    // A year is 366 short lines: each is put together in place and added at once.
+    constexpr std::size_t separators = 11;  // six quotes, three commas, CR LF
+    char line[160];
+    const std::size_t longest = high.size() + low.size() + note.size() + plain_number_room + separators;
+    std::string long_line;
+    if (longest > sizeof line) long_line.resize(longest);
+    char* const start = long_line.empty() ? line : long_line.data();
+    char* end = write_quoted(start, high);
+    *end++ = ',';
+    end = write_quoted(end, low);
+    *end++ = ',';
+    end = write_plain_number(end, precipitation);
+    *end++ = ',';
+    end = write_quoted(end, note);
+    *end++ = '\r';
+    *end++ = '\n';
+    out.append(start, end);
+}
+
 std::string year_file_text(const YearData& data) {
     std::string out;
-    out.reserve(366 * 24);
-    out += number_text(data.file_year);
-    out += " \r\n";
-    for (int day = 1; day <= max_day_index; ++day) {
-        append_quoted(out, data.day_high[day]);
-        out += ',';
-        append_quoted(out, data.day_low[day]);
-        out += ',';
-        out += plain_number(data.day_prec[day]);
-        out += ',';
-        append_quoted(out, data.day_note[day]);
-        out += "\r\n";
-    }
+    out.reserve(usual_year_file_size);
+    append_year_line(out, data.file_year);
+    for (std::size_t day = 1; day <= max_day_index; ++day)
+        append_day_line(out, data.day_high[day], data.day_low[day], data.day_prec[day], data.day_note[day]);
     return out;
 }
 

@@ -27,6 +27,13 @@ Result<YearData> read_year_file(const std::string& path);
 // field has no way to hold one. Amounts are written with as many digits as they need to read back as
 // the very same number.
 std::string year_file_text(const YearData& data);
+// The same text a line at a time, for a writer whose days are held in another form (a station's
+// archive): the year line, then each of the 366 day lines.
+void append_year_line(std::string& out, int year);
+void append_day_line(std::string& out, std::string_view high, std::string_view low, double precipitation,
+                     std::string_view note);
+// The size of a year file of short texts, to make room for one at once.
+inline constexpr std::size_t usual_year_file_size = 366 * 24;
 // Writes a year file so that a crash or a full disk never leaves a half-written year: the text goes to
 // a temporary file beside it, which then replaces the old one. A failure's reason is
 // the system's description of it.

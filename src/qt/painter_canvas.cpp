@@ -97,11 +97,15 @@ void PainterCanvas::print_text(std::string_view text) {
             return;
         }
     }
+    paint_text(s);
+    unmeasured_ = s;
+}
+
+void PainterCanvas::paint_text(const QString& text) {
     QPainter& p = painter();
     if (!painter_has_font_) p.setFont(qfont_), painter_has_font_ = true;
     p.setPen(text_pen_);
-    p.drawText(text_baseline(), s);
-    unmeasured_ = s;
+    p.drawText(text_baseline(), text);
 }
 
 void PainterCanvas::settle_text_x() const {

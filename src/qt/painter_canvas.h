@@ -78,6 +78,10 @@ protected:
     QPainter& painter(bool smooth = false);
     // Ends the painter, so the device holds everything drawn; the next call begins a new one.
     void finish_painting() const { painter_.reset(); }
+    // Draws a text at text_baseline() in qfont() and text_colour(), once print_text has found it may change
+    // the device; print_text then leaves the current point just right of it.
+    virtual void paint_text(const QString& text);
+    Rgb text_colour() const { return text_colour_; }
     // Every change of the current point goes through here, dropping an advance not measured yet.
     void move_to(double x, double y) {
         cur_x_ = x, cur_y_ = y;

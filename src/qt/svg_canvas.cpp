@@ -1,106 +1,240 @@
 #include "qt/svg_canvas.h"
 
-#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace climora {
 namespace {
 
-// Stands in for the title while Qt writes the document, and is replaced by the escaped title after:
-// Qt's generator writes the title as it is given, so a title holding "<" or "&" would break the document.
-constexpr std::string_view title_mark = "<title>climora-svg-title</title>";
+bool is_control(char16_t c) { return c < 0x20 || c == 0x7F; }
 
-std::string replaced_title(std::string document, const QString& title) {
-    const auto at = document.find(title_mark);
-    if (at != std::string::npos)
-        document.replace(at, title_mark.size(), "<title>" + title.toHtmlEscaped().toStdString() + "</title>");
-    return document;
+// XML has no place for control characters, even as references: each becomes U+FFFD. The text comes
+// from Qt's own decoding, so what was not UTF-8 is U+FFFD already and the result is valid UTF-8.
+std::string xml_text(QString text) {
+    for (QChar& c : text)
+        if (is_control(c.unicode())) c = QChar(QChar::ReplacementCharacter);
+    const QByteArray utf8 = text.toUtf8();
+    std::string out;
+    out.reserve(static_cast<std::size_t>(utf8.size()));
+    for (const char c : utf8) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
 }
 
-bool is_control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
-
-// XML has no place for control characters, even as references: each becomes U+FFFD.
-std::string without_controls(std::string_view text) {
-    std::string clean;
-    for (const char c : text) clean += is_control(c) ? std::string("\xEF\xBF\xBD") : std::string(1, c);
-    return clean;
+std::string colour_text(Rgb c) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out = "#000000";
+    const int parts[] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) {
+        out[static_cast<std::size_t>(1 + 2 * i)] = digits[(parts[i] >> 4) & 15];
+        out[static_cast<std::size_t>(2 + 2 * i)] = digits[parts[i] & 15];
+    }
+    return out;
 }
+
+// A number of pixels as the document writes it, from its hundredths: two decimals at most, none that are
+// zero; a hundredth of a pixel is far below what any screen shows.
+void append_hundredths(std::string& out, long long hundredths) {
+    if (hundredths < 0) out += '-';
+    const unsigned long long magnitude = hundredths < 0 ? 0ull - static_cast<unsigned long long>(hundredths)
+                                                        : static_cast<unsigned long long>(hundredths);
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude / 100).ptr);
+    if (const unsigned fraction = static_cast<unsigned>(magnitude % 100); fraction != 0) {
+        out += '.';
+        out += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+    }
+}
+
+long long hundredths_of(double value) { return std::llround(value * 100); }
+
+void append_number(std::string& out, double value) { append_hundredths(out, hundredths_of(value)); }
 
 }  // namespace
 
 SvgCanvas::SvgCanvas(QSize size_px, double dpi, const std::string& title)
-    : PainterCanvas(QSizeF(size_px), 1.0, dpi), size_px_(size_px), title_(QString::fromStdString(without_controls(title))) {
-    buffer_.open(QIODevice::WriteOnly);
-    generator_.setOutputDevice(&buffer_);
-    generator_.setSize(size_px);
-    generator_.setViewBox(QRect(QPoint(0, 0), size_px));
-    // At the picture's own resolution the document's stated size is its size in CSS pixels.
-    generator_.setResolution(static_cast<int>(dpi));
-    generator_.setTitle(QStringLiteral("climora-svg-title"));
-    generator_.setDescription(QStringLiteral("Drawn by Climora"));
+    : PainterCanvas(QSizeF(size_px), 1.0, dpi), size_px_(size_px) {
+    const std::string width = std::to_string(size_px.width()), height = std::to_string(size_px.height());
+    // At the usual desktop resolution a pixel of the picture is a CSS pixel. Lines are square-capped and
+    // bevel-joined, and spaces in texts are kept, as the painter draws them. The document is written in
+    // place, the head first, and handed over whole at the end.
+    body_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+            width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+            "\" fill=\"none\" stroke-linecap=\"square\" stroke-linejoin=\"bevel\" xml:space=\"preserve\">\n<title>" +
+            xml_text(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))) +
+            "</title>\n<desc>Drawn by Climora</desc>\n";
+    head_size_ = body_.size();
+    body_.reserve(32 * 1024);
 }
 
 std::string SvgCanvas::document() {
-    flush_lines();
-    if (bytes_.isEmpty()) painter();  // an empty picture is still a whole document
-    finish_painting();
-    return replaced_title(bytes_.toStdString(), title_);
+    end_runs();
+    if (clip_open_) body_ += "</g>\n", clip_open_ = false;
+    body_ += "</svg>\n";
+    return std::move(body_);
 }
 
-void SvgCanvas::print_text(std::string_view text) {
-    flush_lines();
-    if (std::none_of(text.begin(), text.end(), is_control)) return PainterCanvas::print_text(text);
-    PainterCanvas::print_text(without_controls(text));
+void SvgCanvas::attribute(const char* name, double value) {
+    body_ += ' ';
+    body_ += name;
+    body_ += "=\"";
+    append_number(body_, value);
+    body_ += '"';
 }
 
-void SvgCanvas::clear() {
-    flush_lines();
-    painter().fillRect(QRect(QPoint(0, 0), size_px_), to_qcolor(background()));
-    move_to(0, 0);
+void SvgCanvas::rect_element(const QRectF& r) {
+    body_ += "<rect";
+    attribute("x", r.x()), attribute("y", r.y()), attribute("width", r.width()), attribute("height", r.height());
+}
+
+void SvgCanvas::path_step(char command, PathPoint to) {
+    // Each step is relative to the point before it, counted in whole hundredths so that the steps add up
+    // to the very points drawn: a curve's steps are a few pixels, and half the size of its positions.
+    const long long dx = to.x - path_at_.x, dy = to.y - path_at_.y;
+    if (command) path_ += command;
+    else if (dx >= 0) path_ += ' ';
+    append_hundredths(path_, dx);
+    if (dy >= 0) path_ += ' ';
+    append_hundredths(path_, dy);
+    path_at_ = to;
+}
+
+void SvgCanvas::end_text_group() {
+    if (text_group_.empty()) return;
+    body_ += "</g>\n";
+    text_group_.clear();
 }
 
 void SvgCanvas::flush_lines() {
-    if (lines_.isEmpty()) return;
-    QPainter& p = painter();
-    p.strokePath(lines_, lines_pen_);
-    lines_.clear();
+    if (path_.empty()) return;
+    body_ += "<path d=\"";
+    body_ += path_;
+    body_ += '"';
+    body_ += path_stroke_;
+    body_ += "/>\n";
+    path_.clear();
+}
+
+std::string SvgCanvas::stroke_attributes(Rgb colour) const {
+    const QPen& p = pen(colour);
+    std::string out = " stroke=\"" + colour_text(colour) + "\"";
+    const double width = p.widthF();
+    if (width != 1) out += " stroke-width=\"", append_number(out, width), out += '"';
+    // The painter's dash patterns, in lengths of the line's width.
+    const double unit = std::max(width, 1.0);
+    const int dash = p.style() == Qt::DashLine ? 4 : p.style() == Qt::DotLine ? 1 : 0;
+    if (dash > 0) {
+        out += " stroke-dasharray=\"", append_number(out, dash * unit), out += ',';
+        append_number(out, 2 * unit), out += '"';
+    }
+    return out;
+}
+
+void SvgCanvas::filled_rect(const QRectF& r, Rgb colour) {
+    rect_element(r);
+    body_ += " fill=\"" + colour_text(colour) + "\"/>\n";
+}
+
+void SvgCanvas::clear() {
+    end_runs();
+    if (!clip_open_) body_.resize(head_size_);
+    filled_rect(QRectF(0, 0, size_px_.width(), size_px_.height()), background());
+    set_text_pos(0, 0);
+}
+
+void SvgCanvas::paint_text(const QString& text) {
+    flush_lines();
+    const QFont& font = qfont();
+    std::string group = " font-family=\"" + xml_text(font.family()) + "\" font-size=\"" +
+                        std::to_string(font.pixelSize()) + "\" font-weight=\"" + (font.bold() ? "700" : "400") +
+                        "\" fill=\"" + colour_text(text_colour()) + "\"";
+    if (group != text_group_) {
+        end_text_group();
+        body_ += "<g" + group + ">\n";
+        text_group_ = std::move(group);
+    }
+    const QPointF at = text_baseline();
+    body_ += "<text";
+    attribute("x", at.x()), attribute("y", at.y());
+    body_ += ">" + xml_text(text) + "</text>\n";
 }
 
 void SvgCanvas::line(double x1, double y1, double x2, double y2, Rgb colour) {
-    const QPen& wanted = pen(colour);
-    const QPointF from = to_device(x1, y1), to = to_device(x2, y2);
-    if (!lines_.isEmpty() && wanted != lines_pen_) flush_lines();
-    if (lines_.isEmpty()) lines_pen_ = wanted;
-    if (lines_.isEmpty() || from != lines_end_) lines_.moveTo(from);
-    lines_.lineTo(to);
-    lines_end_ = to;
     set_text_pos(x2, y2);
+    if (!may_change(x1, y1, x2, y2)) return;
+    const QPointF device_from = to_device(x1, y1), device_to = to_device(x2, y2);
+    const PathPoint from{hundredths_of(device_from.x()), hundredths_of(device_from.y())};
+    const PathPoint to{hundredths_of(device_to.x()), hundredths_of(device_to.y())};
+    std::string stroke = stroke_attributes(colour);
+    if (!path_.empty() && stroke != path_stroke_) flush_lines();
+    if (path_.empty()) {
+        end_text_group();
+        path_stroke_ = std::move(stroke);
+        // A path's first move is from the origin: its steps are relative, and so is its start.
+        path_at_ = {0, 0};
+        path_step('m', from);
+    } else if (from != path_at_) {
+        path_step('m', from);
+    }
+    // After a move, further pairs of a path's data are lines.
+    path_step(0, to);
 }
 
 void SvgCanvas::line_to(double x, double y, Rgb colour) { line(text_x(), text_y(), x, y, colour); }
 
 void SvgCanvas::box(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
-    flush_lines();
-    PainterCanvas::box(x1, y1, x2, y2, colour, filled);
+    set_text_pos(x2, y2);
+    if (!may_change(x1, y1, x2, y2)) return;
+    end_runs();
+    const QRectF r = device_box(x1, y1, x2, y2, filled);
+    if (filled) return filled_rect(r, colour);
+    rect_element(r);
+    body_ += stroke_attributes(colour) + "/>\n";
 }
 
 void SvgCanvas::point(double x, double y, Rgb colour) {
-    flush_lines();
-    PainterCanvas::point(x, y, colour);
+    set_text_pos(x, y);
+    if (!may_change(x, y, x, y)) return;
+    end_runs();
+    filled_rect(device_point(x, y), colour);
 }
 
 void SvgCanvas::circle(double cx, double cy, double radius, Rgb colour) {
-    flush_lines();
-    PainterCanvas::circle(cx, cy, radius, colour);
+    set_text_pos(cx, cy);
+    if (!may_change(cx - radius, cy - radius, cx + radius, cy + radius)) return;
+    end_runs();
+    const QRectF r = device_circle(cx, cy, radius);
+    body_ += "<circle";
+    attribute("cx", r.center().x()), attribute("cy", r.center().y()), attribute("r", r.width() / 2);
+    body_ += stroke_attributes(colour) + "/>\n";
 }
 
 void SvgCanvas::clip_to(double x1, double y1, double x2, double y2) {
-    flush_lines();
+    clip_off();
     PainterCanvas::clip_to(x1, y1, x2, y2);
+    // The device pixels the image canvas clips to: the box widened to whole pixels.
+    const QRectF r = QRectF(to_device(x1, y1), to_device(x2, y2)).normalized();
+    const double left = std::floor(r.left()), top = std::floor(r.top());
+    const std::string id = "clip" + std::to_string(++clip_count_);
+    body_ += "<clipPath id=\"" + id + "\">";
+    rect_element(QRectF(left, top, std::ceil(r.right()) - left + 1, std::ceil(r.bottom()) - top + 1));
+    body_ += "/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n";
+    clip_open_ = true;
 }
 
 void SvgCanvas::clip_off() {
-    flush_lines();
+    end_runs();
     PainterCanvas::clip_off();
+    if (clip_open_) body_ += "</g>\n", clip_open_ = false;
 }
 
 }  // namespace climora

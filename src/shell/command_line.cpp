@@ -1,7 +1,5 @@
 #include "shell/command_line.h"
 
-#include <QGuiApplication>
-#include <QCommandLineParser>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,13 +8,11 @@
 
 #include "data/calendar.h"
 #include "data/year_check.h"
-#include "qt/font_configuration.h"
+#include "shell/drawing_module.h"
 #include "shell/exchange_job.h"
-#include "shell/export_job.h"
 #include "shell/job_files.h"
+#include "shell/option_parser.h"
 #include "shell/print_job.h"
-#include "shell/report_job.h"
-#include "shell/site_job.h"
 #include "shell/station_import_job.h"
 #include "shell/year_tools_job.h"
 
@@ -61,14 +57,14 @@ constexpr JobKind kinds[] = {
      "draw the weather plots of FILE.ftw as a PNG or SVG picture (1280x700 unless --size says): a month (or --period) "
      "ending today, or ending at the --cursor day with the cursor on it",
      opt_output | opt_compare | opt_period | opt_cursor | opt_size | opt_force, opt_output, 1, 1, JobGui::always,
-     run_export_weather_plots},
+     nullptr},
     {"export", "summary-plots", "FILE.ftw [--compare CMP.ftw] [--size WxH] [--force] --output OUT.png|OUT.svg",
      "draw the monthly summary plots of FILE.ftw as a PNG or SVG picture (1280x700 unless --size says)",
-     opt_output | opt_compare | opt_size | opt_force, opt_output, 1, 1, JobGui::always, run_export_summary_plots},
+     opt_output | opt_compare | opt_size | opt_force, opt_output, 1, 1, JobGui::always, nullptr},
     {"export", "report", "FILE.ftw [--compare CMP.ftw] [--force] --output DIR",
      "write FILE.ftw as a web page: DIR/index.html with the monthly summary table, the plots as SVG pictures "
      "and the daily log; a folder that holds files is refused without --force",
-     opt_output | opt_compare | opt_force, opt_output, 1, 1, JobGui::always, run_export_report},
+     opt_output | opt_compare | opt_force, opt_output, 1, 1, JobGui::always, nullptr},
     {"import", "csv", "STATION.csv (--output YEAR.ftw [--year Y] | --all-years --output DIR) [--station NAME] [--force]",
      "make a year file of a station's CSV file; its columns are found by name. With --all-years every year it "
      "holds goes into DIR as STATION-YYYY.ftw",
@@ -88,7 +84,7 @@ constexpr JobKind kinds[] = {
     {"export", "site", "A.ftw B.ftw ... [--force] --output DIR",
      "write the years as one web site: DIR/index.html with the table of the years and two pictures across "
      "them, DIR/YYYY/ the report of each year beside the normals, DIR/normals/ and DIR/records/",
-     opt_output | opt_force, opt_output, 1, max_years_of_a_job, JobGui::always, run_export_site},
+     opt_output | opt_force, opt_output, 1, max_years_of_a_job, JobGui::always, nullptr},
     {"normals", "", "A.ftw B.ftw ... --year Y --output NORMALS.ftw [--force]",
      "write a year file whose every day is the mean of that date over the years given",
      opt_output | opt_year | opt_force, opt_output | opt_year, 1, 1000, JobGui::none, normals_kind},
@@ -167,11 +163,6 @@ const OptionSpec option_specs[] = {
      "show each figure of the current year minus the compare year's, in place of the two",
      [](Job& job, const std::string&) { job.differences = true; return std::string(); }},
 };
-
-// Arguments are taken byte for byte (as Latin-1) and given back the same way, so a path in any encoding
-// reaches the file system as the shell passed it.
-QString from_bytes(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-std::string to_bytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 std::string form_of(const JobKind& kind) {
     std::string form = std::string("--") + kind.action;
@@ -257,38 +248,32 @@ std::string kind_names(const std::string& action) {
     return out;
 }
 
-// The parser with the options of the table declared, and the steps of reading a command line with it.
+// The options of the table declared, and the steps of reading a command line with them.
 class CommandLineReader {
 public:
     CommandLineReader() {
-        parser_.addOption(help_);
-        parser_.addOption(version_);
+        declared_.push_back({{"h", "help"}, false});
+        declared_.push_back({{"v", "version"}, false});
         // One option per action; it takes a value when the action has kinds.
         for (const JobKind& kind : kinds) {
             if (std::any_of(actions_.begin(), actions_.end(), [&](const auto& a) { return a.first == kind.action; })) continue;
-            actions_.emplace_back(kind.action, QCommandLineOption(QString::fromLatin1(kind.action), QString(),
-                                                                  *kind.name ? QStringLiteral("kind") : QString()));
-            parser_.addOption(actions_.back().second);
+            actions_.emplace_back(kind.action, declared_.size());
+            declared_.push_back({{kind.action}, *kind.name != '\0'});
         }
-        for (const OptionSpec& spec : option_specs) {
-            options_.emplace_back(QString::fromLatin1(spec.name), QString(),
-                                  spec.value_name ? QString::fromLatin1(spec.value_name) : QString());
-            parser_.addOption(options_.back());
-        }
+        first_spec_ = declared_.size();
+        for (const OptionSpec& spec : option_specs) declared_.push_back({{spec.name}, spec.value_name != nullptr});
     }
 
     CommandLine read(const std::vector<std::string>& arguments) {
-        QStringList words{QStringLiteral("climora")};
-        for (const std::string& argument : arguments) words << from_bytes(argument);
-        if (!parser_.parse(words)) return failure(to_bytes(parser_.errorText()));
+        parsed_ = parse_options(declared_, arguments);
+        if (!parsed_.error.empty()) return failure(parsed_.error);
         CommandLine line;
-        if (parser_.isSet(help_) || parser_.isSet(version_)) {
-            line.outcome = parser_.isSet(help_) ? CommandLine::Outcome::help : CommandLine::Outcome::version;
-            line.message = parser_.isSet(help_) ? help_text() : "climora " CLIMORA_VERSION "\n";
+        if (is_set(help_option) || is_set(version_option)) {
+            line.outcome = is_set(help_option) ? CommandLine::Outcome::help : CommandLine::Outcome::version;
+            line.message = is_set(help_option) ? help_text() : "climora " CLIMORA_VERSION "\n";
             return line;
         }
-        std::vector<std::string> files;
-        for (const QString& word : parser_.positionalArguments()) files.push_back(to_bytes(word));
+        std::vector<std::string> files = std::move(parsed_.arguments);
         std::string error;
         const JobKind* kind = chosen_kind(error);
         if (!error.empty()) return failure(error);
@@ -306,17 +291,21 @@ public:
     }
 
 private:
+    static constexpr std::size_t help_option = 0, version_option = 1;
+
+    bool is_set(std::size_t option) const { return parsed_.times[option] > 0; }
+    const std::vector<std::string>& values(std::size_t option) const { return parsed_.values[option]; }
+
     // The job asked for: nothing for the window, or what is wrong in error.
     const JobKind* chosen_kind(std::string& error) const {
         std::vector<std::pair<std::string, std::string>> asked;  // action, kind
         for (const auto& [action, option] : actions_) {
-            const QStringList values = parser_.values(option);
-            if (parser_.isSet(option) && values.isEmpty()) asked.emplace_back(action, "");
-            for (const QString& value : values) asked.emplace_back(action, to_bytes(value));
+            if (is_set(option) && values(option).empty()) asked.emplace_back(action, "");
+            for (const std::string& value : values(option)) asked.emplace_back(action, value);
         }
         if (asked.empty()) {
-            for (std::size_t i = 0; i < options_.size(); ++i)
-                if (parser_.isSet(options_[i]))
+            for (std::size_t i = 0; i < std::size(option_specs); ++i)
+                if (is_set(first_spec_ + i))
                     error = "--" + std::string(option_specs[i].name) + " goes with a job such as --print or --export";
             return nullptr;
         }
@@ -335,16 +324,17 @@ private:
 
     // Stores the options given in the job; what is wrong with them, or an empty text.
     std::string take_options(const JobKind& kind, Job& job) const {
-        for (std::size_t i = 0; i < options_.size(); ++i) {
+        for (std::size_t i = 0; i < std::size(option_specs); ++i) {
             const OptionSpec& spec = option_specs[i];
+            const std::size_t option = first_spec_ + i;
             const std::string dashed = "--" + std::string(spec.name);
-            if (!parser_.isSet(options_[i])) {
+            if (!is_set(option)) {
                 if (kind.required & spec.bit) return form_of(kind) + " needs " + dashed;
                 continue;
             }
             if (!(kind.options & spec.bit)) return form_of(kind) + " does not take " + dashed;
-            if (parser_.values(options_[i]).size() > 1) return dashed + " is given twice";
-            const std::string value = to_bytes(parser_.value(options_[i]));
+            if (values(option).size() > 1) return dashed + " is given twice";
+            const std::string value = values(option).empty() ? std::string() : values(option).front();
             // "--output ''" (an unset variable in a script) would be taken for a file without a name.
             if (spec.bit == opt_output && value.empty())
                 return "no output was named: --output wants a file name, or - for standard output";
@@ -364,33 +354,11 @@ private:
         return form_of(kind) + " takes " + wanted + ", not " + std::to_string(count);
     }
 
-    QCommandLineParser parser_;
-    const QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, QString()};
-    const QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")}, QString()};
-    std::vector<std::pair<std::string, QCommandLineOption>> actions_;
-    std::vector<QCommandLineOption> options_;
+    std::vector<OptionDeclaration> declared_;
+    std::vector<std::pair<std::string, std::size_t>> actions_;  // each action's option
+    std::size_t first_spec_ = 0;                                 // the option of option_specs[0]
+    ParsedOptions parsed_;
 };
-
-// A job that drew has written and synced its output by now; taking down Qt's fonts, plugins and libraries
-// one by one would only keep its caller waiting, so the process ends at once. Under the sanitizers it ends
-// as usual, so that what it leaked is still reported.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define CLIMORA_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define CLIMORA_SANITIZED 1
-#endif
-#endif
-
-int end_drawing_job(int status) {
-#ifndef CLIMORA_SANITIZED
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    std::_Exit(status);
-#endif
-    return status;
-}
 
 }  // namespace
 
@@ -400,25 +368,9 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) { retu
 
 int run_command_line_job(const CommandLine& line, int& argc, char** argv) {
     const JobKind& kind = *line.kind;
-    const bool gui = kind.gui == JobGui::always || (kind.gui == JobGui::for_pdf_output && wants_pdf(line.job.output));
-    if (!gui) {
-        QCoreApplication app(argc, argv);
-        return kind.run(line.job);
-    }
-    // Fonts need a GUI application (QtGui's: Qt's widgets are the window's alone), but a job shows nothing:
-    // the offscreen platform serves, so no display is opened and a picture is the same on any desktop.
-    // QT_QPA_PLATFORM still chooses another.
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Outside a desktop session Qt warns that it has no runtime folder and makes its own; a script
-    // running a job only wants to hear of real errors.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtDebugMsg || type == QtInfoMsg || message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
-        std::cerr << message.toLocal8Bit().constData() << '\n';
-    });
-    FontConfigurationPreload fonts;
-    QGuiApplication app(argc, argv);
-    fonts.wait();
-    return end_drawing_job(kind.run(line.job));
+    const bool draws = kind.gui == JobGui::always || (kind.gui == JobGui::for_pdf_output && wants_pdf(line.job.output));
+    if (draws || !kind.run) return run_drawing_job(line, argc, argv);
+    return kind.run(line.job);
 }
 
 }  // namespace climora

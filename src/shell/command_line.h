@@ -25,8 +25,9 @@ enum JobOption : unsigned {
     opt_units = 1u << 11,
 };
 
-// What kind of application object a job starts: printing to PDF and drawing pictures need fonts, and
-// so a (headless) QGuiApplication; the rest need no GUI at all. Only the window makes a QApplication.
+// Whether a job draws: printing to PDF and drawing pictures need fonts, and so a (headless)
+// QGuiApplication, which the drawing module (drawing_module.h) makes; the rest run in the program itself,
+// which loads no Qt. Only the window makes a QApplication.
 enum class JobGui { none, for_pdf_output, always };
 
 struct JobKind {
@@ -38,6 +39,8 @@ struct JobKind {
     unsigned required;      // the bits it cannot do without
     int min_files, max_files;
     JobGui gui;
+    // nullptr for a job that always draws: its code is the drawing module's alone, so the program does not
+    // link it, and the module has the runner.
     JobRunner run;
 };
 
@@ -56,7 +59,7 @@ struct CommandLine {
 // needed, so the caller can start the one the outcome needs.
 CommandLine parse_command_line(const std::vector<std::string>& arguments);
 
-// Runs a job with the application object it needs; returns the process exit status.
+// Runs a job: in the program, or in the drawing module when it draws; returns the process exit status.
 int run_command_line_job(const CommandLine& line, int& argc, char** argv);
 
 }  // namespace climora

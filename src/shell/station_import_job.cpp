@@ -32,19 +32,19 @@ std::string file_name_part(const std::string& name) {
 }
 
 // The year files of a station in a folder, checked all before the first is written: no input, no link,
-// pipe or device, no existing file without --force.
-int write_years_into(const Job& job, const std::string& station, const std::map<int, YearData>& years) {
+// pipe or device, no existing file without --force. `texts` are the files' texts by year.
+int write_years_into(const Job& job, const std::string& station, std::map<int, std::string> texts) {
     const std::string& folder = job.output;
     const std::vector<std::string> inputs{job.files.front()};
     if (Status allowed = check_output_folder(folder, FullFolder::written_into, job.force, "the import of every year"); !allowed)
         return job_failure(allowed.reason());
     std::vector<FolderFile> files;
-    files.reserve(years.size());
-    for (const auto& [year, data] : years) {
+    files.reserve(texts.size());
+    for (auto& [year, text] : texts) {
         const std::string path = path_in(folder, file_name_part(station) + "-" + std::to_string(year) + ".ftw");
         if (Status allowed = check_folder_file(path, inputs, job.force); !allowed) return job_failure(allowed.reason());
         if (Status allowed = check_new_output(path, inputs, job.force); !allowed) return job_failure(allowed.reason());
-        files.push_back({path, year_file_text(data)});
+        files.push_back({path, std::move(text)});
     }
     if (Status written = write_folder_files({folder}, files, inputs, job.force); !written) return job_failure(written.reason());
     return 0;
@@ -78,17 +78,25 @@ int run_import_ghcn(const Job& job) {
     if (!job.all_years)
         if (const Status allowed = check_new_output(job.output, {input}, job.force); !allowed)
             return job_failure(allowed.reason());
-    const Result<std::string> text = read_whole_file(input, too_large_for_a_station, station_file_limit_mib);
-    if (!text) return job_failure(text.reason());
-    const Result<GhcnYears> result = read_ghcn_daily(*text, GhcnOptions{*units, job.year, job.station});
-    if (!result) return job_failure(import_refusal(input, result.failure()));
+    const Result<FileInPieces> file = FileInPieces::open(input, too_large_for_a_station, station_file_limit_mib);
+    if (!file) return job_failure(file.reason());
+    // A failure to read the file is said as it is; a fault of its lines names the file and the line.
+    bool unreadable = false;
+    const Result<GhcnYears> result = read_ghcn_daily(
+        [&](const std::function<bool(std::string_view)>& take) {
+            Status read = file->read(take);
+            unreadable = unreadable || !read;
+            return read;
+        },
+        GhcnOptions{*units, job.year, job.station});
+    if (!result) return job_failure(unreadable ? result.reason() : import_refusal(input, result.failure()));
     const GhcnYears& station = *result;
+    std::map<int, std::string> texts;
+    for (const auto& [year, values] : station.years) texts.emplace(year, ghcn_year_file_text(values, *units));
     int status = 0;
     if (job.all_years) {
-        status = write_years_into(job, station.station, station.years);
-    } else if (const Status written = write_output(job.output, year_file_text(station.years.begin()->second), {input},
-                                                           job.force);
-               !written) {
+        status = write_years_into(job, station.station, std::move(texts));
+    } else if (const Status written = write_output(job.output, texts.begin()->second, {input}, job.force); !written) {
         // As every job writes one file: "-" is standard output, a pipe or device is written in place.
         status = job_failure(written.reason());
     }
@@ -108,10 +116,10 @@ int run_import_csv_years(const Job& job) {
     const Result<CsvYears> result = years_from_csv(*text, job.station);
     if (!result) return job_failure(import_refusal(input, result.failure()));
     const CsvYears& station = *result;
-    std::map<int, YearData> years;
+    std::map<int, std::string> texts;
     int notes_cut = 0;
     for (const auto& [year, imported] : station.years) {
-        years.emplace(year, imported.data);
+        texts.emplace(year, year_file_text(imported.data));
         notes_cut += imported.notes_cut;
     }
     // Without a station column the file's own name names the station.
@@ -120,7 +128,7 @@ int run_import_csv_years(const Job& job) {
         name = short_name(input);
         if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
     }
-    const int status = write_years_into(job, name, years);
+    const int status = write_years_into(job, name, std::move(texts));
     if (status == 0 && notes_cut > 0)
         std::cerr << "climora: " << notes_cut << " notes were cut to " << max_note_length << " characters\n";
     return status;

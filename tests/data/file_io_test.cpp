@@ -224,5 +224,35 @@ TEST(ReadFile, FilesOver16MiBAreRefused) {
               path + ": the file is larger than 16 MiB, keep the year to import");
 }
 
+// A file read in pieces: all its bytes in order, as often as it is read; a reader that has enough stops
+// it; the same files are refused as by read_whole_file.
+TEST(ReadFile, AFileInPiecesIsReadWholeAndAgain) {
+    test::TempFolder dir;
+    const std::string path = dir.file("station.dly");
+    std::string text;
+    for (int i = 0; text.size() < 600 * 1024; ++i) text += "line " + std::to_string(i) + "\n";
+    ASSERT_TRUE(write_file_atomically(path, text));
+    const Result<FileInPieces> file = FileInPieces::open(path, "not a station", 1);
+    ASSERT_TRUE(file) << file.reason();
+    for (int reading = 0; reading < 2; ++reading) {
+        std::string read;
+        int pieces = 0;
+        ASSERT_TRUE(file->read([&](std::string_view piece) {
+            read += piece, ++pieces;
+            return true;
+        }));
+        EXPECT_EQ(read, text) << reading;
+        EXPECT_GT(pieces, 1) << "a file of 600 KB comes in pieces";
+    }
+    int taken = 0;
+    ASSERT_TRUE(file->read([&](std::string_view) { return ++taken < 2; }));
+    EXPECT_EQ(taken, 2);
+
+    ASSERT_TRUE(write_file_atomically(path, text + text));
+    EXPECT_EQ(test::reason_of(FileInPieces::open(path, "not a station", 1)),
+              path + ": the file is larger than 1 MiB, not a station");
+    EXPECT_NE(test::reason_of(FileInPieces::open(dir.path(), "", 1)).find("Is a directory"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace climora

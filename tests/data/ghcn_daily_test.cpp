@@ -7,9 +7,12 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "data/calendar.h"
+#include "data/year_file.h"
+#include "tests/support/test_seed.h"
 
 namespace climora {
 namespace {
@@ -102,6 +105,11 @@ Failure refusal(std::string_view text, GhcnOptions options = {}) {
     return result.failure();
 }
 
+// A year of the station as the weather year it becomes.
+YearData year_of(const GhcnYears& station, int year, GhcnUnits units = GhcnUnits::metric) {
+    return ghcn_year_data(station.years.at(year), units);
+}
+
 std::size_t day_of(int month, int day, int year) {
     return static_cast<std::size_t>(julian_day(month, day, year) - year_span(year).first_day + 1);
 }
@@ -115,8 +123,8 @@ TEST(GhcnDaily, BothFormsGiveTheSameYears) {
         EXPECT_EQ(station->flagged, 2);  // the high of 3 January and the amount of 4 January
         EXPECT_EQ(station->span, std::pair(2012, 2013));
     }
-    for (const auto& [year, data] : fixed.years) {
-        const YearData& other = csv.years.at(year);
+    for (const auto& [year, values] : fixed.years) {
+        const YearData data = year_of(fixed, year), other = year_of(csv, year);
         EXPECT_EQ(data.file_year, other.file_year);
         EXPECT_EQ(data.day_high, other.day_high) << year;
         EXPECT_EQ(data.day_low, other.day_low) << year;
@@ -127,7 +135,7 @@ TEST(GhcnDaily, BothFormsGiveTheSameYears) {
 
 TEST(GhcnDaily, TakesValuesFlagsTraceAndSnowInMetricUnits) {
     const GhcnYears station = read(dly_text(station_months));
-    const YearData& y = station.years.at(2012);
+    const YearData y = year_of(station, 2012);
     struct Day {
         int month, day;
         const char *high, *low;
@@ -151,14 +159,14 @@ TEST(GhcnDaily, TakesValuesFlagsTraceAndSnowInMetricUnits) {
         EXPECT_EQ(y.day_prec[i], d.prec) << d.month << "/" << d.day;
         EXPECT_EQ(y.day_note[i], d.note) << d.month << "/" << d.day;
     }
-    const YearData& common = station.years.at(2013);
+    const YearData common = year_of(station, 2013);
     EXPECT_EQ(common.day_high[day_of(7, 4, 2013)], "33.3");
     EXPECT_EQ(common.day_high[366], "");  // entry 366 of a common year is no day
 }
 
 TEST(GhcnDaily, UsUnitsGiveBackWholeDegreesAndHundredthsOfAnInch) {
     const GhcnYears station = read(dly_text(station_months), {GhcnUnits::us, std::nullopt, ""});
-    const YearData& y = station.years.at(2012);
+    const YearData y = year_of(station, 2012, GhcnUnits::us);
     EXPECT_EQ(y.day_high[day_of(1, 2, 2012)], "0");  // -17.8 C is 0 F, not "-0"
     EXPECT_EQ(y.day_note[day_of(1, 2, 2012)], "trace, snow 2.0 in, depth 4 in");
     EXPECT_EQ(y.day_prec[day_of(1, 3, 2012)], 0.01);  // 0.3 mm is the hundredth of an inch observed
@@ -214,7 +222,7 @@ TEST(GhcnDaily, TakesOneYearOrOneStationWhenAsked) {
     const GhcnYears chosen = read(two, {GhcnUnits::metric, std::nullopt, "gme00111445"});
     EXPECT_EQ(chosen.station, "GME00111445");
     ASSERT_EQ(chosen.years.size(), 1u);
-    EXPECT_EQ(chosen.years.at(1999).day_high[day_of(5, 1, 1999)], "20.0");
+    EXPECT_EQ(year_of(chosen, 1999).day_high[day_of(5, 1, 1999)], "20.0");
     EXPECT_EQ(refusal(two, {GhcnUnits::metric, std::nullopt, "XX"}).reason,
               "the file has no line of the station XX; it holds USW00024233, GME00111445");
     EXPECT_EQ(refusal(dly_text(station_months), {GhcnUnits::metric, 1990, ""}).reason,
@@ -251,6 +259,9 @@ TEST(GhcnDaily, RefusesWhatIsNoStationFileWithTheLine) {
          "there is no day 29 in February 2013, which has 28 days"},
         {"a month given twice", good + dly_line("USW00024233", station_months[0]), 12,
          "the TMAX of 2012-01-01 is also on line 1"},
+        {"a CSV day given twice, the first time failing the checks",
+         "USW00024233,20120101,TMAX,128,,,W,\nUSW00024233,20120102,TMAX,130,,X,W,\nUSW00024233,20120102,TMAX,131,,,W,\n", 3,
+         "the TMAX of 2012-01-02 is also on line 2"},
         {"a CSV line of seven fields", "USW00024233,20120101,TMAX,128,,,W\n", 1,
          "the line has 7 fields where a line of the CSV form has 8: ID,YYYYMMDD,ELEMENT,VALUE,MFLAG,QFLAG,SFLAG,OBSTIME"},
         {"a CSV date", "USW00024233,20120101,TMAX,128,,,W,\nUSW00024233,2012-1-2,TMAX,128,,,W,\n", 2,
@@ -264,6 +275,76 @@ TEST(GhcnDaily, RefusesWhatIsNoStationFileWithTheLine) {
         const Failure error = refusal(c.text);
         EXPECT_EQ(error.line, c.line) << c.rule;
         EXPECT_EQ(error.reason, c.message) << c.rule;
+    }
+}
+
+// A file read in pieces: lines that run on from one piece into the next, a last line without its end,
+// carriage returns, and the first line of a value given twice, found by reading the pieces again.
+TEST(GhcnDaily, AFileInPiecesReadsAsTheWholeText) {
+    auto in_pieces = [](std::string text, std::size_t size) -> GhcnPieces {
+        return [text, size](const std::function<bool(std::string_view)>& take) {
+            for (std::size_t at = 0; at < text.size(); at += size)
+                if (!take(std::string_view(text).substr(at, size))) break;
+            return Status(Done{});
+        };
+    };
+    std::string dly = dly_text(station_months);
+    dly.pop_back();  // no end to the last line
+    std::string csv = csv_text(station_months);
+    for (std::size_t at = csv.find('\n'); at != std::string::npos; at = csv.find('\n', at + 2)) csv.insert(at, "\r");
+    const std::string twice = dly_text(station_months) + dly_line("USW00024233", station_months[0]);
+    for (const std::size_t size : {std::size_t{1}, std::size_t{100}, std::size_t{269}, std::size_t{270}}) {
+        for (const std::string* text : {&dly, &csv}) {
+            const GhcnYears whole = read(*text);
+            const Result<GhcnYears> pieces = read_ghcn_daily(in_pieces(*text, size), {});
+            ASSERT_TRUE(pieces) << size << ": " << pieces.reason();
+            EXPECT_EQ(pieces->flagged, whole.flagged) << size;
+            ASSERT_EQ(pieces->years.size(), whole.years.size()) << size;
+            for (const auto& [year, values] : whole.years)
+                EXPECT_EQ(ghcn_year_file_text(pieces->years.at(year), GhcnUnits::metric),
+                          ghcn_year_file_text(values, GhcnUnits::metric))
+                    << size << " " << year;
+        }
+        const Result<GhcnYears> refused = read_ghcn_daily(in_pieces(twice, size), {});
+        ASSERT_FALSE(refused) << size;
+        EXPECT_EQ(refused.failure().line, 12) << size;
+        EXPECT_EQ(refused.reason(), "the TMAX of 2012-01-01 is also on line 1") << size;
+    }
+    // A file that cannot be read is said as its reading says it.
+    const Result<GhcnYears> unread = read_ghcn_daily(
+        [](const std::function<bool(std::string_view)>& take) {
+            take(dly_line("USW00024233", station_months[0]));
+            return Status(Failure{"station.dly: Input/output error", 5});
+        },
+        {});
+    ASSERT_FALSE(unread);
+    EXPECT_EQ(unread.reason(), "station.dly: Input/output error");
+    EXPECT_EQ(unread.error_number(), 5);
+}
+
+// The year files are written straight from the archive's values: their text is the weather year's, in
+// both units, for the hand-made station and for years of every element at random (long notes, values
+// beyond a field, traces and flags).
+TEST(GhcnDaily, YearFileTextIsTheWeatherYearsText) {
+    std::mt19937 random(test::test_seed());
+    std::uniform_int_distribution<int> percent(0, 99), value(-600, 20000);
+    std::vector<Month> months = station_months;
+    for (int year = 1999; year <= 2001; ++year)
+        for (int month = 1; month <= 12; ++month)
+            for (const char* element : {"TMAX", "TMIN", "PRCP", "SNOW", "SNWD"}) {
+                Month m{year, month, element, {}};
+                for (int day = 1; day <= month_length(month, year); ++day)
+                    if (percent(random) < 90)
+                        m.days[day] = {percent(random) < 10 ? 0 : value(random), percent(random) < 5 ? 'T' : ' ',
+                                       percent(random) < 2 ? 'X' : ' '};
+                months.push_back(m);
+            }
+    const std::string text = dly_text(months);
+    for (const GhcnUnits units : {GhcnUnits::metric, GhcnUnits::us}) {
+        const GhcnYears station = read(text, {units, std::nullopt, ""});
+        ASSERT_EQ(station.years.size(), 5u);
+        for (const auto& [year, values] : station.years)
+            EXPECT_EQ(ghcn_year_file_text(values, units), year_file_text(ghcn_year_data(values, units))) << year;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace climora {
 namespace {
@@ -39,6 +41,20 @@ TEST(NumberText, FileNumbersReadBackAsTheSameNumber) {
         double back = 0;
         EXPECT_TRUE(parse_number(plain_number(c.value), back)) << c.text;
         EXPECT_EQ(back, c.value) << c.text;
+    }
+}
+
+// Whole hundredths take a quicker way to their shortest form: it must be the form the standard library
+// finds by its own search, on both sides of zero and across the decades.
+TEST(NumberText, WholeHundredthsAreWrittenInTheirShortestForm) {
+    for (long long n = -200000; n <= 200000; n += (n > -1000 && n < 1000) ? 1 : 7) {
+        for (const long long scale : {1LL, 10007LL, 9999999LL}) {
+            const double value = static_cast<double>(n * scale) / 100;
+            char shortest[64];
+            const auto end = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::fixed).ptr;
+            const std::string expected = value == 0 ? "0" : std::string(shortest, end);
+            ASSERT_EQ(plain_number(value), expected) << n * scale << " hundredths";
+        }
     }
 }
 

@@ -43,6 +43,7 @@ files=$(awk '$1 !~ /^d/ {print $6}' <<<"$listing" | sort)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 expected=$(sort <<EOF
 ./usr/bin/climora
+./usr/lib/$multiarch/climora/libclimora-drawing.so
 ./usr/lib/$multiarch/climora/libclimora-print.so
 ./usr/lib/$multiarch/climora/libclimora-window.so
 ./usr/share/applications/climora.desktop

@@ -63,7 +63,7 @@ TEST(CommandLine, AJobTakesItsKindFilesAndOptions) {
 }
 
 TEST(CommandLine, HelpAndVersion) {
-    for (const char* word : {"--help", "-h"}) {
+    for (const char* word : {"--help", "-h", "-vh"}) {
         const CommandLine line = parse_command_line({word});
         EXPECT_EQ(line.outcome, Outcome::help) << word;
         // Every job of the table has its usage line.
@@ -106,7 +106,11 @@ TEST(CommandLine, WhatCannotBeUsedIsNamed) {
     };
     const Case cases[] = {
         {"unknown option", {"--colour", "red"}, "Unknown option 'colour'"},
+        {"unknown letters", {"-xv", "2013.ftw"}, "Unknown option 'x'"},
+        {"several unknown options", {"--colour=red", "-y", "2013.ftw"}, "Unknown options: colour, y."},
         {"missing value", {"2013.ftw", "--print"}, "Missing value after '--print'"},
+        {"a value for an option without one", {"--export", "csv", "a.ftw", "--force=yes", "--output", "o"},
+         "Unexpected value after '--force'"},
         {"unknown kind", {"--print", "poster", "a.ftw", "--output", "o"}, "--print has no kind 'poster'; choose log or table"},
         {"kind of another job", {"--import", "log", "a.ftw", "--output", "o"}, "--import has no kind 'log'"},
         {"no output", {"--print", "log", "a.ftw"}, "--print log needs --output"},

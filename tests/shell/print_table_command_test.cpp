@@ -1,6 +1,7 @@
 // climora --print table FILE [--compare CMP [--differences]] --output OUT: the printed table without a
 // window.
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -106,6 +107,9 @@ TEST_F(PrintTableCommand, PdfHoldsOnePage) {
 TEST_F(PrintTableCommand, WithoutThePrintModuleOnlyThePdfFails) {
     const QString lone = dir.filePath(QStringLiteral("climora"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(CLIMORA_EXE), lone));
+    // With the module of the jobs that draw, but not the print module beside it.
+    const QString drawing = QFileInfo(QStringLiteral(CLIMORA_EXE)).absolutePath() + "/libclimora-drawing.so";
+    ASSERT_TRUE(QFile::copy(drawing, dir.filePath(QStringLiteral("libclimora-drawing.so"))));
     const ProgramRun pdf = climora(table_args(path("table.pdf")), path("table.pdf"), lone);
     EXPECT_EQ(pdf.status, 1);
     EXPECT_NE(pdf.errors.find("printing is not available"), std::string::npos) << pdf.errors;
