@@ -25,8 +25,10 @@ void* program_module_symbol(const char* file, const char* symbol, std::string& w
     for (const std::filesystem::path& place : module_places(file)) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(place, error)) continue;
-        // Local, so the module's symbols never stand in for the program's own or another module's.
-        void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Local, so the module's symbols never stand in for the program's own or another module's. Never
+        // unloaded, not even when it is the wrong one: the Qt libraries it brought keep what they set up
+        // when loaded, which unloading would orphan, and the program ends soon after such a refusal.
+        void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (!handle) {
             why_not = dlerror();
             continue;

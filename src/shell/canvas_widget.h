@@ -41,6 +41,10 @@ public:
         if (accessible_) accessible_->content_changed();
     }
     void set_accessible(CanvasAccessible* accessible) { accessible_ = accessible; }
+    // Its accessible object outlives it (Qt deletes that once QWidget's part is gone): tell it first.
+    ~CanvasWidget() override {
+        if (accessible_) accessible_->canvas_gone();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -120,7 +120,7 @@ void CanvasAccessible::content_changed() {
         QAccessible::updateAccessibility(&made);
     }
     if (before.name != reading_->name) {
-        QAccessibleEvent renamed(canvas_.data(), QAccessible::NameChanged);
+        QAccessibleEvent renamed(canvas_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
     }
 }

@@ -6,7 +6,6 @@
 // only the pieces it asks for; when the screen changes, what a reader has seen is brought up to date
 // and the reader is told.
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -57,6 +56,8 @@ public:
     // changed: names and texts in place while the screen keeps its shape, else new pieces. When no
     // reader listens any more, the pieces go and nothing is read until one asks again.
     void content_changed();
+    // The canvas is being destroyed: from here on there is nothing to read.
+    void canvas_gone() { canvas_ = nullptr; }
 
     // The piece of the reading that child `index` presents.
     const ReadItem& item(std::size_t index) const { return reading().items[index]; }
@@ -70,7 +71,7 @@ private:
     // Tells the reader what changed in the first `kept` pieces, which kept their shapes.
     void announce_changes(const ScreenReading& before, std::size_t kept) const;
 
-    QPointer<CanvasWidget> canvas_;
+    CanvasWidget* canvas_;  // cleared by the canvas as it goes
     mutable std::optional<ScreenReading> reading_;
     mutable MadePieces pieces_;  // one per item of the reading, made when asked for
 };
