@@ -11,7 +11,7 @@
 #include "entry/log_printout.h"
 #include "entry/month_calendar.h"
 #include "qt/image_canvas.h"
-#include "qt/printers.h"
+#include "modules/printers.h"
 
 namespace climora {
 namespace {

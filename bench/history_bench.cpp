@@ -21,10 +21,10 @@
 #include <string>
 
 #include "data/calendar.h"
-#include "data/file_io.h"
-#include "data/ghcn_daily.h"
-#include "shell/job_files.h"
-#include "shell/site_job.h"
+#include "files/file_io.h"
+#include "exchange/ghcn_daily.h"
+#include "cli/job_files.h"
+#include "jobs/site_job.h"
 
 namespace {
 

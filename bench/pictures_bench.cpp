@@ -17,7 +17,7 @@
 #include <string>
 #include <variant>
 
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "qt/image_canvas.h"
 #include "qt/png_file.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "qt/image_canvas.h"
-#include "qt/printers.h"
+#include "modules/printers.h"
 #include "plots/period_stats.h"
 #include "plots/plot_printout.h"
 #include "plots/plot_scale.h"

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "bench/offscreen_main.h"
-#include "shell/canvas_widget.h"
-#include "shell/frm_weather.h"
+#include "window/canvas_widget.h"
+#include "window/frm_weather.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "qt/image_canvas.h"
-#include "qt/printers.h"
+#include "modules/printers.h"
 #include "summary/month_stats.h"
 #include "summary/table_printout.h"
 #include "summary/table_screen.h"

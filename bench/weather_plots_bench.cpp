@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "qt/image_canvas.h"
 #include "plots/period_stats.h"
 #include "plots/plot_cursor.h"

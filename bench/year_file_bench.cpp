@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "data/year_file.h"
+#include "files/year_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "data/csv_exchange.h"
+#include "exchange/csv_exchange.h"
 #include "data/text_encoding.h"
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "fuzz/fuzz_checks.h"
 
 namespace climora::fuzz {

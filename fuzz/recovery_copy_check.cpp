@@ -1,5 +1,5 @@
-#include "data/recovery_copy.h"
-#include "data/year_file.h"
+#include "files/recovery_copy.h"
+#include "files/year_file.h"
 #include "fuzz/fuzz_checks.h"
 
 namespace climora::fuzz {

@@ -1,5 +1,5 @@
 #include "data/text_encoding.h"
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "fuzz/fuzz_checks.h"
 
 namespace climora::fuzz {

@@ -1,9 +1,9 @@
 // climora: the window, or one job made without one.
 #include <iostream>
 
-#include "data/output_target.h"
-#include "shell/command_line.h"
-#include "shell/window_module.h"
+#include "files/output_target.h"
+#include "cli/command_line.h"
+#include "cli/window_module.h"
 
 int main(int argc, char** argv) {
     // First of all: a stream the caller closed must not become a file the program opens.

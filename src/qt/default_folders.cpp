@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
-#include "data/recovery_copy.h"
+#include "files/recovery_copy.h"
 
 namespace climora {
 

@@ -1,6 +1,6 @@
 #include "qt/dialog_printer_source.h"
 
-#include "qt/printers.h"
+#include "modules/printers.h"
 
 namespace climora {
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "qt/scanline_deflater.h"
+#include "files/scanline_deflater.h"
 
 namespace climora {
 namespace {

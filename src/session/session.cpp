@@ -1,8 +1,8 @@
 // The session's start-up, the values the window shows, and the toolbar tips.
 #include "session/session.h"
 
-#include "data/file_io.h"
-#include "data/file_names.h"
+#include "files/file_io.h"
+#include "files/file_names.h"
 #include "session/settings_file.h"
 
 namespace climora {

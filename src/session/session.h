@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/compare_year.h"
-#include "data/recovery_keeper.h"
+#include "files/recovery_keeper.h"
 #include "data/weather_year.h"
 #include "data/year_check.h"
 #include "entry/edit_history.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/file_names.h"
-#include "data/year_file.h"
+#include "files/file_names.h"
+#include "files/year_file.h"
 #include "entry/edit_navigation.h"
 #include "session/file_requests.h"
 #include "session/session.h"

@@ -1,6 +1,6 @@
 // The compare year: loading it whole, removing it, and the compare window both Compare buttons offer.
-#include "data/file_names.h"
-#include "data/year_file.h"
+#include "files/file_names.h"
+#include "files/year_file.h"
 #include "session/file_requests.h"
 #include "session/session.h"
 

@@ -1,8 +1,8 @@
 // The recovery copies of a session: the timer hands the year to the keeper, which writes it off the
 // typing path; copies left behind by a crash, a kill or a power cut are offered when a year is opened or
 // the program starts. The copy's format, names, locks and rules live in data/.
-#include "data/file_names.h"
-#include "data/year_file.h"
+#include "files/file_names.h"
+#include "files/year_file.h"
 #include "session/session.h"
 
 namespace climora {

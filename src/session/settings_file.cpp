@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 
-#include "data/field_reader.h"
+#include "files/field_reader.h"
 #include "data/number_text.h"
-#include "data/file_io.h"
+#include "files/file_io.h"
 
 namespace climora {
 namespace {

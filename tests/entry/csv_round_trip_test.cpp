@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/calendar.h"
-#include "data/csv_exchange.h"
-#include "data/year_file.h"
+#include "exchange/csv_exchange.h"
+#include "files/year_file.h"
 #include "entry/edit_state.h"
 #include "entry/field_entry.h"
 #include "tests/support/test_seed.h"

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "data/print_banner.h"
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "platform/printer.h"
 
 namespace climora {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "plots/period_stats.h"
 #include "plots/plot_cursor.h"
 #include "plots/plot_screen.h"

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "bench/paint_floor.h"
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "entry/edit_navigation.h"
 #include "entry/edit_screen.h"
 #include "plots/plot_scale.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <variant>
 
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "report/html_text.h"
 #include "summary/summary_table.h"
 #include "summary/table_printout.h"

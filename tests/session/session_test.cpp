@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "entry/edit_geometry.h"
 #include "entry/edit_marks.h"
 #include "entry/field_entry.h"

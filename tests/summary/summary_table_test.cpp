@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "tests/summary/year_fixture.h"
 
 namespace climora {

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "data/number_text.h"
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "platform/printer.h"
 #include "tests/summary/year_fixture.h"
 

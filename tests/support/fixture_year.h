@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/weather_year.h"
-#include "data/year_file.h"
+#include "files/year_file.h"
 
 namespace climora::test {
 

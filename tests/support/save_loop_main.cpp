@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "data/year_file.h"
+#include "files/year_file.h"
 #include "tests/support/save_loop_years.h"
 
 int main(int argc, char** argv) {

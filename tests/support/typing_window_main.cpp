@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/frm_weather.h"
-#include "shell/session_end.h"
+#include "window/frm_weather.h"
+#include "window/session_end.h"
 #include "tests/support/recording_printers.h"
 #include "tests/support/scripted_dialogs.h"
 

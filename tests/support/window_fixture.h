@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/frm_weather.h"
+#include "window/frm_weather.h"
 #include "tests/support/recording_printers.h"
 #include "tests/support/scripted_dialogs.h"
 

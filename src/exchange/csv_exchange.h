@@ -1,0 +1,43 @@
+#pragma once
+// A weather year exchanged with station files: the year written as CSV rows, and a station's CSV file
+// taken in as one year.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "exchange/csv.h"
+#include "data/weather_year.h"
+
+namespace climora {
+
+// The header of an exported year, and one row per day of its year: the ISO date, the high and low texts
+// as stored, the precipitation amount as the year file writes it and the note; empty texts give empty
+// cells. UTF-8, RFC 4180 quoting, CR LF line ends.
+std::string year_csv_text(const YearData& data);
+
+struct CsvImport {
+    YearData data;
+    int days = 0;             // rows taken into the year
+    int other_year_rows = 0;  // rows of other years, left out
+    int notes_cut = 0;        // notes longer than a note may be, cut to its length
+};
+
+// Takes one calendar year from a station file: `year`, or the year of the first data row. Columns are
+// found by their header names, in any order and case; other columns are ignored. All or nothing: the
+// first row that cannot be taken gives a failure with its line and no year; a fault of the whole file (no
+// rows, none of the year asked for) has no_line.
+// A file may hold several stations, told apart by a column named station, location or name: `station`
+// (when not empty) keeps the rows whose such column equals it, in any case; without it a file of more
+// than one station is refused with the stations it holds.
+Result<CsvImport> year_from_csv(std::string_view text, std::optional<int> year, std::string_view station = {});
+
+// Every year of a station file, each by the rules of year_from_csv: the years its rows are of, with the
+// station column's value of the rows taken (empty when the file has no such column), for naming the files.
+struct CsvYears {
+    std::string station;
+    std::map<int, CsvImport> years;
+};
+Result<CsvYears> years_from_csv(std::string_view text, std::string_view station = {});
+
+}  // namespace climora
