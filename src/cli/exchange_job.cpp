@@ -11,13 +11,6 @@
 #include "cli/station_import_job.h"
 
 namespace climora {
-namespace {
-
-// A station file may hold many years, but one of 16 MiB holds far more rows than a year needs.
-constexpr std::string_view too_large_for_a_station_file =
-    "the most an import reads; keep the header and the rows of the year to import, and import that";
-
-}  // namespace
 
 int run_export_csv(const Job& job) {
     std::string name;
@@ -36,10 +29,11 @@ int run_import_csv(const Job& job) {
     const std::string& input = job.files.front();
     if (const Status allowed = check_new_output(job.output, {input}, job.force); !allowed)
         return job_failure(allowed.reason());
-    const Result<std::string> text = read_whole_file(input, too_large_for_a_station_file);
-    if (!text) return job_failure(text.reason());
-    const Result<CsvImport> result = year_from_csv(*text, job.year, job.station);
-    if (!result) return job_failure(import_refusal(input, result.failure()));
+    // A station's whole history is read a piece at a time, keeping only the year asked for.
+    const Result<StationFile> file = StationFile::open(input);
+    if (!file) return job_failure(file.reason());
+    const Result<CsvImport> result = year_from_csv(file->pieces(), job.year, job.station);
+    if (!result) return job_failure(file->refusal(result.failure()));
     const CsvImport& imported = *result;
     // As every job writes: "-" is standard output, a pipe or device is written in place.
     if (const Status written = write_output(job.output, year_file_text(imported.data), {input}, job.force); !written)

@@ -10,15 +10,23 @@
 #include "files/file_names.h"
 #include "files/folder_output.h"
 #include "exchange/ghcn_daily.h"
+#include "exchange/gzip_pieces.h"
 #include "files/output_target.h"
 #include "files/year_file.h"
 #include "cli/job_files.h"
 
 namespace climora {
+
+// The file being read, and whether reading it failed (rather than its text being refused).
+struct StationFileState {
+    FileInPieces file;
+    bool unreadable = false;
+};
+
 namespace {
 
 // A station's whole record is far larger than a year: a century of every element in the CSV form runs
-// to tens of MiB. Past this it is no station file.
+// to tens of MiB. Past this it is no station file, packed or unpacked.
 constexpr int station_file_limit_mib = 512;
 constexpr std::string_view too_large_for_a_station = "more than a station's whole record; it is not one";
 
@@ -69,6 +77,27 @@ void keep_freed_memory() { mallopt(M_TRIM_THRESHOLD, 1 << 30); }
 
 }  // namespace
 
+Result<StationFile> StationFile::open(const std::string& path) {
+    Result<FileInPieces> file = FileInPieces::open(path, too_large_for_a_station, station_file_limit_mib);
+    if (!file) return file.failure();
+    StationFile out;
+    out.path_ = path;
+    out.state_ = std::make_shared<StationFileState>(StationFileState{std::move(file).value()});
+    const TextPieces unpacked = unpacked_pieces(
+        [state = out.state_](const std::function<bool(std::string_view)>& take) { return state->file.read(take); },
+        UnpackLimit{path, station_file_limit_mib, std::string(too_large_for_a_station)});
+    out.pieces_ = [state = out.state_, unpacked](const std::function<bool(std::string_view)>& take) {
+        Status read = unpacked(take);
+        state->unreadable = state->unreadable || !read;
+        return read;
+    };
+    return out;
+}
+
+std::string StationFile::refusal(const Failure& failure) const {
+    return state_->unreadable ? failure.reason : import_refusal(path_, failure);
+}
+
 int run_import_ghcn(const Job& job) {
     keep_freed_memory();
     if (std::string wrong = years_choice(job); !wrong.empty()) return job_failure(wrong, 2);
@@ -78,18 +107,10 @@ int run_import_ghcn(const Job& job) {
     if (!job.all_years)
         if (const Status allowed = check_new_output(job.output, {input}, job.force); !allowed)
             return job_failure(allowed.reason());
-    const Result<FileInPieces> file = FileInPieces::open(input, too_large_for_a_station, station_file_limit_mib);
+    const Result<StationFile> file = StationFile::open(input);
     if (!file) return job_failure(file.reason());
-    // A failure to read the file is said as it is; a fault of its lines names the file and the line.
-    bool unreadable = false;
-    const Result<GhcnYears> result = read_ghcn_daily(
-        [&](const std::function<bool(std::string_view)>& take) {
-            Status read = file->read(take);
-            unreadable = unreadable || !read;
-            return read;
-        },
-        GhcnOptions{*units, job.year, job.station});
-    if (!result) return job_failure(unreadable ? result.reason() : import_refusal(input, result.failure()));
+    const Result<GhcnYears> result = read_ghcn_daily(file->pieces(), GhcnOptions{*units, job.year, job.station});
+    if (!result) return job_failure(file->refusal(result.failure()));
     const GhcnYears& station = *result;
     std::map<int, std::string> texts;
     for (const auto& [year, values] : station.years) texts.emplace(year, ghcn_year_file_text(values, *units));
@@ -111,26 +132,21 @@ int run_import_csv_years(const Job& job) {
     keep_freed_memory();
     if (job.year) return job_failure("--year and --all-years exclude each other: choose one year or all", 2);
     const std::string& input = job.files.front();
-    const Result<std::string> text = read_whole_file(input, too_large_for_a_station, station_file_limit_mib);
-    if (!text) return job_failure(text.reason());
-    const Result<CsvYears> result = years_from_csv(*text, job.station);
-    if (!result) return job_failure(import_refusal(input, result.failure()));
-    const CsvYears& station = *result;
-    std::map<int, std::string> texts;
-    int notes_cut = 0;
-    for (const auto& [year, imported] : station.years) {
-        texts.emplace(year, year_file_text(imported.data));
-        notes_cut += imported.notes_cut;
-    }
+    const Result<StationFile> file = StationFile::open(input);
+    if (!file) return job_failure(file.reason());
+    Result<CsvYears> result = years_from_csv(file->pieces(), job.station);
+    if (!result) return job_failure(file->refusal(result.failure()));
+    CsvYears& station = *result;
     // Without a station column the file's own name names the station.
     std::string name = station.station;
     if (name.empty()) {
         name = short_name(input);
+        if (name.size() > 3 && name.ends_with(".gz")) name.resize(name.size() - 3);
         if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
     }
-    const int status = write_years_into(job, name, std::move(texts));
-    if (status == 0 && notes_cut > 0)
-        std::cerr << "climora: " << notes_cut << " notes were cut to " << max_note_length << " characters\n";
+    const int status = write_years_into(job, name, std::move(station.year_files));
+    if (status == 0 && station.notes_cut > 0)
+        std::cerr << "climora: " << station.notes_cut << " notes were cut to " << max_note_length << " characters\n";
     return status;
 }
 

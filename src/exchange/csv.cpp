@@ -1,44 +1,60 @@
 #include "exchange/csv.h"
 
+#include <optional>
+
 namespace climora {
 namespace {
 
+// Where reading a record stopped: at its end, or at the end of a piece within it, where the record
+// must be read again once the next piece has come.
+enum class Scanned { record, needs_more };
+
+// Reads records from text that may be only the start of the whole: before the last piece, reaching the
+// end of the text within a record (or between a CR and the LF that may follow it) asks for more.
 class CsvScanner {
 public:
-    explicit CsvScanner(std::string_view text) : text_(text) {
-        if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+    CsvScanner(std::string_view text, int line, bool final) : text_(text), line_(line), final_(final) {}
+
+    std::size_t position() const { return pos_; }
+    int line() const { return line_; }
+    // The line where a quoted field that has not closed by the end of the text opened; 0 for none.
+    int open_quote_line() const { return open_quote_line_; }
+
+    // Skips line ends where a record would start, so blank lines give no record. False at the end of the
+    // text, or of the piece when a line end there may run on into the next.
+    bool to_next_record() {
+        while (pos_ < text_.size() && is_line_end(text_[pos_])) {
+            if (!whole_line_end()) return false;
+            eat_line_end();
+        }
+        return pos_ < text_.size();
     }
 
-    bool at_end() const { return pos_ >= text_.size(); }
-    int line() const { return line_; }
-    // The line of the field that failed: where a quote that never closes was opened.
-    int error_line() const { return error_line_; }
-
-    // Reads one record; an empty error text means success.
-    std::string record(CsvFields& fields) {
+    Result<Scanned> record(CsvFields& fields) {
         fields.clear();
         for (;;) {
             std::string field;
-            error_line_ = line_;
-            if (std::string error = next_field(field); !error.empty()) return error;
+            const Result<Scanned> read = next_field(field);
+            if (!read || *read == Scanned::needs_more) return read;
             fields.push_back(std::move(field));
-            if (at_end()) return {};
+            if (at_end()) return Scanned::record;
             if (text_[pos_] == ',') {
                 ++pos_;
                 continue;
             }
+            if (!whole_line_end()) return Scanned::needs_more;
             eat_line_end();
-            return {};
+            return Scanned::record;
         }
-    }
-
-    // Skips line ends where a record would start, so blank lines give no record.
-    void skip_blank_lines() {
-        while (!at_end() && is_line_end(text_[pos_])) eat_line_end();
     }
 
 private:
     static bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+    static bool is_blank(char c) { return c == ' ' || c == '\t'; }
+    bool at_end() const { return pos_ >= text_.size(); }
+
+    // Whether the line end at pos_ is all there: a CR at the end of a piece may be the first half of CR LF.
+    bool whole_line_end() const { return final_ || text_[pos_] != '\r' || pos_ + 1 < text_.size(); }
 
     void eat_line_end() {
         if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
@@ -46,29 +62,33 @@ private:
         ++line_;
     }
 
-    static bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
     void skip_blanks() {
         while (!at_end() && is_blank(text_[pos_])) ++pos_;
     }
 
     // Blanks around a field are not part of it, as the year file reads its fields; a quoted field keeps
     // every character between its quotes.
-    std::string next_field(std::string& out) {
+    Result<Scanned> next_field(std::string& out) {
         skip_blanks();
         if (at_end() || text_[pos_] != '"') {
             const std::size_t start = pos_;
             while (!at_end() && text_[pos_] != ',' && !is_line_end(text_[pos_])) ++pos_;
+            if (at_end() && !final_) return Scanned::needs_more;
             std::size_t end = pos_;
             while (end > start && is_blank(text_[end - 1])) --end;
             out.assign(text_.substr(start, end - start));
-            return {};
+            return Scanned::record;
         }
+        open_quote_line_ = line_;
         ++pos_;
         for (;;) {
-            if (at_end()) return "a quoted field starts here and never closes";
+            if (at_end()) {
+                if (!final_) return Scanned::needs_more;
+                return csv_fault(open_quote_line_, "a quoted field starts here and never closes");
+            }
             const char c = text_[pos_];
             if (c == '"') {
+                if (pos_ + 1 == text_.size() && !final_) return Scanned::needs_more;  // "" may be split
                 if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
                     out += '"';
                     pos_ += 2;
@@ -78,6 +98,7 @@ private:
                 break;
             }
             if (is_line_end(c)) {
+                if (!whole_line_end()) return Scanned::needs_more;
                 // A line end inside quotes belongs to the field; it is kept as LF whatever the file used.
                 eat_line_end();
                 out += '\n';
@@ -86,19 +107,88 @@ private:
             out += c;
             ++pos_;
         }
+        open_quote_line_ = 0;
         skip_blanks();
+        if (at_end() && !final_) return Scanned::needs_more;
         if (!at_end() && text_[pos_] != ',' && !is_line_end(text_[pos_]))
-        {
-            error_line_ = line_;
-            return "text follows a closing double quote; a quote inside a quoted field is written twice";
-        }
-        return {};
+            return csv_fault(line_, "text follows a closing double quote; a quote inside a quoted field is written twice");
+        return Scanned::record;
     }
 
     std::string_view text_;
     std::size_t pos_ = 0;
     int line_ = 1;
-    int error_line_ = 1;
+    int open_quote_line_ = 0;
+    bool final_ = true;
+};
+
+// Records read from the pieces of a text as they come: what has not made a whole record yet waits for
+// the next piece.
+class CsvStream {
+public:
+    explicit CsvStream(const std::function<Status(const CsvRecord&)>& take) : take_(take) {}
+
+    // Takes the next piece; false once the reading has stopped (a fault, or take said so).
+    bool add(std::string_view piece) {
+        pending_.append(piece);
+        return scan(false);
+    }
+
+    // The end of the text: the last record, and the reading's outcome.
+    Status finish() {
+        if (!failure_) scan(true);
+        if (failure_) return *failure_;
+        return Done{};
+    }
+
+private:
+    bool scan(bool final) {
+        // The byte order mark that Windows editors put first; the piece may hold only its start.
+        constexpr std::string_view mark = "\xEF\xBB\xBF";
+        if (!past_mark_) {
+            if (pending_.size() < mark.size() && !final && mark.substr(0, pending_.size()) == pending_) return true;
+            if (std::string_view(pending_).substr(0, mark.size()) == mark) pending_.erase(0, mark.size());
+            past_mark_ = true;
+        }
+        CsvScanner scanner(pending_, line_, final);
+        std::size_t used = 0;  // up to where the text has given whole records or blank lines
+        int used_line = line_;
+        for (;;) {
+            const bool more = scanner.to_next_record();
+            used = scanner.position(), used_line = scanner.line();
+            if (!more) break;
+            record_.line = scanner.line();
+            const Result<Scanned> read = scanner.record(record_.fields);
+            if (!read) return stop(read.failure());
+            // The same record is a fault whether it came whole or in pieces.
+            const std::size_t length = (*read == Scanned::needs_more ? pending_.size() : scanner.position()) - used;
+            if (length > max_record_bytes) return stop(too_long(scanner));
+            if (*read == Scanned::needs_more) break;
+            if (Status taken = take_(record_); !taken) return stop(taken.failure());
+        }
+        pending_.erase(0, used);
+        line_ = used_line;
+        return true;
+    }
+
+    Failure too_long(const CsvScanner& scanner) const {
+        const std::string most = std::to_string(max_record_bytes / (1024 * 1024)) + " MiB";
+        if (const int quote = scanner.open_quote_line(); quote != 0)
+            return csv_fault(quote, "a quoted field starts here and does not close within " + most);
+        return csv_fault(record_.line, "the row runs on for more than " + most + ", more than any station's row");
+    }
+
+    bool stop(Failure failure) {
+        failure_ = std::move(failure);
+        return false;
+    }
+
+    const std::function<Status(const CsvRecord&)>& take_;
+    std::string pending_;
+    int line_ = 1;
+    bool past_mark_ = false;
+    CsvRecord record_;
+    std::optional<Failure> failure_;
 };
 
 bool needs_quotes(const std::string& field) {
@@ -109,16 +199,20 @@ bool needs_quotes(const std::string& field) {
 
 }  // namespace
 
+Status read_csv(const TextPieces& pieces, const std::function<Status(const CsvRecord&)>& take) {
+    CsvStream stream(take);
+    const Status read = pieces([&](std::string_view piece) { return stream.add(piece); });
+    if (!read) return read;
+    return stream.finish();
+}
+
 Result<std::vector<CsvRecord>> parse_csv(std::string_view text) {
     std::vector<CsvRecord> records;
-    CsvScanner scanner(text);
-    for (scanner.skip_blank_lines(); !scanner.at_end(); scanner.skip_blank_lines()) {
-        CsvRecord record;
-        record.line = scanner.line();
-        if (std::string error = scanner.record(record.fields); !error.empty())
-            return csv_fault(scanner.error_line(), error);
-        records.push_back(std::move(record));
-    }
+    const Status read = read_csv(whole_text(text), [&](const CsvRecord& record) {
+        records.push_back(record);
+        return Status(Done{});
+    });
+    if (!read) return read.failure();
     return records;
 }
 

@@ -12,6 +12,8 @@
 #include "data/calendar.h"
 #include "data/iso_date.h"
 #include "data/number_text.h"
+#include "exchange/archive_forms.h"
+#include "files/field_reader.h"
 #include "files/year_file.h"
 
 namespace climora {
@@ -37,12 +39,18 @@ constexpr char trace_flag = 'T';
 
 // The fixed-width form: where each part of a line stands (counted from 0) and how long a line is.
 namespace dly {
-constexpr std::size_t id_at = 0, id_length = 11, year_at = 11, month_at = 15, element_at = 17, days_at = 21;
+constexpr std::size_t id_at = 0, id_length = archive_id_length, year_at = 11, month_at = 15, element_at = 17, days_at = 21;
 constexpr std::size_t group_length = 8, value_length = 5;  // a value, then its three flags
-constexpr std::size_t line_length = days_at + 31 * group_length;  // 269
+constexpr std::size_t line_length = days_at + 31 * group_length;
+static_assert(line_length == fixed_width_line);
 }  // namespace dly
 
 constexpr std::size_t csv_fields = 8;
+
+// The most of a line that is kept while it runs on from piece to piece: far more than a line of either
+// form, and enough of a file's first line to tell what the file is. A file without line ends (a binary
+// file, or text that unpacks to hundreds of megabytes of one line) is then never held whole.
+constexpr std::size_t longest_line_kept = 4096;
 
 // A whole number as the archive writes it: blanks before it, an optional minus sign, digits.
 std::optional<int> whole_number(std::string_view text) {
@@ -209,6 +217,10 @@ struct GivenValue {
            "-" + std::to_string(column + dly::value_length - 1) + ") is not a whole number";
 }
 
+[[gnu::cold]] std::string no_such_month(int month) {
+    return "there is no month " + std::to_string(month) + "; months run from 01 to 12";
+}
+
 [[gnu::cold]] std::string no_such_day(const LineMonth& month, int day) {
     return "there is no day " + std::to_string(day) + " in " + std::string(month_name[static_cast<std::size_t>(month.month)]) +
            " " + std::to_string(month.year) + ", which has " + std::to_string(month.length) + " days";
@@ -226,9 +238,9 @@ public:
     explicit StationReader(const GhcnOptions& options, std::optional<GivenValue> watched = std::nullopt)
         : options_(options), watched_(watched) {}
 
-    // Takes one line of either form; false when it is refused, and error() says why.
-    bool take_dly(std::string_view line, int number);
-    bool take_csv(std::string_view line, int number);
+    // Takes one line of `length` bytes without its line end, of which `line` is all or, for a line far too
+    // long, the start; the first tells the form of the file. False when it is refused, and error() says why.
+    bool take_line(std::string_view line, std::size_t length, int number);
     const std::string& error() const { return error_; }
     // The value given twice that stopped the reading, if that is what stopped it.
     const std::optional<GivenValue>& given_twice() const { return given_twice_; }
@@ -241,6 +253,8 @@ private:
         error_ = std::move(reason);
         return false;
     }
+    bool take_dly(std::string_view line, int number);
+    bool take_csv(std::string_view line, int number);
     // Whether the lines of this station are taken; also records the stations the file holds.
     bool wanted_station(std::string_view id, int number);
     // The month a value of the station is given for, checked.
@@ -249,6 +263,7 @@ private:
     bool take_day(const LineMonth& month, int day, int value, char measurement, char quality, int number);
 
     const GhcnOptions& options_;
+    std::optional<ArchiveForm> form_;  // told by the first line
     std::optional<GivenValue> watched_;
     int watched_line_ = 0;
     std::string error_;
@@ -274,7 +289,9 @@ bool StationReader::wanted_station(std::string_view id, int number) {
             if (stations_.size() == 2) second_station_line_ = number;
         }
     }
-    const bool wanted = options_.station.empty() || same_station(id, options_.station);
+    // Without a station chosen the first one's values are taken, and a second makes the file refused for its
+    // stations once it is read (finish()); the second's values, on days the first may have too, are not taken.
+    const bool wanted = options_.station.empty() ? id == stations_.front() : same_station(id, options_.station);
     if (wanted && taken_station_.empty()) taken_station_ = id;
     return wanted;
 }
@@ -283,7 +300,6 @@ bool StationReader::open_month(int year, int month, Element element, LineMonth& 
     any_value_ = true;
     if (year < min_year || year > max_year)
         return refuse("the year " + std::to_string(year) + " is outside the calendar's years");
-    if (month < 1 || month > 12) return refuse("there is no month " + std::to_string(month) + "; months run from 01 to 12");
     out = LineMonth{year, month, month_length(month, year), element};
     span_ = {std::min(span_.first, year), std::max(span_.second, year)};
     if (element == Element::other || (options_.year && *options_.year != year)) return true;
@@ -333,12 +349,28 @@ inline bool StationReader::take_day(const LineMonth& month, int day, int value, 
     return true;
 }
 
+bool StationReader::take_line(std::string_view line, std::size_t length, int number) {
+    if (!form_) {
+        const Result<ArchiveForm> form = archive_form(line);
+        if (!form) return refuse(form.reason());
+        form_ = *form;
+    }
+    const bool csv = *form_ == ArchiveForm::by_station_csv;
+    if (line.size() < length || (csv && length > longest_line_kept))
+        return refuse(csv ? "the line has " + std::to_string(length) + " characters, far more than a line of the CSV form"
+                          : bad_length(length));
+    return csv ? take_csv(line, number) : take_dly(line, number);
+}
+
 bool StationReader::take_dly(std::string_view line, int number) {
     if (line.size() != dly::line_length) return refuse(bad_length(line.size()));
     const std::string_view id = line.substr(dly::id_at, dly::id_length);
     const std::string_view year = line.substr(dly::year_at, 4), month = line.substr(dly::month_at, 2);
     if (!all_digits(year)) return refuse("the year " + quoted(year) + " (columns 12-15) is not a number");
     if (!all_digits(month)) return refuse("the month " + quoted(month) + " (columns 16-17) is not a number");
+    // An impossible month is refused also when the line gives no value for it.
+    if (const int number_of_month = digits_value(month); number_of_month < 1 || number_of_month > 12)
+        return refuse(no_such_month(number_of_month));
     const Element element = element_of(line.substr(dly::element_at, 4));
     // Every value is checked, also of the elements and years that are skipped.
     std::array<int, 31> values;
@@ -374,17 +406,24 @@ bool StationReader::take_csv(std::string_view line, int number) {
                       std::to_string(csv_fields) + ": ID,YYYYMMDD,ELEMENT,VALUE,MFLAG,QFLAG,SFLAG,OBSTIME");
     const std::string_view id = fields[0], date = fields[1];
     if (id.empty()) return refuse("the line names no station");
+    if (id.size() != archive_id_length)
+        return refuse("the station id " + quoted(id) + " has " + std::to_string(id.size()) +
+                      " characters where the archive's ids have " + std::to_string(archive_id_length));
     if (date.size() != 8 || !all_digits(date)) return refuse("the date " + quoted(date) + " is not written YYYYMMDD");
+    // An impossible date is refused also when the line gives no value for it.
+    const int year = digits_value(date.substr(0, 4)), month = digits_value(date.substr(4, 2)), day = digits_value(date.substr(6, 2));
+    if (month < 1 || month > 12) return refuse(no_such_month(month));
+    if (const int length = month_length(month, year); day < 1 || day > length)
+        return refuse(no_such_day(LineMonth{year, month, length}, day));
     const std::optional<int> value = whole_number(fields[3]);
     if (!value) return refuse("the value " + quoted(fields[3]) + " is not a whole number");
     for (std::size_t flag = 4; flag <= 6; ++flag)
         if (fields[flag].size() > 1) return refuse("the flag " + quoted(fields[flag]) + " is longer than one character");
     if (!wanted_station(id, number) || *value == ghcn_none) return true;
     LineMonth target;
-    if (!open_month(digits_value(date.substr(0, 4)), digits_value(date.substr(4, 2)), element_of(fields[2]), target))
-        return false;
+    if (!open_month(year, month, element_of(fields[2]), target)) return false;
     auto flag = [](std::string_view field) { return field.empty() ? ' ' : field[0]; };
-    return take_day(target, digits_value(date.substr(6, 2)), *value, flag(fields[4]), flag(fields[5]), number);
+    return take_day(target, day, *value, flag(fields[4]), flag(fields[5]), number);
 }
 
 std::string station_list(const std::vector<std::string>& names) {
@@ -428,11 +467,6 @@ Result<GhcnYears> StationReader::finish() {
         return ghcn_fault(0, "the file has no high, low or amount (TMAX, TMIN, PRCP)");
     }
     return out;
-}
-
-// The fixed-width form has a digit where the CSV form has its first comma, just after the station id.
-bool is_csv_form(std::string_view first_line) {
-    return first_line.size() > dly::id_length && first_line[dly::id_length] == ',';
 }
 
 // The amount of a day in the units asked for; 0 for none.
@@ -497,51 +531,70 @@ struct LinesRead {
 };
 
 // Reads the lines of the file, up to the line `last` (0 for all), into the reader. Each byte is looked at
-// where it lies in its piece; only a line that runs on into the next piece is put together.
-LinesRead read_lines(const GhcnPieces& pieces, StationReader& reader, int last = 0) {
+// where it lies in its piece; only a line that runs on into the next piece is put together, and only
+// its start when it runs on far longer than a line of either form.
+LinesRead read_lines(const TextPieces& pieces, StationReader& reader, int last = 0) {
     LinesRead read;
-    bool csv = false;
     int number = 0;
-    std::string split_line;  // the start of a line that runs on into the next piece
-    // Takes one whole line; false to stop.
-    auto take_line = [&](std::string_view line) {
+    // A line that runs on into the next piece: its start, its length, and whether its last byte is a CR.
+    std::string split_line;
+    std::size_t split_length = 0;
+    bool split_ends_in_cr = false;
+    auto keep = [&](std::string_view part) {
+        if (part.empty()) return;
+        split_line.append(part.substr(0, longest_line_kept - std::min(longest_line_kept, split_line.size())));
+        split_length += part.size();
+        split_ends_in_cr = part.back() == '\r';
+    };
+    // Takes one whole line of `length` bytes, of which `line` is all or the start; false to stop.
+    auto take_line = [&](std::string_view line, std::size_t length, bool ends_in_cr) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) return last == 0 || number < last;
-        if (!read.any_line) {
-            csv = is_csv_form(line);
-            read.any_line = true;
+        if (ends_in_cr) {
+            --length;
+            if (line.size() > length) line.remove_suffix(1);
         }
-        if (!(csv ? reader.take_csv(line, number) : reader.take_dly(line, number))) {
+        if (number == 1) {
+            const std::string_view text = without_byte_order_mark(line);
+            length -= line.size() - text.size();
+            line = text;
+        }
+        if (length == 0) return last == 0 || number < last;
+        read.any_line = true;
+        if (!reader.take_line(line, length, number)) {
             read.refused = number;
             return false;
         }
         return last == 0 || number < last;
     };
+    auto take_split_line = [&] {
+        const bool go_on = take_line(split_line, split_length, split_ends_in_cr);
+        split_line.clear(), split_length = 0, split_ends_in_cr = false;
+        return go_on;
+    };
     const Status status = pieces([&](std::string_view piece) {
         for (std::size_t start = 0; start < piece.size();) {
             const std::size_t end = piece.find('\n', start);
             if (end == std::string_view::npos) {
-                split_line.append(piece.substr(start));
+                keep(piece.substr(start));
                 return true;
             }
-            std::string_view line = piece.substr(start, end - start);
-            if (!split_line.empty()) line = split_line.append(line);
+            const std::string_view part = piece.substr(start, end - start);
             start = end + 1;
-            const bool go_on = take_line(line);
-            split_line.clear();
+            if (split_length > 0) keep(part);
+            const bool go_on =
+                split_length > 0 ? take_split_line() : take_line(part, part.size(), !part.empty() && part.back() == '\r');
             if (!go_on) return false;
         }
         return true;
     });
     if (!status) read.unread = status.failure();
-    else if (!split_line.empty() && read.refused == 0 && (last == 0 || number < last)) take_line(split_line);
+    else if (split_length > 0 && read.refused == 0 && (last == 0 || number < last)) take_split_line();
     return read;
 }
 
 // Where a value given twice was given first: the lines are read again up to the second, watching for it.
 // Only a refused file costs this; the usual reading keeps a bit per value, not a line number.
-[[gnu::cold]] int first_line_giving(const GhcnPieces& pieces, const GhcnOptions& options, const GivenValue& value,
+[[gnu::cold]] int first_line_giving(const TextPieces& pieces, const GhcnOptions& options, const GivenValue& value,
                                     int second_line) {
     StationReader watcher(options, value);
     read_lines(pieces, watcher, second_line - 1);
@@ -550,7 +603,7 @@ LinesRead read_lines(const GhcnPieces& pieces, StationReader& reader, int last =
 
 }  // namespace
 
-Result<GhcnYears> read_ghcn_daily(const GhcnPieces& pieces, const GhcnOptions& options) {
+Result<GhcnYears> read_ghcn_daily(const TextPieces& pieces, const GhcnOptions& options) {
     StationReader reader(options);
     const LinesRead read = read_lines(pieces, reader);
     if (read.unread) return *read.unread;
@@ -564,10 +617,7 @@ Result<GhcnYears> read_ghcn_daily(const GhcnPieces& pieces, const GhcnOptions& o
 }
 
 Result<GhcnYears> read_ghcn_daily(std::string_view text, const GhcnOptions& options) {
-    return read_ghcn_daily([text](const std::function<bool(std::string_view)>& take) {
-        take(text);
-        return Status(Done{});
-    }, options);
+    return read_ghcn_daily(whole_text(text), options);
 }
 
 }  // namespace climora

@@ -16,6 +16,7 @@
 
 #include "data/result.h"
 #include "data/weather_year.h"
+#include "exchange/text_pieces.h"
 
 namespace climora {
 
@@ -62,12 +63,9 @@ struct GhcnYears {
 // failure's line; or a fault of the whole file (empty, several stations, no value of the year asked for),
 // line 0.
 Result<GhcnYears> read_ghcn_daily(std::string_view text, const GhcnOptions& options);
-// The same of a file given in pieces: calling `pieces` hands the file from its start to `take` a piece at
-// a time (a line may run on into the next piece), until its end or until take returns false, and it may
-// be called again (FileInPieces::read does this). Its own failure (the file could not be read) is the
-// reading's, as it is.
-using GhcnPieces = std::function<Status(const std::function<bool(std::string_view)>& take)>;
-Result<GhcnYears> read_ghcn_daily(const GhcnPieces& pieces, const GhcnOptions& options);
+// The same of a file given in pieces (read again from its start to find the first line of a value given
+// twice). Its own failure (the file could not be read) is the reading's, as it is.
+Result<GhcnYears> read_ghcn_daily(const TextPieces& pieces, const GhcnOptions& options);
 
 // A year of the station as a weather year, in the units asked for.
 YearData ghcn_year_data(const GhcnYear& year, GhcnUnits units);

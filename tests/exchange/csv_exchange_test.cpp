@@ -6,6 +6,8 @@
 #include "data/text_encoding.h"
 #include "files/year_file.h"
 
+#include <string>
+
 namespace climora {
 namespace {
 
@@ -138,6 +140,9 @@ TEST(CsvImport, ARowThatCannotBeTakenStopsItWithItsLine) {
          "NUL bytes, as text in UTF-16 does, but the import reads UTF-8"},
         {"two high columns", "date,high,tmax,low,prcp\r\n", 1, "two columns for the high"},
         {"no amount column", "date,high,low\r\n", 1, "precipitation, precip, prcp, rain"},
+        {"a station file of the daily archive", "USW00024233,20130101,TMAX,128,,,W,0700\n", 1,
+         "no column for the date (date); it is a line of the daily climate archive's by-station CSV form, which "
+         "--import ghcn reads"},
         // No one line is at fault in the whole file.
         {"empty file", "", no_line, "empty"},
         {"header only", header, no_line, "no rows"},
@@ -214,6 +219,9 @@ TEST(CsvImport, AFileOfSeveralStationsNeedsAChoice) {
         {"a station the file lacks", two_stations, "KBOS", no_line, "no row of the station 'KBOS'; it holds 'KSEA', 'KPDX'"},
         {"a file without a station column", "date,high,low,rain\n2013-01-01,1,0,0\n", "KSEA", 1, "no column naming the station"},
         {"a date twice within the station", two_stations + "KSEA,x,2013-01-02,0,1,1\r\n", "KSEA", 7, "also on line 3"},
+        // The rows are read once, as they come: a fault before the second station is seen does not hide it.
+        {"a row that cannot be taken before the second station", two_stations.substr(0, 34) + "KSEA,x,2013-13-01,0,1,1\r\n" +
+         two_stations.substr(34), "", 5, "the file holds the rows of 2 stations ('KSEA', 'KPDX')"},
     };
     for (const Case& c : cases) {
         const Result<CsvImport> result = year_from_csv(c.text, std::nullopt, c.station);
@@ -221,6 +229,96 @@ TEST(CsvImport, AFileOfSeveralStationsNeedsAChoice) {
         EXPECT_EQ(result.failure().line, c.line) << c.rule << ": " << result.reason();
         EXPECT_NE(result.reason().find(c.says), std::string::npos) << c.rule << ": " << result.reason();
     }
+}
+
+// A year file cannot hold a control character: a NUL, for one, ends a text for many a program that
+// reads the file. A row that has one in a column the import takes is refused with its line.
+TEST(CsvImport, AControlCharacterInAColumnTakenStopsItWithItsLine) {
+    const std::string header = "date,high,low,precipitation,note,station\r\n";
+    const std::string good = "2013-01-01,5,1,0,,\r\n";
+    using namespace std::string_literals;
+    struct Case {
+        const char* rule;
+        std::string row;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a NUL after a high", "2013-01-02,5\0,1,0,,\r\n"s, "the high temperature holds a control character (byte 0x00)"},
+        {"a NUL in a quoted note", "2013-01-02,5,1,0,\"a\0b\",\r\n"s, "the note holds a control character (byte 0x00)"},
+        {"an escape in a low", "2013-01-02,5,\x1B[31m,0,,\r\n", "the low temperature holds a control character (byte 0x1B)"},
+        {"a delete in a note", "2013-01-02,5,1,0,x\x7F,\r\n", "the note holds a control character (byte 0x7F)"},
+        {"a NUL after an amount", "2013-01-02,5,1,5\0,,\r\n"s, "the precipitation holds a control character (byte 0x00)"},
+        {"a NUL after a date", "2013-01-02\0,5,1,0,,\r\n"s, "the date holds a control character (byte 0x00)"},
+        {"a form feed", "2013-01-02,\f5,1,0,,\r\n", "the high temperature holds a control character (byte 0x0C)"},
+    };
+    for (const Case& c : cases) {
+        const Result<CsvImport> result = year_from_csv(header + good + c.row, std::nullopt);
+        ASSERT_FALSE(result) << c.rule;
+        EXPECT_EQ(result.failure().line, 3) << c.rule;
+        EXPECT_EQ(result.reason(), std::string(c.says) + ", which a weather year cannot hold") << c.rule;
+    }
+    // A tab is a blank, a line end in a note becomes one, and a column the import does not take is left alone.
+    const CsvImport in = imported(header + "2013-01-02,\"5\t\",1,0,\"two\r\nlines\",K\0SEA\r\n"s);
+    EXPECT_EQ(in.data.day_high[2], "5\t");
+    EXPECT_EQ(in.data.day_note[2], "two lines");
+}
+
+// A station file read in pieces gives what the whole text gives: the same year, counts and faults.
+TEST(CsvImport, AFileInPiecesGivesWhatTheWholeTextGives) {
+    const std::string header = "station,date,high,low,precipitation,note\r\n";
+    const std::string texts[] = {
+        header + "A,2013-01-01,5,1,0.5,\"rain,\r\nthen sun\"\r\nA,2012-12-31,1,1,0,\r\nA,2013-01-02,6,2,0,"
+                 "0123456789012345678901234567890123456789 cut\r\n",
+        header + "A,2013-01-01,5,1,0,\r\nA,2013-01-01,5,1,0,\r\n",
+        header + "A,2013-01-01,5,1,0,\r\nB,2013-01-02,5,1,0,\r\nA,2013-01-03,5,1,x,\r\n",
+        header + "A,2013-01-01,5,1,0,\"open\r\n",
+    };
+    for (const std::string& text : texts) {
+        const Result<CsvImport> whole = year_from_csv(text, std::nullopt);
+        for (const std::size_t size : {std::size_t{1}, std::size_t{5}, std::size_t{64}}) {
+            const TextPieces pieces = [&text, size](const std::function<bool(std::string_view)>& take) {
+                for (std::size_t at = 0; at < text.size(); at += size)
+                    if (!take(std::string_view(text).substr(at, size))) break;
+                return Status(Done{});
+            };
+            const Result<CsvImport> in_pieces = year_from_csv(pieces, std::nullopt);
+            ASSERT_EQ(in_pieces.ok(), whole.ok()) << text << " in pieces of " << size;
+            if (!whole) {
+                EXPECT_EQ(in_pieces.failure().line, whole.failure().line) << text << " in pieces of " << size;
+                EXPECT_EQ(in_pieces.reason(), whole.reason()) << text << " in pieces of " << size;
+                continue;
+            }
+            EXPECT_EQ(year_file_text(in_pieces->data), year_file_text(whole->data)) << text << " in pieces of " << size;
+            EXPECT_EQ(in_pieces->days, whole->days);
+            EXPECT_EQ(in_pieces->other_year_rows, whole->other_year_rows);
+            EXPECT_EQ(in_pieces->notes_cut, whole->notes_cut);
+        }
+    }
+}
+
+// Every year of a station file, its rows in any order: each year's file is the one that importing that
+// year alone gives.
+TEST(CsvImport, EveryYearOfAStationFileIsTheYearImportedAlone) {
+    std::string text = "Station,Date,TMAX,TMIN,PRCP,Remarks\n";
+    for (int row = 0; row < 400; ++row) {
+        // The years take turns, row by row.
+        const int year = 1999 + row % 4, month = 1 + row / 4 % 12, day = 1 + row / 48;
+        text += "SEA," + std::to_string(year) + (month < 10 ? "-0" : "-") + std::to_string(month) + (day < 10 ? "-0" : "-") +
+                std::to_string(day) + "," + std::to_string(row % 30) + ".5,-" + std::to_string(row % 7) + "," +
+                std::to_string(row % 5) + ".25," + (row % 9 ? "" : "\"rain, then sun, then rain again, then snow, then sun\"") + "\n";
+    }
+    const Result<CsvYears> all = years_from_csv(text);
+    ASSERT_TRUE(all) << all.reason();
+    EXPECT_EQ(all->station, "SEA");
+    ASSERT_EQ(all->year_files.size(), 4u);
+    int notes_cut = 0;
+    for (const auto& [year, file] : all->year_files) {
+        const CsvImport alone = imported(text, year);
+        EXPECT_EQ(file, year_file_text(alone.data)) << year;
+        notes_cut += alone.notes_cut;
+    }
+    EXPECT_EQ(all->notes_cut, notes_cut);
+    EXPECT_GT(notes_cut, 0);
 }
 
 TEST(CsvExport, WritesTheHeaderAndOneRowADay) {

@@ -64,6 +64,69 @@ TEST(Csv, DamagedQuotingIsAnErrorAtItsLine) {
     }
 }
 
+// The records of a text handed over in pieces of `size` bytes, or the failure.
+Result<std::vector<CsvRecord>> parsed_in_pieces(std::string_view text, std::size_t size) {
+    const TextPieces pieces = [text, size](const std::function<bool(std::string_view)>& take) {
+        for (std::size_t at = 0; at < text.size(); at += size)
+            if (!take(text.substr(at, size))) break;
+        return Status(Done{});
+    };
+    std::vector<CsvRecord> records;
+    const Status read = read_csv(pieces, [&](const CsvRecord& record) {
+        records.push_back(record);
+        return Status(Done{});
+    });
+    if (!read) return read.failure();
+    return records;
+}
+
+// A record, a quoted field, a CR LF, a doubled quote or the byte order mark split between two pieces
+// reads as when the text is whole: the same records on the same lines, the same fault on the same line.
+TEST(Csv, ATextInPiecesReadsAsTheWholeText) {
+    const std::string_view texts[] = {
+        "\xEF\xBB\xBF" "date,high\r\n\r\n2013-01-01,\"rain, \"\"then\"\"\r\nsun\" , x\r\n\r2013-01-02,5\n\nlast",
+        "a,\"b\"\r\n\"c\"\r",
+        "\xEF\xBB",
+        "a\r\n\"x\"y,z\r\n",
+        "a\r\nb\r\n\"open,\r\nmore\r\n",
+    };
+    for (const std::string_view text : texts) {
+        const Result<std::vector<CsvRecord>> whole = parse_csv(text);
+        for (const std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}}) {
+            const Result<std::vector<CsvRecord>> pieces = parsed_in_pieces(text, size);
+            ASSERT_EQ(pieces.ok(), whole.ok()) << text << " in pieces of " << size;
+            if (!whole) {
+                EXPECT_EQ(pieces.failure().line, whole.failure().line) << text << " in pieces of " << size;
+                EXPECT_EQ(pieces.reason(), whole.reason()) << text << " in pieces of " << size;
+                continue;
+            }
+            ASSERT_EQ(pieces->size(), whole->size()) << text << " in pieces of " << size;
+            for (std::size_t i = 0; i < whole->size(); ++i) {
+                EXPECT_EQ((*pieces)[i].line, (*whole)[i].line) << text << " record " << i << " in pieces of " << size;
+                EXPECT_EQ((*pieces)[i].fields, (*whole)[i].fields) << text << " record " << i << " in pieces of " << size;
+            }
+        }
+    }
+    EXPECT_EQ(fields_of("\xEF\xBB"), (std::vector<CsvFields>{{"\xEF\xBB"}})) << "the start of a mark is text";
+}
+
+// A quote that never closes would make the rest of a file one record: past the most a record holds it is
+// a fault where the quote opened, however the file comes.
+TEST(Csv, ARecordRunsOnNoFurtherThanTheMost) {
+    const std::string long_quote = "h\r\n1,\"" + std::string(max_record_bytes + 10, 'x') + "\r\n2,3\r\n";
+    const std::string long_line = "h\r\n1,2\r\n" + std::string(max_record_bytes + 10, 'x') + "\r\n";
+    for (const std::size_t size : {std::size_t{65536}, long_quote.size()}) {
+        Result<std::vector<CsvRecord>> read = parsed_in_pieces(long_quote, size);
+        ASSERT_FALSE(read) << size;
+        EXPECT_EQ(read.failure().line, 2) << size;
+        EXPECT_EQ(read.reason(), "a quoted field starts here and does not close within 1 MiB") << size;
+        read = parsed_in_pieces(long_line, size);
+        ASSERT_FALSE(read) << size;
+        EXPECT_EQ(read.failure().line, 3) << size;
+        EXPECT_EQ(read.reason(), "the row runs on for more than 1 MiB, more than any station's row") << size;
+    }
+}
+
 TEST(Csv, WritesWhatItReadsBack) {
     const std::vector<CsvFields> records{
         {"2012-01-01", "5.0", "", "0", "sun"},

@@ -253,6 +253,16 @@ TEST(GhcnDaily, RefusesWhatIsNoStationFileWithTheLine) {
          "the line has 268 characters where a line of the fixed-width form has 269"},
         {"a bad number", with_second_line(bad_value), 2, "the value of day 2 '  1x3' (columns 30-34) is not a whole number"},
         {"an impossible month", with_second_line(bad_month), 2, "there is no month 13; months run from 01 to 12"},
+        {"month 13 without a value", good + dly_line("USW00024233", {2012, 13, "TMAX", {}}), 12,
+         "there is no month 13; months run from 01 to 12"},
+        {"month 00 without a value", dly_line("USW00024233", {2012, 0, "PRCP", {}}) + good, 1,
+         "there is no month 0; months run from 01 to 12"},
+        {"a CSV month 13 without a value", "USW00024233,20121301,TMAX,-9999,,,W,\n", 1,
+         "there is no month 13; months run from 01 to 12"},
+        {"a CSV day 32 without a value", "USW00024233,20120101,TMAX,1,,,W,\nUSW00024233,20120132,TMAX,-9999,,,W,\n", 2,
+         "there is no day 32 in January 2012, which has 31 days"},
+        {"a CSV id that is not the archive's", "USW00024233,20120101,TMAX,1,,,W,\nUSW0002423,20120102,TMAX,1,,,W,\n", 2,
+         "the station id 'USW0002423' has 10 characters where the archive's ids have 11"},
         {"a value on 31 April", dly_text({{2012, 4, "TMAX", {{31, {100}}}}}), 1,
          "there is no day 31 in April 2012, which has 30 days"},
         {"29 February of a common year", dly_text({{2013, 2, "PRCP", {{29, {5}}}}}), 1,
@@ -278,10 +288,113 @@ TEST(GhcnDaily, RefusesWhatIsNoStationFileWithTheLine) {
     }
 }
 
+// Two stations whose lines give the same days: the file is refused for its stations, as one whose days
+// do not meet is, never for a value given twice.
+TEST(GhcnDaily, TwoStationsOnTheSameDaysNeedAChoice) {
+    const std::string fixed = dly_text(station_months) + dly_text(station_months, "USC00450872");
+    const std::string csv = csv_text(station_months) + csv_text(station_months, "USC00450872");
+    for (const std::string* text : {&fixed, &csv}) {
+        const Failure refused = refusal(*text);
+        EXPECT_EQ(refused.line, text == &fixed ? 12 : 21);
+        EXPECT_EQ(refused.reason,
+                  "the file holds the lines of 2 stations (USW00024233, USC00450872); choose one with --station");
+        const GhcnYears chosen = read(*text, {GhcnUnits::metric, std::nullopt, "USC00450872"});
+        EXPECT_EQ(chosen.station, "USC00450872");
+        EXPECT_EQ(year_of(chosen, 2012).day_high[day_of(1, 1, 2012)], "12.8");
+    }
+}
+
+// A file in neither of the archive's forms is told which form it looked like and why it is not one the
+// import reads; a file saved with a byte-order mark reads as one without.
+TEST(GhcnDaily, AFileInNeitherFormIsToldWhatItLooksLike) {
+    using namespace std::string_literals;
+    const std::string csv_form = "the archive's by-station CSV form is ID,YYYYMMDD,ELEMENT,VALUE,MFLAG,QFLAG,SFLAG,OBSTIME";
+    struct Case {
+        const char* rule;
+        std::string text;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a header line before the CSV form's lines", "ID,DATE,ELEMENT,DATA_VALUE,M_FLAG,Q_FLAG,S_FLAG,OBS_TIME\n" + csv_text(station_months),
+         "the first line is a header (ID, DATE, ELEMENT, DATA_VALUE, M_FLAG, Q_FLAG, ...), which the archive's "
+         "by-station CSV form does not have; remove that line and import the file again"},
+        {"another service's CSV", "\"STATION\",\"DATE\",\"PRCP\",\"TMAX\"\n\"USW00024233\",\"2012-01-01\",\"0.3\",\"45\"\n",
+         "the first line names columns (STATION, DATE, PRCP, TMAX), as a CSV file with a header does: the archive's "
+         "station files have none (" + csv_form + "); --import csv reads a station's CSV file of named columns"},
+        {"quoted fields", "\"USW00024233\",\"20120101\",\"TMAX\",\"128\",\"\",\"\",\"W\",\"\"\n",
+         "its fields are in double quotes, as a spreadsheet saves them, where " + csv_form + ", without quotes"},
+        {"an id that is not the archive's", "USW0002423,20120101,TMAX,128,,,W,\n",
+         "the station id 'USW0002423' has 10 characters where the archive's ids have 11, so the line is no line of "
+         "its station files (" + csv_form + ")"},
+        {"fields separated by semicolons", "USW00024233;20120101;TMAX;128;;;W;\n",
+         "its fields are separated by semicolons, where " + csv_form + ", with commas"},
+        {"fields separated by tabs", "USW00024233\t20120101\tTMAX\t128\t\t\tW\t\n",
+         "its fields are separated by tabs, where " + csv_form + ", with commas"},
+        {"a zip archive", "PK\x03\x04\x14\0\0\0\x08\0station.dly"s,
+         "the file is packed with zip, which the import does not unpack (it unpacks gzip once, as the archive packs its "
+         "files): unpack it and import the station's file it gives"},
+        {"gzip data inside gzip", "\x1F\x8B\x08\0\0\0\0\0"s,
+         "the file unpacks to data packed with gzip once more: unpack it and import the station's file it gives"},
+        {"a tar archive of many stations", "ghcnd_all/ACW00011604.dly"s + std::string(232, '\0') + "ustar  \0root" +
+                                               std::string(240, '\0') + "\n" + dly_text(station_months),
+         "the file is a tar archive of many files, as the archive packs all its stations into one: unpack it and "
+         "import one station's file"},
+        {"text in UTF-16", "\xFF\xFEU\0S\0W\0\n\0"s,
+         "the line holds NUL bytes, as text in UTF-16 or a file that is no text does; the archive's station files are "
+         "plain text"},
+        {"neither form", "Station history of Seattle\n",
+         "the first line is no line of the archive's station files: a line of its fixed-width form (.dly) has 269 "
+         "characters and starts with the station's id, the year and the month (USW00024233201201TMAX...), and a line "
+         "of its by-station CSV form is ID,YYYYMMDD,ELEMENT,VALUE,MFLAG,QFLAG,SFLAG,OBSTIME"},
+    };
+    for (const Case& c : cases) {
+        const Failure refused = refusal(c.text);
+        EXPECT_EQ(refused.line, 1) << c.rule;
+        EXPECT_EQ(refused.reason, c.says) << c.rule;
+    }
+    for (const std::string& text : {dly_text(station_months), csv_text(station_months)}) {
+        const GhcnYears marked = read("\xEF\xBB\xBF" + text);
+        EXPECT_EQ(marked.years.size(), 2u);
+        EXPECT_EQ(marked.flagged, 2);
+    }
+}
+
+// A line far longer than a line of either form is refused without being held whole, however the file
+// comes: a text of hundreds of megabytes without a line end costs no more than a line.
+TEST(GhcnDaily, ALineFarTooLongIsRefusedFromItsStart) {
+    auto in_pieces = [](const std::string& text, std::size_t size) -> TextPieces {
+        return [&text, size](const std::function<bool(std::string_view)>& take) {
+            for (std::size_t at = 0; at < text.size(); at += size)
+                if (!take(std::string_view(text).substr(at, size))) break;
+            return Status(Done{});
+        };
+    };
+    const std::string dly = dly_line("USW00024233", station_months[0]) + "USW00024233201202TMAX" + std::string(100000, ' ') + "\r\n";
+    const std::string csv = csv_text(station_months) + "USW00024233,20120101," + std::string(100000, '1') + "\n";
+    const std::string zip = "PK\x03\x04" + std::string(100000, 'z');
+    struct Case {
+        const std::string* text;
+        int line;
+        std::string says;
+    };
+    const Case cases[] = {
+        {&dly, 2, "the line has 100021 characters where a line of the fixed-width form has 269"},
+        {&csv, 21, "the line has 100021 characters, far more than a line of the CSV form"},
+        {&zip, 1, "the file is packed with zip"},
+    };
+    for (const Case& c : cases)
+        for (const std::size_t size : {std::size_t{1000}, c.text->size()}) {
+            const Result<GhcnYears> refused = read_ghcn_daily(in_pieces(*c.text, size), {});
+            ASSERT_FALSE(refused) << c.says;
+            EXPECT_EQ(refused.failure().line, c.line) << c.says;
+            EXPECT_EQ(refused.reason().substr(0, c.says.size()), c.says) << size;
+        }
+}
+
 // A file read in pieces: lines that run on from one piece into the next, a last line without its end,
 // carriage returns, and the first line of a value given twice, found by reading the pieces again.
 TEST(GhcnDaily, AFileInPiecesReadsAsTheWholeText) {
-    auto in_pieces = [](std::string text, std::size_t size) -> GhcnPieces {
+    auto in_pieces = [](std::string text, std::size_t size) -> TextPieces {
         return [text, size](const std::function<bool(std::string_view)>& take) {
             for (std::size_t at = 0; at < text.size(); at += size)
                 if (!take(std::string_view(text).substr(at, size))) break;
