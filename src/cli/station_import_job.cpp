@@ -109,11 +109,13 @@ int run_import_ghcn(const Job& job) {
             return job_failure(allowed.reason());
     const Result<StationFile> file = StationFile::open(input);
     if (!file) return job_failure(file.reason());
-    const Result<GhcnYears> result = read_ghcn_daily(file->pieces(), GhcnOptions{*units, job.year, job.station});
+    Result<GhcnYears> result = read_ghcn_daily(file->pieces(), GhcnOptions{*units, job.year, job.station});
     if (!result) return job_failure(file->refusal(result.failure()));
-    const GhcnYears& station = *result;
+    GhcnYears& station = *result;
+    // Each year's values are let go as its file's text is made, so the two are not held whole at once.
     std::map<int, std::string> texts;
-    for (const auto& [year, values] : station.years) texts.emplace(year, ghcn_year_file_text(values, *units));
+    for (auto year = station.years.begin(); year != station.years.end(); year = station.years.erase(year))
+        texts.emplace(year->first, ghcn_year_file_text(year->second, *units));
     int status = 0;
     if (job.all_years) {
         status = write_years_into(job, station.station, std::move(texts));

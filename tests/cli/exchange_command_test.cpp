@@ -70,10 +70,11 @@ TEST_F(ExchangeCommand, AFailedImportWritesNothing) {
     write(path("leap.csv"), "date,high,low,precipitation\r\n2013-02-29,1,2,0\r\n");
     write(path("semicolons.csv"), "date;high;low;precipitation\r\n2013-01-01;1;2;0\r\n");
     write(path("station.csv"), station_csv);
+    write(path("nul.csv"), std::string("date,high,low,precipitation\r\n2013-01-01,5") + '\0' + ",1,0\r\n");
     write(path("kept.ftw"), "the user's own file");
     {
         std::ofstream big(path("big.csv"), std::ios::binary);
-        big.seekp(16 * 1024 * 1024);  // a sparse file one byte over the limit costs no disk space
+        big.seekp(512 * 1024 * 1024);  // a sparse file one byte over the limit costs no disk space
         big.put('\n');
     }
     struct Case {
@@ -98,8 +99,11 @@ TEST_F(ExchangeCommand, AFailedImportWritesNothing) {
         {"no row of the year asked for, and no line at fault",
          {"--import", "csv", path("station.csv"), "--year", "1999", "--output", path("new.ftw")}, path("new.ftw"),
          "station.csv: the file has no row of the year 1999; its rows are of the year 2012"},
-        {"a file larger than an import reads", {"--import", "csv", path("big.csv"), "--output", path("new.ftw")},
-         path("new.ftw"), "big.csv: the file is larger than 16 MiB, the most an import reads; keep the header"},
+        {"a file larger than a station's whole record", {"--import", "csv", path("big.csv"), "--output", path("new.ftw")},
+         path("new.ftw"), "big.csv: the file is larger than 512 MiB, more than a station's whole record; it is not one"},
+        {"a NUL byte, which a year cannot hold", {"--import", "csv", path("nul.csv"), "--output", path("new.ftw")},
+         path("new.ftw"), "nul.csv, line 2: the high temperature holds a control character (byte 0x00), which a weather "
+                          "year cannot hold; nothing was written"},
     };
     for (const Case& c : cases) {
         const std::string before = contents(c.output);

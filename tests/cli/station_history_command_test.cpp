@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "files/year_file.h"
+#include "tests/support/gzip_text.h"
 #include "tests/support/program_run.h"
 
 namespace climora {
@@ -161,6 +162,48 @@ TEST_F(StationHistoryCommand, ImportsEveryYearOfACsvFileNamedByItsStation) {
     write("plain.csv", "date,high,low,precipitation\n2013-03-01,10,2,0.5\n");
     ASSERT_EQ(climora({"--import", "csv", path("plain.csv"), "--all-years", "--output", path("plain")}).status, 0);
     EXPECT_EQ(listing("plain"), (std::vector<std::string>{"plain-2013.ftw"}));
+}
+
+// The archive publishes its station files packed with gzip: they are read as they come, and a packed file
+// that is damaged, or a file in no form of the archive's, is told what it is.
+TEST_F(StationHistoryCommand, ReadsPackedStationFilesAndSaysWhatAFileIsNot) {
+    write("station.dly", station_dly);
+    write("station.dly.gz", test::gzip_text(station_dly));
+    ASSERT_EQ(climora({"--import", "ghcn", path("station.dly"), "--all-years", "--output", path("plain")}).status, 0);
+    const test::ProgramRun packed = climora({"--import", "ghcn", path("station.dly.gz"), "--all-years", "--output", path("packed")});
+    ASSERT_EQ(packed.status, 0) << packed.err;
+    ASSERT_EQ(listing("packed"), listing("plain"));
+    for (const std::string& name : listing("plain"))
+        EXPECT_EQ(contents(path("packed/" + name)), contents(path("plain/" + name))) << name;
+
+    write("station.csv.gz", test::gzip_text("USW00024233,20130704,TMAX,333,,,W,0700\n"));
+    const test::ProgramRun csv = climora({"--import", "ghcn", path("station.csv.gz"), "--year", "2013", "--output", path("2013.ftw")});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(year_in(path("2013.ftw")).day_high[185], "33.3");
+    write("kept.csv.gz", test::gzip_text("date,high,low,precipitation\n2013-03-01,10,2,0.5\n"));
+    ASSERT_EQ(climora({"--import", "csv", path("kept.csv.gz"), "--all-years", "--output", path("kept")}).status, 0);
+    EXPECT_EQ(listing("kept"), (std::vector<std::string>{"kept-2013.ftw"}));
+
+    const std::string gz = test::gzip_text(station_dly);
+    write("cut.dly.gz", gz.substr(0, gz.size() - 10));
+    write("service.csv", "\"STATION\",\"DATE\",\"TMAX\"\n\"USW00024233\",\"2013-07-04\",\"333\"\n");
+    const struct {
+        const char* file;
+        std::string says;
+    } refused[] = {
+        {"cut.dly.gz", "climora: " + path("cut.dly.gz") + ": the compressed file ends before its data does; it was cut "
+                       "short, as a download that did not finish is\n"},
+        {"service.csv", "climora: " + path("service.csv") + ", line 1: the first line names columns (STATION, DATE, TMAX), "
+                        "as a CSV file with a header does: the archive's station files have none (the archive's "
+                        "by-station CSV form is ID,YYYYMMDD,ELEMENT,VALUE,MFLAG,QFLAG,SFLAG,OBSTIME); --import csv "
+                        "reads a station's CSV file of named columns; nothing was written\n"},
+    };
+    for (const auto& r : refused) {
+        const test::ProgramRun run = climora({"--import", "ghcn", path(r.file), "--all-years", "--output", path("none")});
+        EXPECT_EQ(run.status, 1) << r.file;
+        EXPECT_EQ(run.err, r.says);
+        EXPECT_FALSE(fs::exists(path("none")));
+    }
 }
 
 // An output that holds a year is replaced only with --force, which both jobs of one output take.
