@@ -23,8 +23,9 @@ fuzzer_runtime="$(clang++ -print-runtime-dir 2>/dev/null)/libclang_rt.fuzzer-x86
 if command -v clang++ >/dev/null && [ -f "$fuzzer_runtime" ]; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCLIMORA_FUZZ=ON \
     -DCLIMORA_TESTS=OFF -DCLIMORA_BENCHMARKS=OFF >/dev/null
-  cmake --build build-fuzz -j "$jobs" --target fuzz_year_file fuzz_settings fuzz_csv_import fuzz_recovery_copy
-  for target in year_file:year settings:settings csv_import:csv recovery_copy:recovery; do
+  cmake --build build-fuzz -j "$jobs" --target fuzz_year_file fuzz_settings fuzz_csv_import fuzz_archive_import \
+    fuzz_recovery_copy
+  for target in year_file:year settings:settings csv_import:csv archive_import:archive recovery_copy:recovery; do
     name=${target%%:*} corpus=${target##*:}
     mkdir -p "build-fuzz/corpus-$corpus"
     echo "Fuzzing the $corpus reader for 20 seconds"

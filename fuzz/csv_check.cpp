@@ -4,6 +4,16 @@
 #include "fuzz/fuzz_checks.h"
 
 namespace climora::fuzz {
+namespace {
+
+// What an import came to, to compare two readings of one file: the year's file and counts, or the fault.
+std::string outcome(const Result<CsvImport>& import) {
+    if (!import) return "line " + std::to_string(import.failure().line) + ": " + import.reason();
+    return year_file_text(import->data) + std::to_string(import->days) + " " + std::to_string(import->other_year_rows) +
+           " " + std::to_string(import->notes_cut);
+}
+
+}  // namespace
 
 std::string check_csv_import(std::string_view bytes) {
     // Taking one station's rows refuses with a reason too, or gives a year like any other import.
@@ -11,6 +21,10 @@ std::string check_csv_import(std::string_view bytes) {
     if (!of_station && (of_station.reason().empty() || of_station.failure().line < no_line))
         return "refused a station without a reason, or with a line before the first";
     const Result<CsvImport> first = year_from_csv(bytes, std::nullopt);
+    // A file that comes in pieces, however small, is read as the whole text is.
+    for (const std::size_t size : {std::size_t{1}, std::size_t{7}})
+        if (outcome(year_from_csv(in_pieces(bytes, size), std::nullopt)) != outcome(first))
+            return "read in pieces of " + std::to_string(size) + " bytes it gives another year or fault";
     if (!first)
         return first.reason().empty() || first.failure().line < no_line
                    ? "refused without a reason, or with a line before the first"
@@ -22,6 +36,13 @@ std::string check_csv_import(std::string_view bytes) {
     if (!saved) return "the imported year does not read back: " + saved.reason();
     if (std::string field = year_difference(year, *saved); !field.empty())
         return "the " + field + " of the imported year reads back changed";
+
+    // Every year at once gives the first year's file as it is alone.
+    const Result<CsvYears> all = years_from_csv(bytes);
+    if (!all) return "every year is refused where the first year is not: " + all.reason();
+    const auto first_year = all->year_files.find(year.file_year);
+    if (first_year == all->year_files.end() || first_year->second != year_file_text(year))
+        return "every year at once gives another file of the first year";
 
     // Export and import again: the same year, through a file that is valid UTF-8.
     const std::string exported = year_csv_text(year);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/weather_year.h"
+#include "exchange/text_pieces.h"
 
 namespace climora::fuzz {
 
@@ -19,10 +20,16 @@ std::string check_year_file(std::string_view bytes);
 // the file cannot hold) and period, complete, and the same bytes a second time.
 std::string check_settings_file(std::string_view bytes);
 
-// Station CSV file: read as an import; when accepted, the year must write as a year file that reads back
-// the same, and its export, valid UTF-8, must import again as the same year. Refused input must say why,
-// with a line (or none, for a fault of the whole file).
+// Station CSV file: read as an import, also in pieces of a few bytes (the same year or fault); when
+// accepted, the year must write as a year file that reads back the same, every year at once must give the
+// same file of it, and its export, valid UTF-8, must import again as the same year. Refused input must
+// say why, with a line (or none, for a fault of the whole file).
 std::string check_csv_import(std::string_view bytes);
+
+// Station file of the daily archive: read as the import reads it (unpacked when packed with gzip); read
+// in pieces of a few bytes it gives the same years or the same fault; each year's file reads back as its
+// weather year. Refused input must say why.
+std::string check_archive_import(std::string_view bytes);
 
 // Recovery copy: read; when accepted, write and read again: the same header (path, name, time and
 // fingerprint) and the same year. Refused input must say why.
@@ -30,5 +37,14 @@ std::string check_recovery_copy(std::string_view bytes);
 
 // The first field in which two years differ ("high of day 12"), or an empty text.
 std::string year_difference(const YearData& a, const YearData& b);
+
+// Bytes handed over in pieces of `size`, as a file read a piece at a time hands them.
+inline TextPieces in_pieces(std::string_view bytes, std::size_t size) {
+    return [bytes, size](const std::function<bool(std::string_view)>& take) {
+        for (std::size_t at = 0; at < bytes.size(); at += size)
+            if (!take(bytes.substr(at, size))) break;
+        return Status(Done{});
+    };
+}
 
 }  // namespace climora::fuzz

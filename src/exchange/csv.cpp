@@ -6,19 +6,18 @@ namespace climora {
 namespace {
 
 // Where reading a record stopped: at its end, or at the end of a piece within it, where the record
-// must be read again once the next piece has come.
+// must be read again once more of the text has come.
 enum class Scanned { record, needs_more };
 
 // Reads records from text that may be only the start of the whole: before the last piece, reaching the
-// end of the text within a record (or between a CR and the LF that may follow it) asks for more.
+// end of the text within a record (or between a CR and the LF that may follow it) asks for more. A record
+// that runs on past max_record_bytes is a fault at the byte where it does, wherever the pieces end.
 class CsvScanner {
 public:
     CsvScanner(std::string_view text, int line, bool final) : text_(text), line_(line), final_(final) {}
 
     std::size_t position() const { return pos_; }
     int line() const { return line_; }
-    // The line where a quoted field that has not closed by the end of the text opened; 0 for none.
-    int open_quote_line() const { return open_quote_line_; }
 
     // Skips line ends where a record would start, so blank lines give no record. False at the end of the
     // text, or of the piece when a line end there may run on into the next.
@@ -32,6 +31,8 @@ public:
 
     Result<Scanned> record(CsvFields& fields) {
         fields.clear();
+        record_line_ = line_;
+        limit_ = pos_ + max_record_bytes;
         for (;;) {
             std::string field;
             const Result<Scanned> read = next_field(field);
@@ -62,33 +63,43 @@ private:
         ++line_;
     }
 
-    void skip_blanks() {
-        while (!at_end() && is_blank(text_[pos_])) ++pos_;
+    // A record past the most it may hold; a quote that never closes makes one.
+    bool too_long() const { return pos_ > limit_; }
+    Failure too_long_fault(int quote_line) const {
+        const std::string most = std::to_string(max_record_bytes / (1024 * 1024)) + " MiB";
+        if (quote_line != 0) return csv_fault(quote_line, "a quoted field starts here and does not close within " + most);
+        return csv_fault(record_line_, "the row runs on for more than " + most + ", more than any station's row");
+    }
+
+    // The end of the text within a field (quote_line: where its quote opened, 0 for none).
+    Result<Scanned> end_within(int quote_line) const {
+        if (too_long()) return too_long_fault(quote_line);
+        if (!final_) return Scanned::needs_more;
+        if (quote_line != 0) return csv_fault(quote_line, "a quoted field starts here and never closes");
+        return Scanned::record;
     }
 
     // Blanks around a field are not part of it, as the year file reads its fields; a quoted field keeps
     // every character between its quotes.
     Result<Scanned> next_field(std::string& out) {
-        skip_blanks();
-        if (at_end() || text_[pos_] != '"') {
+        while (!at_end() && is_blank(text_[pos_]) && !too_long()) ++pos_;
+        if (at_end() || too_long()) return end_within(0);
+        if (text_[pos_] != '"') {
             const std::size_t start = pos_;
-            while (!at_end() && text_[pos_] != ',' && !is_line_end(text_[pos_])) ++pos_;
-            if (at_end() && !final_) return Scanned::needs_more;
+            while (!at_end() && text_[pos_] != ',' && !is_line_end(text_[pos_]) && !too_long()) ++pos_;
+            if (too_long() || (at_end() && !final_)) return end_within(0);
             std::size_t end = pos_;
             while (end > start && is_blank(text_[end - 1])) --end;
             out.assign(text_.substr(start, end - start));
             return Scanned::record;
         }
-        open_quote_line_ = line_;
+        const int quote_line = line_;
         ++pos_;
         for (;;) {
-            if (at_end()) {
-                if (!final_) return Scanned::needs_more;
-                return csv_fault(open_quote_line_, "a quoted field starts here and never closes");
-            }
+            if (at_end() || too_long()) return end_within(quote_line);
             const char c = text_[pos_];
             if (c == '"') {
-                if (pos_ + 1 == text_.size() && !final_) return Scanned::needs_more;  // "" may be split
+                if (pos_ + 1 == text_.size() && !final_) return end_within(quote_line);  // "" may be split
                 if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
                     out += '"';
                     pos_ += 2;
@@ -98,7 +109,7 @@ private:
                 break;
             }
             if (is_line_end(c)) {
-                if (!whole_line_end()) return Scanned::needs_more;
+                if (!whole_line_end()) return end_within(quote_line);
                 // A line end inside quotes belongs to the field; it is kept as LF whatever the file used.
                 eat_line_end();
                 out += '\n';
@@ -107,9 +118,8 @@ private:
             out += c;
             ++pos_;
         }
-        open_quote_line_ = 0;
-        skip_blanks();
-        if (at_end() && !final_) return Scanned::needs_more;
+        while (!at_end() && is_blank(text_[pos_]) && !too_long()) ++pos_;
+        if (too_long() || (at_end() && !final_)) return end_within(0);
         if (!at_end() && text_[pos_] != ',' && !is_line_end(text_[pos_]))
             return csv_fault(line_, "text follows a closing double quote; a quote inside a quoted field is written twice");
         return Scanned::record;
@@ -117,8 +127,9 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::size_t limit_ = 0;  // the last byte the record being read may reach
     int line_ = 1;
-    int open_quote_line_ = 0;
+    int record_line_ = 1;
     bool final_ = true;
 };
 
@@ -128,9 +139,12 @@ class CsvStream {
 public:
     explicit CsvStream(const std::function<Status(const CsvRecord&)>& take) : take_(take) {}
 
-    // Takes the next piece; false once the reading has stopped (a fault, or take said so).
+    // Takes the next piece; false once the reading has stopped (a fault, or take said so). A record that
+    // runs on over many small pieces is read again only when what waits has doubled, so a long one costs
+    // a few readings, not one a piece.
     bool add(std::string_view piece) {
         pending_.append(piece);
+        if (pending_.size() < read_again_at_) return true;
         return scan(false);
     }
 
@@ -150,6 +164,7 @@ private:
             if (std::string_view(pending_).substr(0, mark.size()) == mark) pending_.erase(0, mark.size());
             past_mark_ = true;
         }
+        read_again_at_ = 0;
         CsvScanner scanner(pending_, line_, final);
         std::size_t used = 0;  // up to where the text has given whole records or blank lines
         int used_line = line_;
@@ -160,22 +175,15 @@ private:
             record_.line = scanner.line();
             const Result<Scanned> read = scanner.record(record_.fields);
             if (!read) return stop(read.failure());
-            // The same record is a fault whether it came whole or in pieces.
-            const std::size_t length = (*read == Scanned::needs_more ? pending_.size() : scanner.position()) - used;
-            if (length > max_record_bytes) return stop(too_long(scanner));
-            if (*read == Scanned::needs_more) break;
+            if (*read == Scanned::needs_more) {
+                read_again_at_ = 2 * (pending_.size() - used);
+                break;
+            }
             if (Status taken = take_(record_); !taken) return stop(taken.failure());
         }
         pending_.erase(0, used);
         line_ = used_line;
         return true;
-    }
-
-    Failure too_long(const CsvScanner& scanner) const {
-        const std::string most = std::to_string(max_record_bytes / (1024 * 1024)) + " MiB";
-        if (const int quote = scanner.open_quote_line(); quote != 0)
-            return csv_fault(quote, "a quoted field starts here and does not close within " + most);
-        return csv_fault(record_.line, "the row runs on for more than " + most + ", more than any station's row");
     }
 
     bool stop(Failure failure) {
@@ -186,6 +194,7 @@ private:
     const std::function<Status(const CsvRecord&)>& take_;
     std::string pending_;
     int line_ = 1;
+    std::size_t read_again_at_ = 0;
     bool past_mark_ = false;
     CsvRecord record_;
     std::optional<Failure> failure_;
