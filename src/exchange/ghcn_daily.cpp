@@ -86,7 +86,14 @@ inline bool field_value(const char* field, int& out) {
     return true;
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A text of the file in a reason: a control character (a NUL, the escape that starts a terminal's
+// commands) is shown as '?', so a hostile file cannot write to the terminal through the message.
+std::string quoted(std::string_view text) {
+    std::string out = "'" + std::string(text) + "'";
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return out;
+}
 
 bool same_station(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -43,16 +44,19 @@ public:
             stream_.next_out = out_.get();
             stream_.avail_out = static_cast<uInt>(unpacked_piece);
             const int status = inflate(&stream_, Z_NO_FLUSH);
-            if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) return fail(damaged(status));
+            // What came before damage or the limit is handed over first, up to the limit: the reader then
+            // sees the same text, and finds the same fault in it, however the packed bytes were split.
             const std::size_t given = unpacked_piece - stream_.avail_out;
-            unpacked_ += given;
-            if (unpacked_ > most_)
-                return fail(Failure{limit_.path + ": the file unpacks to more than " + std::to_string(limit_.limit_mib) +
-                                    " MiB, " + limit_.if_too_large});
-            if (given > 0 && !take(std::string_view(reinterpret_cast<const char*>(out_.get()), given))) {
+            const std::size_t handed = std::min(given, most_ - unpacked_);
+            unpacked_ += handed;
+            if (handed > 0 && !take(std::string_view(reinterpret_cast<const char*>(out_.get()), handed))) {
                 stopped_ = true;
                 return false;
             }
+            if (handed < given)
+                return fail(Failure{limit_.path + ": the file unpacks to more than " + std::to_string(limit_.limit_mib) +
+                                    " MiB, " + limit_.if_too_large});
+            if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) return fail(damaged(status));
             ended_ = status == Z_STREAM_END;
             // Room left in the piece: all the bytes given are unpacked and all they give handed over.
             if (!ended_ && stream_.avail_out != 0) return true;

@@ -23,9 +23,12 @@ TextPieces in_pieces(std::string text, std::size_t size) {
 
 const UnpackLimit one_mib{"station.dly.gz", 1, "more than a station's whole record; it is not one"};
 
-// What the unpacked pieces put together give, or the reading's failure.
-Result<std::string> unpacked(const std::string& packed, std::size_t piece, const UnpackLimit& limit = one_mib) {
-    std::string out;
+// What the unpacked pieces put together give, or the reading's failure; `handed` is what was handed over
+// before it.
+Result<std::string> unpacked(const std::string& packed, std::size_t piece, const UnpackLimit& limit = one_mib,
+                             std::string* handed = nullptr) {
+    std::string local;
+    std::string& out = handed ? *handed : local;
     const Status read = unpacked_pieces(in_pieces(packed, piece), limit)([&](std::string_view bytes) {
         out.append(bytes);
         return true;
@@ -84,12 +87,17 @@ TEST(GzipPieces, RefusesDataThatIsDamagedCutShortOrUnpacksPastTheLimit) {
          "station.dly.gz: the file unpacks to more than 1 MiB, more than a station's whole record; it is not one"},
     };
     for (const Case& c : cases) {
+        // What comes before the fault is handed over, the same however the packed bytes are split, so a
+        // reader finds the same faults in it.
+        std::string before_fault[2];
         for (const std::size_t piece : {std::size_t{1}, std::size_t{4096}}) {
-            const Result<std::string> out = unpacked(c.packed, piece);
+            const Result<std::string> out = unpacked(c.packed, piece, one_mib, &before_fault[piece == 1 ? 0 : 1]);
             ASSERT_FALSE(out) << c.rule << " in pieces of " << piece;
             EXPECT_EQ(out.reason().substr(0, c.says.size()), c.says) << c.rule << ": " << out.reason();
             EXPECT_EQ(out.failure().line, 0) << c.rule;
         }
+        EXPECT_TRUE(before_fault[0] == before_fault[1]) << c.rule << ": " << before_fault[0].size() << " and "
+                                                        << before_fault[1].size() << " bytes";
     }
 }
 
