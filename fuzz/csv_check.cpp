@@ -37,12 +37,13 @@ std::string check_csv_import(std::string_view bytes) {
     if (std::string field = year_difference(year, *saved); !field.empty())
         return "the " + field + " of the imported year reads back changed";
 
-    // Every year at once gives the first year's file as it is alone.
-    const Result<CsvYears> all = years_from_csv(bytes);
-    if (!all) return "every year is refused where the first year is not: " + all.reason();
-    const auto first_year = all->year_files.find(year.file_year);
-    if (first_year == all->year_files.end() || first_year->second != year_file_text(year))
-        return "every year at once gives another file of the first year";
+    // Every year at once (which reads the rows of the other years too, so it may refuse one) gives the
+    // first year's file as it is alone.
+    if (const Result<CsvYears> all = years_from_csv(bytes); all) {
+        const auto first_year = all->year_files.find(year.file_year);
+        if (first_year == all->year_files.end() || first_year->second != year_file_text(year))
+            return "every year at once gives another file of the first year";
+    }
 
     // Export and import again: the same year, through a file that is valid UTF-8.
     const std::string exported = year_csv_text(year);

@@ -73,7 +73,8 @@ constexpr JobKind kinds[] = {
      "STATION.dly|STATION.csv (--year Y --output YEAR.ftw | --all-years --output DIR) [--units metric|us] "
      "[--station ID] [--force]",
      "make year files of a station's file of the public daily climate archive (GHCN-Daily), in its fixed-width "
-     "(.dly) or its CSV form: the highs, lows and amounts, with trace, snowfall and snow depth in the note; "
+     "(.dly) or its CSV form, also packed with gzip (.gz) as the archive publishes them: the highs, lows and "
+     "amounts, with trace, snowfall and snow depth in the note; "
      "values that failed the archive's checks are left empty. With --all-years every year goes into DIR as ID-YYYY.ftw",
      opt_output | opt_year | opt_all_years | opt_units | opt_station | opt_force, opt_output, 1, 1, JobGui::none,
      run_import_ghcn},
