@@ -2,6 +2,7 @@
 #include "exchange/gzip_pieces.h"
 #include "files/year_file.h"
 #include "fuzz/fuzz_checks.h"
+#include "tests/support/text_in_pieces.h"
 
 namespace climora::fuzz {
 namespace {
@@ -23,12 +24,13 @@ std::string outcome(const Result<GhcnYears>& read) {
 
 std::string check_archive_import(std::string_view bytes) {
     // As the import reads a file: unpacked on the way when it is packed with gzip.
-    const Result<GhcnYears> whole = read_ghcn_daily(unpacked_pieces(whole_text(bytes), fuzz_limit), {});
+    const Result<GhcnYears> whole = read_ghcn_daily(unpacked_pieces(one_piece(bytes), fuzz_limit), {});
     if (!whole && (whole.reason().empty() || whole.failure().line < 0))
         return "refused without a reason, or with a line before the first";
     // A file that comes in pieces, however small, is read as the whole text is.
     for (const std::size_t size : {std::size_t{1}, std::size_t{7}, std::size_t{270}})
-        if (outcome(read_ghcn_daily(unpacked_pieces(in_pieces(bytes, size), fuzz_limit), {})) != outcome(whole))
+        if (outcome(read_ghcn_daily(unpacked_pieces(test::in_pieces(std::string(bytes), size), fuzz_limit), {})) !=
+            outcome(whole))
             return "read in pieces of " + std::to_string(size) + " bytes it gives another outcome";
     if (!whole) return {};
     for (const auto& [year, values] : whole->years)

@@ -2,6 +2,7 @@
 #include "data/text_encoding.h"
 #include "files/year_file.h"
 #include "fuzz/fuzz_checks.h"
+#include "tests/support/text_in_pieces.h"
 
 namespace climora::fuzz {
 namespace {
@@ -23,7 +24,7 @@ std::string check_csv_import(std::string_view bytes) {
     const Result<CsvImport> first = year_from_csv(bytes, std::nullopt);
     // A file that comes in pieces, however small, is read as the whole text is.
     for (const std::size_t size : {std::size_t{1}, std::size_t{7}})
-        if (outcome(year_from_csv(in_pieces(bytes, size), std::nullopt)) != outcome(first))
+        if (outcome(year_from_csv(test::in_pieces(std::string(bytes), size), std::nullopt)) != outcome(first))
             return "read in pieces of " + std::to_string(size) + " bytes it gives another year or fault";
     if (!first)
         return first.reason().empty() || first.failure().line < no_line

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "data/weather_year.h"
-#include "exchange/text_pieces.h"
 
 namespace climora::fuzz {
 
@@ -37,14 +36,5 @@ std::string check_recovery_copy(std::string_view bytes);
 
 // The first field in which two years differ ("high of day 12"), or an empty text.
 std::string year_difference(const YearData& a, const YearData& b);
-
-// Bytes handed over in pieces of `size`, as a file read a piece at a time hands them.
-inline TextPieces in_pieces(std::string_view bytes, std::size_t size) {
-    return [bytes, size](const std::function<bool(std::string_view)>& take) {
-        for (std::size_t at = 0; at < bytes.size(); at += size)
-            if (!take(bytes.substr(at, size))) break;
-        return Status(Done{});
-    };
-}
 
 }  // namespace climora::fuzz

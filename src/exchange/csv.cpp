@@ -217,7 +217,7 @@ Status read_csv(const TextPieces& pieces, const std::function<Status(const CsvRe
 
 Result<std::vector<CsvRecord>> parse_csv(std::string_view text) {
     std::vector<CsvRecord> records;
-    const Status read = read_csv(whole_text(text), [&](const CsvRecord& record) {
+    const Status read = read_csv(one_piece(text), [&](const CsvRecord& record) {
         records.push_back(record);
         return Status(Done{});
     });

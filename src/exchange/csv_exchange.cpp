@@ -455,7 +455,7 @@ Result<CsvImport> year_from_csv(const TextPieces& pieces, std::optional<int> yea
 }
 
 Result<CsvImport> year_from_csv(std::string_view text, std::optional<int> year, std::string_view station) {
-    return year_from_csv(whole_text(text), year, station);
+    return year_from_csv(one_piece(text), year, station);
 }
 
 Result<CsvYears> years_from_csv(const TextPieces& pieces, std::string_view station) {
@@ -473,7 +473,7 @@ Result<CsvYears> years_from_csv(const TextPieces& pieces, std::string_view stati
 }
 
 Result<CsvYears> years_from_csv(std::string_view text, std::string_view station) {
-    return years_from_csv(whole_text(text), station);
+    return years_from_csv(one_piece(text), station);
 }
 
 }  // namespace climora

@@ -624,7 +624,7 @@ Result<GhcnYears> read_ghcn_daily(const TextPieces& pieces, const GhcnOptions& o
 }
 
 Result<GhcnYears> read_ghcn_daily(std::string_view text, const GhcnOptions& options) {
-    return read_ghcn_daily(whole_text(text), options);
+    return read_ghcn_daily(one_piece(text), options);
 }
 
 }  // namespace climora

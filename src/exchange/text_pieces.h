@@ -15,7 +15,7 @@ namespace climora {
 using TextPieces = std::function<Status(const std::function<bool(std::string_view)>& take)>;
 
 // A text held whole, handed over as one piece.
-inline TextPieces whole_text(std::string_view text) {
+inline TextPieces one_piece(std::string_view text) {
     return [text](const std::function<bool(std::string_view)>& take) {
         take(text);
         return Status(Done{});

@@ -5,6 +5,7 @@
 
 #include "data/text_encoding.h"
 #include "files/year_file.h"
+#include "tests/support/text_in_pieces.h"
 
 #include <string>
 
@@ -276,12 +277,7 @@ TEST(CsvImport, AFileInPiecesGivesWhatTheWholeTextGives) {
     for (const std::string& text : texts) {
         const Result<CsvImport> whole = year_from_csv(text, std::nullopt);
         for (const std::size_t size : {std::size_t{1}, std::size_t{5}, std::size_t{64}}) {
-            const TextPieces pieces = [&text, size](const std::function<bool(std::string_view)>& take) {
-                for (std::size_t at = 0; at < text.size(); at += size)
-                    if (!take(std::string_view(text).substr(at, size))) break;
-                return Status(Done{});
-            };
-            const Result<CsvImport> in_pieces = year_from_csv(pieces, std::nullopt);
+            const Result<CsvImport> in_pieces = year_from_csv(test::in_pieces(text, size), std::nullopt);
             ASSERT_EQ(in_pieces.ok(), whole.ok()) << text << " in pieces of " << size;
             if (!whole) {
                 EXPECT_EQ(in_pieces.failure().line, whole.failure().line) << text << " in pieces of " << size;

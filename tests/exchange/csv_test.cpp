@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/text_in_pieces.h"
+
 namespace climora {
 namespace {
 
@@ -66,13 +68,8 @@ TEST(Csv, DamagedQuotingIsAnErrorAtItsLine) {
 
 // The records of a text handed over in pieces of `size` bytes, or the failure.
 Result<std::vector<CsvRecord>> parsed_in_pieces(std::string_view text, std::size_t size) {
-    const TextPieces pieces = [text, size](const std::function<bool(std::string_view)>& take) {
-        for (std::size_t at = 0; at < text.size(); at += size)
-            if (!take(text.substr(at, size))) break;
-        return Status(Done{});
-    };
     std::vector<CsvRecord> records;
-    const Status read = read_csv(pieces, [&](const CsvRecord& record) {
+    const Status read = read_csv(test::in_pieces(std::string(text), size), [&](const CsvRecord& record) {
         records.push_back(record);
         return Status(Done{});
     });

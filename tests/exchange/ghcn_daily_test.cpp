@@ -13,6 +13,7 @@
 #include "data/calendar.h"
 #include "files/year_file.h"
 #include "tests/support/test_seed.h"
+#include "tests/support/text_in_pieces.h"
 
 namespace climora {
 namespace {
@@ -362,13 +363,6 @@ TEST(GhcnDaily, AFileInNeitherFormIsToldWhatItLooksLike) {
 // A line far longer than a line of either form is refused without being held whole, however the file
 // comes: a text of hundreds of megabytes without a line end costs no more than a line.
 TEST(GhcnDaily, ALineFarTooLongIsRefusedFromItsStart) {
-    auto in_pieces = [](const std::string& text, std::size_t size) -> TextPieces {
-        return [&text, size](const std::function<bool(std::string_view)>& take) {
-            for (std::size_t at = 0; at < text.size(); at += size)
-                if (!take(std::string_view(text).substr(at, size))) break;
-            return Status(Done{});
-        };
-    };
     const std::string dly = dly_line("USW00024233", station_months[0]) + "USW00024233201202TMAX" + std::string(100000, ' ') + "\r\n";
     const std::string csv = csv_text(station_months) + "USW00024233,20120101," + std::string(100000, '1') + "\n";
     const std::string zip = "PK\x03\x04" + std::string(100000, 'z');
@@ -384,7 +378,7 @@ TEST(GhcnDaily, ALineFarTooLongIsRefusedFromItsStart) {
     };
     for (const Case& c : cases)
         for (const std::size_t size : {std::size_t{1000}, c.text->size()}) {
-            const Result<GhcnYears> refused = read_ghcn_daily(in_pieces(*c.text, size), {});
+            const Result<GhcnYears> refused = read_ghcn_daily(test::in_pieces(*c.text, size), {});
             ASSERT_FALSE(refused) << c.says;
             EXPECT_EQ(refused.failure().line, c.line) << c.says;
             EXPECT_EQ(refused.reason().substr(0, c.says.size()), c.says) << size;
@@ -394,13 +388,6 @@ TEST(GhcnDaily, ALineFarTooLongIsRefusedFromItsStart) {
 // A file read in pieces: lines that run on from one piece into the next, a last line without its end,
 // carriage returns, and the first line of a value given twice, found by reading the pieces again.
 TEST(GhcnDaily, AFileInPiecesReadsAsTheWholeText) {
-    auto in_pieces = [](std::string text, std::size_t size) -> TextPieces {
-        return [text, size](const std::function<bool(std::string_view)>& take) {
-            for (std::size_t at = 0; at < text.size(); at += size)
-                if (!take(std::string_view(text).substr(at, size))) break;
-            return Status(Done{});
-        };
-    };
     std::string dly = dly_text(station_months);
     dly.pop_back();  // no end to the last line
     std::string csv = csv_text(station_months);
@@ -409,7 +396,7 @@ TEST(GhcnDaily, AFileInPiecesReadsAsTheWholeText) {
     for (const std::size_t size : {std::size_t{1}, std::size_t{100}, std::size_t{269}, std::size_t{270}}) {
         for (const std::string* text : {&dly, &csv}) {
             const GhcnYears whole = read(*text);
-            const Result<GhcnYears> pieces = read_ghcn_daily(in_pieces(*text, size), {});
+            const Result<GhcnYears> pieces = read_ghcn_daily(test::in_pieces(*text, size), {});
             ASSERT_TRUE(pieces) << size << ": " << pieces.reason();
             EXPECT_EQ(pieces->flagged, whole.flagged) << size;
             ASSERT_EQ(pieces->years.size(), whole.years.size()) << size;
@@ -418,7 +405,7 @@ TEST(GhcnDaily, AFileInPiecesReadsAsTheWholeText) {
                           ghcn_year_file_text(values, GhcnUnits::metric))
                     << size << " " << year;
         }
-        const Result<GhcnYears> refused = read_ghcn_daily(in_pieces(twice, size), {});
+        const Result<GhcnYears> refused = read_ghcn_daily(test::in_pieces(twice, size), {});
         ASSERT_FALSE(refused) << size;
         EXPECT_EQ(refused.failure().line, 12) << size;
         EXPECT_EQ(refused.reason(), "the TMAX of 2012-01-01 is also on line 1") << size;

@@ -8,18 +8,10 @@
 #include <vector>
 
 #include "tests/support/gzip_text.h"
+#include "tests/support/text_in_pieces.h"
 
 namespace climora {
 namespace {
-
-// A text handed over in pieces of `size` bytes.
-TextPieces in_pieces(std::string text, std::size_t size) {
-    return [text = std::move(text), size](const std::function<bool(std::string_view)>& take) {
-        for (std::size_t at = 0; at < text.size(); at += size)
-            if (!take(std::string_view(text).substr(at, size))) break;
-        return Status(Done{});
-    };
-}
 
 const UnpackLimit one_mib{"station.dly.gz", 1, "more than a station's whole record; it is not one"};
 
@@ -29,7 +21,7 @@ Result<std::string> unpacked(const std::string& packed, std::size_t piece, const
                              std::string* handed = nullptr) {
     std::string local;
     std::string& out = handed ? *handed : local;
-    const Status read = unpacked_pieces(in_pieces(packed, piece), limit)([&](std::string_view bytes) {
+    const Status read = unpacked_pieces(test::in_pieces(packed, piece), limit)([&](std::string_view bytes) {
         out.append(bytes);
         return true;
     });
@@ -103,7 +95,7 @@ TEST(GzipPieces, RefusesDataThatIsDamagedCutShortOrUnpacksPastTheLimit) {
 
 TEST(GzipPieces, StopsWhenTheReaderHasSeenEnoughAndReadsAgainFromTheStart) {
     const std::string packed = test::gzip_text(station_text());
-    const TextPieces pieces = unpacked_pieces(in_pieces(packed, 512), one_mib);
+    const TextPieces pieces = unpacked_pieces(test::in_pieces(packed, 512), one_mib);
     for (int reading = 0; reading < 2; ++reading) {
         std::string first;
         const Status read = pieces([&](std::string_view bytes) {
