@@ -227,7 +227,7 @@ Result<double> amount_of(const std::string& amount) {
 
 // A year as its rows fill it, held compactly: a station's history of centuries is thousands of years held
 // at once until every row is read. A day is given once (a date given twice is refused), so its texts
-// are added to one buffer and found by their place, a quarter of what a weather year holds.
+// are added to one buffer and found by their place, a third of what a weather year holds.
 class YearRows {
 public:
     explicit YearRows(int year) : year_(year) {}
