@@ -44,11 +44,14 @@ void PlotSession::open_summary(const WeatherYear& year, const CompareYear& compa
     today_ = today;
     month_stats_ = month_stats(year, compare);
     state_ = summary_plot_state(month_stats_, year.file_year, today);
+    climora::choose_scales(state_);
     kind_ = PlotKind::summary;
 }
 
 void PlotSession::compute_period(Placement placement) {
     period_stats_ = period_stats(*year_, *compare_, display_period_, today_, placement, state_);
+    // The scales every drawing of these figures chooses, for what reads them without drawing.
+    climora::choose_scales(state_);
 }
 
 CursorMove PlotSession::move_cursor(int position) {
@@ -122,13 +125,11 @@ Readout PlotSession::readout() const {
 PrintRoutine PlotSession::printout() const {
     const WeatherYear& year = *year_;
     const CompareYear& compare = *compare_;
-    PlotState printed = state_;
-    climora::choose_scales(printed);
     if (kind_ == PlotKind::summary)
-        return [&year, &compare, state = printed, stats = month_stats_](Printer& printer) {
+        return [&year, &compare, state = state_, stats = month_stats_](Printer& printer) {
             print_summary_plots(printer, year, compare, state, stats);
         };
-    return [&year, &compare, state = printed, stats = period_stats_](Printer& printer) {
+    return [&year, &compare, state = state_, stats = period_stats_](Printer& printer) {
         print_weather_plots(printer, year, compare, state, stats);
     };
 }

@@ -80,6 +80,7 @@ public:
     // year and compare.
     PrintRoutine printout() const;
 
+    // Where the plots stand, with the scales a drawing of the figures now in force chooses.
     const PlotState& state() const { return state_; }
     const PeriodStats& period_figures() const { return period_stats_; }
     const MonthStats& month_figures() const { return month_stats_; }
