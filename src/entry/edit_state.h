@@ -1,7 +1,6 @@
 #pragma once
 // What the edit screen remembers between events: the window of 19 days on screen, the current cell and
-// what its box shows. What of it stands on the canvas is kept
-// beside the canvas (EditDrawn, edit_screen.h).
+// what its box shows. What of it stands on the canvas is kept beside the canvas (EditDrawn, edit_screen.h).
 #include <array>
 #include <cstddef>
 #include <string>
