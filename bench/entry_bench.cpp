@@ -39,17 +39,18 @@ struct EditBench {
     Surface canvas{canvas_size};
     WeatherYear year = filled_year();
     EditState state;
+    EditDrawn drawn;
 
     EditBench() {
         open_edit_window(state, year, julian_day(6, 15, 2013));
         paint();
     }
-    void paint() { paint_edit_screen(canvas, state, year, base_font_size); }
+    void paint() { paint_edit_screen(canvas, drawn, state, year, base_font_size); }
     void move(int row, int day) {
         state.edit_row = row;
         place_edit_window(state, year, day);
         fill_edit_box(state, year);
-        draw_edit_rows(canvas, state, year, base_font_size);
+        draw_edit_rows(canvas, drawn, state, year, base_font_size);
     }
 };
 
@@ -92,7 +93,8 @@ void BM_CalendarMonthChange(benchmark::State& state) {
     EditBench<ImageCanvas> bench;
     bool january = true;
     for (auto _ : state) {
-        draw_month_calendar(bench.canvas, bench.state, january ? Date{1, 31, 2013} : Date{2, 1, 2013}, base_font_size);
+        draw_month_calendar(bench.canvas, bench.drawn.calendar, january ? Date{1, 31, 2013} : Date{2, 1, 2013},
+                            base_font_size);
         january = !january;
     }
 }

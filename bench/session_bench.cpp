@@ -25,11 +25,12 @@ struct TypingBench {
     test::ScriptedProgramWindows windows;
     Session session{AppFolders{}, {6, 15, 2013}, SessionDevices{dialogs, printers, windows}};
     ImageCanvas canvas{QSizeF(1728, 945)};
+    ScreenPainter painter;
 
     TypingBench() {
-        (void)session.start(base_font_size, std::string(CLIMORA_BENCH_DATA) + "/seattle-2013.ftw");
-        (void)session.command(Command::edit);
-        session.paint(canvas);
+        painter.take(session.start(base_font_size, std::string(CLIMORA_BENCH_DATA) + "/seattle-2013.ftw"));
+        painter.take(session.command(Command::edit));
+        session.paint(canvas, painter);
     }
 };
 
@@ -40,9 +41,9 @@ void BM_SessionTypeAndMove(benchmark::State& state) {
     bool down = true;
     int n = 0;
     for (auto _ : state) {
-        (void)bench.session.type_in_edit_box(++n % 2 ? "55" : "12");
-        (void)bench.session.edit_key(down ? EditKey::down : EditKey::up);
-        bench.session.paint(bench.canvas);
+        bench.painter.take(bench.session.type_in_edit_box(++n % 2 ? "55" : "12"));
+        bench.painter.take(bench.session.edit_key(down ? EditKey::down : EditKey::up));
+        bench.session.paint(bench.canvas, bench.painter);
         down = !down;
     }
 }

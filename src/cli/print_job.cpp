@@ -30,8 +30,7 @@ Result<PrintRoutine> plots_routine(const Job& job, const JobYears& years, PlotSe
     const Result<PlotOptions> options = plot_options(job);
     if (!options) return options.failure();
     if (Status opened = open_job_plots(plots, kind, years, *options); !opened) return opened.failure();
-    // Printed as the screen would draw them.
-    plots.choose_scales();
+    // Printed on the scales the screen would draw them with.
     return plots.printout();
 }
 

@@ -20,8 +20,6 @@ int one_day_up(EditState& state, int scroll_value) {
 }  // namespace
 
 void open_edit_window(EditState& state, const WeatherYear& year, long today_jd) {
-    state.cal_month = 0;
-    state.rows_drawn_top = 0;
     state.edit_field = Field::high;
     if (today_jd >= year.first_day && today_jd <= year.last_day) {
         const int k = static_cast<int>(today_jd - year.first_day) + 1;
@@ -42,8 +40,6 @@ void open_edit_window(EditState& state, const WeatherYear& year, long today_jd) 
         state.edit_day = year.day_count;
     }
     state.edit_row = state.edit_day - state.edit_top_day + 1;
-    state.edit_prev_row = state.edit_row;
-    state.edit_prev_field = state.edit_field;
 }
 
 void place_edit_window(EditState& state, const WeatherYear& year, int scroll_value) {

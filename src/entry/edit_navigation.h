@@ -7,7 +7,7 @@
 namespace climora {
 
 // The Edit command's choice of window and current day: today when the year contains it, else
-// 31 December. Also starts on the High field and asks for rows and calendar to be drawn anew.
+// 31 December, on the High field. The screen it opens is drawn whole.
 void open_edit_window(EditState& state, const WeatherYear& year, long today_jd);
 
 // Places the window for a new current day (the value of edit_scroll), keeping the current row where it

@@ -58,7 +58,7 @@ void draw_field_cell(Canvas& canvas, const YearData& year, Field field, int scre
     }
 }
 
-void draw_all_edit_rows(Canvas& canvas, EditState& state, const YearData& year, double base_font_size,
+void draw_all_edit_rows(Canvas& canvas, const EditState& state, const YearData& year, double base_font_size,
                         const std::vector<Finding>& findings) {
     for (const FieldColumn& column : edit_columns)
         canvas.box(column.left, edit_rows_top, column.right, rows_bottom, palette(Colour::blue), true);
@@ -72,7 +72,6 @@ void draw_all_edit_rows(Canvas& canvas, EditState& state, const YearData& year, 
         ++screen_row;
         step_one_day(date);
     }
-    state.rows_drawn_top = state.edit_top_day;
 }
 
 }  // namespace climora

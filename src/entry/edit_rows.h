@@ -21,8 +21,8 @@ void draw_field_cell(Canvas& canvas, const YearData& year, Field field, int scre
                      bool doubtful = false);
 
 // Wipes the columns and draws every row of the window, from edit_top_day and edit_top_date down, marking
-// the values the findings (in day order) doubt, and records the window as drawn.
-void draw_all_edit_rows(Canvas& canvas, EditState& state, const YearData& year, double base_font_size,
+// the values the findings (in day order) doubt.
+void draw_all_edit_rows(Canvas& canvas, const EditState& state, const YearData& year, double base_font_size,
                         const std::vector<Finding>& findings);
 
 // The note as its cell shows it: cut at the last character that leaves it narrower than the cell.

@@ -21,33 +21,37 @@ void commit_field(const EditState& state, YearData& year) {
     store_field(year, state.edit_field, state.edit_day, state.box_text, state.box_loaded);
 }
 
-void draw_edit_rows(Canvas& canvas, EditState& state, const WeatherYear& year, double base_font_size,
-                    const std::vector<Finding>& findings) {
-    if (state.rows_drawn_top != state.edit_top_day) draw_all_edit_rows(canvas, state, year, base_font_size, findings);
-    if (state.edit_prev_field != state.edit_field || state.edit_prev_row != state.edit_row) {
-        // The box left this cell: it shows again, with the day now in that row (after a scroll, another).
-        const int day = state.edit_top_day + state.edit_prev_row - 1;
-        draw_field_cell(canvas, year, state.edit_prev_field, screen_row_of(state.edit_prev_row), day, base_font_size,
-                        doubts(findings, day, state.edit_prev_field));
+void draw_edit_rows(Canvas& canvas, EditDrawn& drawn, const EditState& state, const WeatherYear& year,
+                    double base_font_size, const std::vector<Finding>& findings) {
+    if (drawn.rows_drawn_top != state.edit_top_day) {
+        draw_all_edit_rows(canvas, state, year, base_font_size, findings);
+        drawn.rows_drawn_top = state.edit_top_day;
     }
-    state.edit_prev_row = state.edit_row;
-    state.edit_prev_field = state.edit_field;
-    state.edit_date = calendar_date(year.first_day + state.edit_day - 1);
-    update_month_calendar(canvas, state, state.edit_date, base_font_size);
+    if (drawn.edit_prev_field != state.edit_field || drawn.edit_prev_row != state.edit_row) {
+        // The box left this cell: it shows again, with the day now in that row (after a scroll, another).
+        const int day = state.edit_top_day + drawn.edit_prev_row - 1;
+        draw_field_cell(canvas, year, drawn.edit_prev_field, screen_row_of(drawn.edit_prev_row), day, base_font_size,
+                        doubts(findings, day, drawn.edit_prev_field));
+    }
+    drawn.edit_prev_row = state.edit_row;
+    drawn.edit_prev_field = state.edit_field;
+    update_month_calendar(canvas, drawn.calendar, calendar_date(year.first_day + state.edit_day - 1), base_font_size);
     std::string line = finding_line(findings, state.edit_day);
-    if (state.finding_shown != line) {
+    if (drawn.finding_shown != line) {
         draw_finding_line(canvas, line, base_font_size);
-        state.finding_shown = std::move(line);
+        drawn.finding_shown = std::move(line);
     }
 }
 
-void paint_edit_screen(Canvas& canvas, EditState& state, const WeatherYear& year, double base_font_size,
-                       const std::vector<Finding>& findings) {
-    state.cal_month = 0;
-    state.rows_drawn_top = 0;
-    state.finding_shown.reset();
+void paint_edit_screen(Canvas& canvas, EditDrawn& drawn, const EditState& state, const WeatherYear& year,
+                       double base_font_size, const std::vector<Finding>& findings) {
+    // Nothing of the screen stands: rows, calendar and finding line are drawn anew, and the box covers the
+    // current cell of rows drawn whole.
+    drawn = EditDrawn{};
+    drawn.edit_prev_row = state.edit_row;
+    drawn.edit_prev_field = state.edit_field;
     draw_edit_frame(canvas, year.file_name, base_font_size);
-    draw_edit_rows(canvas, state, year, base_font_size, findings);
+    draw_edit_rows(canvas, drawn, state, year, base_font_size, findings);
 }
 
 }  // namespace climora

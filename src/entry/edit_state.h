@@ -1,9 +1,8 @@
 #pragma once
-// What the edit screen remembers between events: the window of 19 days on screen, the current cell,
-// what was drawn last (so a move redraws only what changed) and the month the calendar shows.
+// What the edit screen remembers between events: the window of 19 days on screen, the current cell and
+// what its box shows. What of it stands on the canvas is kept beside the canvas (EditDrawn, edit_screen.h).
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,16 +32,7 @@ struct EditState {
     int edit_day = 1;         // day index of the current row; the value of edit_scroll
     int edit_row = 1;         // 1-19
     Field edit_field = Field::high;
-    int edit_prev_row = 1;    // the cell the box covered at the previous row redraw
-    Field edit_prev_field = Field::high;
-    int rows_drawn_top = 0;   // edit_top_day of the rows on the canvas; 0: draw them all again
     Date edit_top_date;
-    Date edit_date;
-    int cal_month = 0;        // month the calendar shows; 0: draw it again
-    int cal_day = 0;          // day marked in it
-    int cal_weekday1 = 1;     // weekday of its 1st, 1 Sunday to 7 Saturday
-    int cal_row = 14, cal_col = 63;
-    std::optional<std::string> finding_shown;  // the finding line on the canvas; nothing: draw it again
     std::string box_loaded;      // the text the visible box was given, to tell whether it was edited
     std::string box_text;        // the text the visible box shows now, as the user types it
 };

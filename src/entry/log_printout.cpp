@@ -1,5 +1,7 @@
 #include "entry/log_printout.h"
 
+#include <algorithm>
+
 #include "data/day_texts.h"
 #include "data/print_banner.h"
 #include "data/text_encoding.h"
@@ -16,6 +18,22 @@ constexpr std::size_t temperature_width = 6;
 constexpr std::size_t precipitation_width = 8;
 constexpr std::size_t note_limit = 40;
 
+// How many characters a year takes when written out.
+constexpr std::size_t year_width(int year) {
+    std::size_t width = year < 0 ? 2 : 1;
+    for (int rest = year < 0 ? -year : year; rest >= 10; rest /= 10) ++width;
+    return width;
+}
+// The date of a year of four digits ("Jan  5, 1998") ends in column 17. The date field is as wide as the
+// date of the widest year a file holds ("Jan 31, -4700"), which takes one column of the margin; the date
+// stands right-aligned in it, so a year of four digits prints as it always has, and a shorter or a longer
+// one keeps every column after it.
+constexpr std::string_view date_before_year = "Jan 31, ";
+constexpr std::size_t date_end = margin.size() + date_before_year.size() + 4;
+constexpr std::size_t date_width = date_before_year.size() + std::max(year_width(min_year), year_width(max_year));
+static_assert(date_width <= date_end);
+constexpr std::string_view margin_before_date = margin.substr(0, date_end - date_width);
+
 // A value right-aligned in its columns; one longer than its columns is printed whole and shifts the rest
 // of the line, since cutting it would print a wrong figure.
 std::string right_aligned(const std::string& value, std::size_t width) {
@@ -25,11 +43,20 @@ std::string right_aligned(const std::string& value, std::size_t width) {
 
 std::string two_digit_day(int day) { return day < 10 ? " " + std::to_string(day) : std::to_string(day); }
 
+// The month, the day in two characters and the year: "Jan  5, 1998".
+std::string log_date(const Date& date) {
+    std::string text(month_abbr[static_cast<std::size_t>(date.month)]);
+    text += ' ';
+    text += two_digit_day(date.day);
+    text += ", ";
+    text += std::to_string(date.year);
+    return text;
+}
+
 std::string day_line(const YearData& year, int day, const Date& date) {
     const auto d = static_cast<std::size_t>(day);
-    std::string line(margin);
-    line += month_abbr[static_cast<std::size_t>(date.month)];
-    line += ' ' + two_digit_day(date.day) + ", " + std::to_string(date.year);
+    std::string line(margin_before_date);
+    line += right_aligned(log_date(date), date_width);
     line += right_aligned(year.day_high[d], temperature_width);
     line += right_aligned(year.day_low[d], temperature_width);
     line += right_aligned(precipitation_text(year.day_prec[d]), precipitation_width);

@@ -10,6 +10,8 @@ namespace climora {
 namespace {
 
 constexpr int days_a_week = 7;
+// The calendar's panel stands below the title box, from this character row and column.
+constexpr double cal_row = 14, cal_col = 63;
 constexpr double panel_cols = 16;
 constexpr double largest_panel_rows = 10;  // six weeks
 constexpr double title_row_offset = 0.8;
@@ -23,19 +25,19 @@ struct DayCell {
     double row, col;
 };
 
-DayCell day_cell(const EditState& state, int day) {
-    return {state.cal_row + 2.0 + calendar_week_row(day, state.cal_weekday1),
-            state.cal_col + 0.5 + 2.0 * calendar_weekday(day, state.cal_weekday1)};
+DayCell day_cell(const CalendarDrawn& drawn, int day) {
+    return {cal_row + 2.0 + calendar_week_row(day, drawn.cal_weekday1),
+            cal_col + 0.5 + 2.0 * calendar_weekday(day, drawn.cal_weekday1)};
 }
 
 // Odd weekdays (Sunday, Tuesday, Thursday, Saturday) light cyan, even ones light green.
 Colour weekday_colour(int weekday) { return weekday % 2 == 0 ? Colour::light_green : Colour::light_cyan; }
 
-void draw_day_number(Canvas& canvas, const EditState& state, int day, bool marked) {
-    const DayCell cell = day_cell(state, day);
+void draw_day_number(Canvas& canvas, const CalendarDrawn& drawn, int day, bool marked) {
+    const DayCell cell = day_cell(drawn, day);
     const Rgb mark = palette(marked ? Colour::light_red : Colour::black);
     canvas.box(cell_x(cell.col - 1.75), cell_y(cell.row) - 2, cell_x(cell.col), cell_y(cell.row + 1) - 2, mark, true);
-    const Colour text_colour = marked ? Colour::white : weekday_colour(calendar_weekday(day, state.cal_weekday1));
+    const Colour text_colour = marked ? Colour::white : weekday_colour(calendar_weekday(day, drawn.cal_weekday1));
     put_text_right(canvas, text_colour, cell.row, cell.col, number_text(day));
 }
 
@@ -54,14 +56,12 @@ int calendar_week_rows(int month, int year) {
     return calendar_week_row(month_length(month, year), weekday_of_first(month, year));
 }
 
-void draw_month_calendar(Canvas& canvas, EditState& state, const Date& date, double base_font_size) {
+void draw_month_calendar(Canvas& canvas, CalendarDrawn& drawn, const Date& date, double base_font_size) {
     const int length = month_length(date.month, date.year);
-    state.cal_weekday1 = weekday_of_first(date.month, date.year);
-    state.cal_row = 14;
-    state.cal_col = 63;
-    const double row = state.cal_row, col = state.cal_col;
+    drawn.cal_weekday1 = weekday_of_first(date.month, date.year);
+    const double row = cal_row, col = cal_col;
     clear_cells(canvas, row, col, largest_panel_rows, panel_cols);
-    draw_panel(canvas, Colour::light_red, Colour::black, row, col, calendar_week_row(length, state.cal_weekday1) + 4,
+    draw_panel(canvas, Colour::light_red, Colour::black, row, col, calendar_week_row(length, drawn.cal_weekday1) + 4,
                panel_cols);
 
     use_screen_font(canvas, base_font_size, false);
@@ -73,29 +73,29 @@ void draw_month_calendar(Canvas& canvas, EditState& state, const Date& date, dou
 
     use_screen_font(canvas, number_font_scale * base_font_size, false);
     for (int k = 1; k <= length; ++k) {
-        const DayCell cell = day_cell(state, k);
-        put_text_right(canvas, weekday_colour(calendar_weekday(k, state.cal_weekday1)), cell.row, cell.col,
+        const DayCell cell = day_cell(drawn, k);
+        put_text_right(canvas, weekday_colour(calendar_weekday(k, drawn.cal_weekday1)), cell.row, cell.col,
                        number_text(k));
     }
-    draw_day_number(canvas, state, date.day, true);
-    state.cal_month = date.month;
-    state.cal_day = date.day;
+    draw_day_number(canvas, drawn, date.day, true);
+    drawn.cal_month = date.month;
+    drawn.cal_day = date.day;
     use_screen_font(canvas, base_font_size, false);
 }
 
-void move_calendar_mark(Canvas& canvas, EditState& state, int day, double base_font_size) {
+void move_calendar_mark(Canvas& canvas, CalendarDrawn& drawn, int day, double base_font_size) {
     use_screen_font(canvas, number_font_scale * base_font_size, false);
-    draw_day_number(canvas, state, state.cal_day, false);
-    draw_day_number(canvas, state, day, true);
-    state.cal_day = day;
+    draw_day_number(canvas, drawn, drawn.cal_day, false);
+    draw_day_number(canvas, drawn, day, true);
+    drawn.cal_day = day;
     use_screen_font(canvas, base_font_size, false);
 }
 
-void update_month_calendar(Canvas& canvas, EditState& state, const Date& date, double base_font_size) {
-    if (state.cal_month != date.month) {
-        draw_month_calendar(canvas, state, date, base_font_size);
-    } else if (state.cal_day != date.day) {
-        move_calendar_mark(canvas, state, date.day, base_font_size);
+void update_month_calendar(Canvas& canvas, CalendarDrawn& drawn, const Date& date, double base_font_size) {
+    if (drawn.cal_month != date.month) {
+        draw_month_calendar(canvas, drawn, date, base_font_size);
+    } else if (drawn.cal_day != date.day) {
+        move_calendar_mark(canvas, drawn, date.day, base_font_size);
     }
 }
 

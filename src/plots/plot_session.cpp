@@ -44,11 +44,14 @@ void PlotSession::open_summary(const WeatherYear& year, const CompareYear& compa
     today_ = today;
     month_stats_ = month_stats(year, compare);
     state_ = summary_plot_state(month_stats_, year.file_year, today);
+    climora::choose_scales(state_);
     kind_ = PlotKind::summary;
 }
 
 void PlotSession::compute_period(Placement placement) {
     period_stats_ = period_stats(*year_, *compare_, display_period_, today_, placement, state_);
+    // The scales every drawing of these figures chooses, for what reads them without drawing.
+    climora::choose_scales(state_);
 }
 
 CursorMove PlotSession::move_cursor(int position) {
@@ -77,16 +80,27 @@ void PlotSession::refresh() {
 
 WeatherPlotData PlotSession::weather_data() const { return {*year_, *compare_, period_stats_, colours_}; }
 
-PlotsDrawn PlotSession::draw(Canvas& canvas, double base_font_size) {
+PlotsDrawn PlotSession::draw(Canvas& canvas, double base_font_size, PlotState& drawn) const {
+    drawn = state_;
     const PlotLegends legends{year_->file_name, compare_->cmp_name, compare_->has_compare, colours_};
     draw_plot_frame(canvas, kind_ == PlotKind::summary ? PlotScreenKind::summary : PlotScreenKind::weather, legends,
-                    base_font_size, state_);
-    return draw_plots(canvas);
+                    base_font_size, drawn);
+    return draw_plots(canvas, drawn);
 }
 
-PlotsDrawn PlotSession::draw_plots(Canvas& canvas) {
-    if (kind_ == PlotKind::summary) return draw_summary_plots(canvas, state_, {month_stats_, colours_});
-    return draw_weather_plots(canvas, state_, weather_data());
+PlotsDrawn PlotSession::draw(Canvas& canvas, double base_font_size) const {
+    PlotState drawn;
+    return draw(canvas, base_font_size, drawn);
+}
+
+PlotsDrawn PlotSession::draw_plots(Canvas& canvas, PlotState& drawn) const {
+    // The period, cursor and ranges now in force, over the statistics column the frame placed.
+    PlotState next = state_;
+    next.temp_values_x = drawn.temp_values_x;
+    next.prec_values_x = drawn.prec_values_x;
+    drawn = next;
+    if (kind_ == PlotKind::summary) return draw_summary_plots(canvas, drawn, {month_stats_, colours_});
+    return draw_weather_plots(canvas, drawn, weather_data());
 }
 
 CursorScreen PlotSession::cursor_screen() const {
@@ -94,12 +108,12 @@ CursorScreen PlotSession::cursor_screen() const {
     return weather_cursor(weather_data());
 }
 
-Readout PlotSession::draw_cursor(Canvas& canvas) {
-    return draw_plot_cursor(canvas, state_, state_.cursor_pos, cursor_screen());
+Readout PlotSession::draw_cursor(Canvas& canvas, PlotState& drawn) const {
+    return draw_plot_cursor(canvas, drawn, state_.cursor_pos, cursor_screen());
 }
 
-std::vector<CanvasRect> PlotSession::cursor_step_areas() const {
-    return climora::cursor_step_areas(state_, state_.cursor_pos, cursor_screen());
+std::vector<CanvasRect> PlotSession::cursor_step_areas(const PlotState& drawn) const {
+    return climora::cursor_step_areas(drawn, state_.cursor_pos, cursor_screen());
 }
 
 Readout PlotSession::readout() const {
@@ -107,8 +121,6 @@ Readout PlotSession::readout() const {
     if (kind_ == PlotKind::weather) return weather_readout(weather_data(), state_.cursor_pos);
     return {};
 }
-
-void PlotSession::choose_scales() { climora::choose_scales(state_); }
 
 PrintRoutine PlotSession::printout() const {
     const WeatherYear& year = *year_;

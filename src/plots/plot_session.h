@@ -61,22 +61,26 @@ public:
     // After a compare year was loaded or removed: the figures are taken again, the period stays.
     void refresh();
 
-    // The whole plot screen: the frame with the legends, then the plots.
-    PlotsDrawn draw(Canvas& canvas, double base_font_size);
-    // The plots under the frame that stands.
-    PlotsDrawn draw_plots(Canvas& canvas);
+    // The whole plot screen: the frame with the legends, then the plots. Drawing changes nothing here:
+    // drawn takes what the drawing leaves on the canvas (the period and scales drawn, the statistics
+    // column's place, the cursor line), which the plots-only drawing and the cursor's steps start from.
+    PlotsDrawn draw(Canvas& canvas, double base_font_size, PlotState& drawn) const;
+    // A drawing that is not drawn on again (a picture).
+    PlotsDrawn draw(Canvas& canvas, double base_font_size) const;
+    // The plots of the period now in force under the frame that stands.
+    PlotsDrawn draw_plots(Canvas& canvas, PlotState& drawn) const;
     // Moves the drawn cursor line to the cursor position and gives its readout.
-    Readout draw_cursor(Canvas& canvas);
+    Readout draw_cursor(Canvas& canvas, PlotState& drawn) const;
     // What draw_cursor will change on the canvas.
-    std::vector<CanvasRect> cursor_step_areas() const;
+    std::vector<CanvasRect> cursor_step_areas(const PlotState& drawn) const;
     // The readout of the cursor position, as the panel's labels show it.
     Readout readout() const;
-    // Chooses the scales as a drawing would, for a printout of plots that were never drawn.
-    void choose_scales();
-    // The two printed pages of the plots that are up, on the scales of the last drawing (or of
-    // choose_scales). The routine keeps copies of the state and the figures, and reads year and compare.
+    // The two printed pages of the plots that are up, on the scales a drawing chooses for them, so paper
+    // and screen show the same ranges. The routine keeps copies of the state and the figures, and reads
+    // year and compare.
     PrintRoutine printout() const;
 
+    // Where the plots stand, with the scales a drawing of the figures now in force chooses.
     const PlotState& state() const { return state_; }
     const PeriodStats& period_figures() const { return period_stats_; }
     const MonthStats& month_figures() const { return month_stats_; }

@@ -1,7 +1,9 @@
 #pragma once
 // Where the plot screens stand: the shown period, the cursor, the value ranges the axes must cover and
-// the scales the last drawing chose. The window owns one; the weather plots' placement and the monthly
-// summary figures set it, the drawing, the cursor and the printed plots read it.
+// the scales chosen for them. The plot session holds where the plots stand; the weather plots' placement
+// and the monthly summary figures set it, the printed plots read it. A drawing works on a copy kept
+// beside its canvas, into which it writes what it drew: the scales, the statistics column's place and the
+// cursor line, which the cursor's later steps start from.
 namespace climora {
 
 // One band's scale: the values at its lower and upper edges, the grid step and the number of steps.

@@ -1,7 +1,7 @@
 #pragma once
-// What the session asks of the window besides file dialogs and message boxes: the program's own two
-// small modal windows, and the busy pointer while a file is read or written or a printout is made. The
-// window implements it with its widgets; tests answer it from a script.
+// What the session asks of the window besides file dialogs and message boxes: the program's own small
+// windows, the help window and the browser, and the busy pointer while a file is read or written or a
+// printout is made. The window implements it with its widgets; tests answer it from a script.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -26,6 +26,13 @@ public:
     // The list of a year's doubtful values, one line each in date order; gives the line the user took
     // (Enter or a double click), or nothing when the list was closed.
     virtual std::optional<std::size_t> choose_finding(const std::vector<std::string>& lines) = 0;
+    // The help window at the contents of the help page (a file, or a page the program carries); false
+    // when the page cannot be read.
+    virtual bool show_help(const std::string& page) = 0;
+    // The About window, modal until its OK; its web button calls visit_web_site and the window stays.
+    virtual void show_about(const std::function<void()>& visit_web_site) = 0;
+    // Hands a web address to the system's browser; false when the request failed.
+    virtual bool open_web_address(const std::string& address) = 0;
     virtual void set_busy(bool busy) = 0;
 };
 

@@ -28,17 +28,20 @@ Session::Session(AppFolders folders, Date today, SessionDevices devices)
 Outcome Session::start(double base_font_size, const std::string& command_line) {
     startup_.base_font_size = base_font_size;
     shell_ = ShellState{};
-    Outcome outcome{.screen = true, .caption = true, .recent_files = true, .paint = true};
-    pending_.screen = true;
+    Outcome outcome{.happened = Happened::done, .screen = true, .caption = true, .recent_files = true,
+                    .redraw = {.screen = true}};
     if (!command_line.empty()) {
         // A file named on the command line opens before the window is first shown; one that cannot be
         // read is dropped without a message, as any failure at start-up.
         plots_.close();
         shell_.last_command = Command::open;
-        if (!read_weather_file(command_line, false)) plots_.set_display_period(DisplayPeriod::month);
-    } else {
+        const Outcome read = read_weather_file(command_line, false);
+        if (read.happened == Happened::failed) plots_.set_display_period(DisplayPeriod::month);
+        outcome.happened = read.happened;
+        outcome.reason = read.reason;
+    } else if (offer_recovery("", true)) {
         // Changes that a crash, a kill or a power cut left unsaved, whichever year they belong to.
-        (void)offer_recovery("", true);
+        outcome.happened = Happened::opened;
     }
     report_recovery_failure();
     return outcome;
@@ -68,7 +71,7 @@ void Session::write_settings() {
                                  "Settings Not Saved", Icon::exclamation, Buttons::ok);
 }
 
-TipStep Session::tip_mouse_on_button(int button) {
+TipStep Session::tip_mouse_on_button(ToolButton button) {
     // The toolbar is hidden on the working screens; their moves never start a tip.
     if (shell_.screen_mode != ScreenMode::idle) return {};
     return climora::tip_mouse_on_button(tips_, button);

@@ -2,9 +2,10 @@
 // One run of the program without its window. The session owns everything a run holds: the year and its
 // file, the compare year, the screen and command state, the edit state and its undo history, the plot
 // session, the summary table's view, the tips, the recent files and the recovery copies. Every command,
-// key and click of the window is one call here, which returns what changed (an Outcome); the window
-// applies it to its controls and paints by calling paint(), which draws on the canvas what changed since
-// the last paint. A command that needs an answer asks through the dialogs before it changes anything.
+// key and click of the window is one call here, which returns what it came to and what changed (an
+// Outcome); the window applies it to its controls and hands its redraw to the painter beside its canvas,
+// and its paint calls paint(), which reads the session and draws what the painter holds pending. A
+// command that needs an answer asks through the dialogs before it changes anything.
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "session/outcome.h"
 #include "session/program_windows.h"
 #include "session/recent_files.h"
+#include "session/screen_painter.h"
 #include "session/session_state.h"
 #include "session/tool_tips.h"
 #include "summary/summary_table.h"
@@ -66,7 +68,7 @@ public:
     Outcome save_from_menu();
     Outcome open_recent(int index);
     // The window is being closed: Exit, from whatever screen is up, storing what is being typed first.
-    // ended tells whether it went ahead; a cancelled Exit changes nothing.
+    // ended() tells whether it went ahead; a cancelled Exit changes nothing.
     Outcome close_window();
 
     // The new-file year screen: the year bar moved; OK.
@@ -79,7 +81,7 @@ public:
     Outcome edit_key(EditKey key);
     Outcome edit_history_key(HistoryKey key);
     Outcome scroll_edit_rows(int day);
-    Outcome press_on_canvas(int button, double x, double y);
+    Outcome press_on_canvas(MouseButton button, double x, double y);
     Outcome print_weather_log();
     Outcome leave_edit_screen();
 
@@ -100,14 +102,21 @@ public:
     // the one the user takes opens the edit screen (or moves it) at that day and value.
     Outcome check_year_list();
 
-    // The toolbar tips: the mouse over button i, over anything else, and the one-second timer.
-    TipStep tip_mouse_on_button(int button);
+    // Help > Contents and the help button: the help window at its contents, or a message that says where
+    // the help page should be.
+    Outcome show_help();
+    // Help > About: the About window, whose web button hands the maker's address to the browser.
+    Outcome show_about();
+
+    // The toolbar tips: the mouse over a button, over anything else, and the one-second timer.
+    TipStep tip_mouse_on_button(ToolButton button);
     TipStep tip_mouse_off_buttons();
     TipStep tip_timer_fired();
 
     // Asks for the printer, then runs a printout onto it as one document; failure is the message shown
     // when the printer could not take it.
-    void print_document(const std::string& document_name, const PrintRoutine& printout, const std::string& failure);
+    Outcome print_document(const std::string& document_name, const PrintRoutine& printout,
+                           const std::string& failure);
 
     // The recovery copies: the timer's tick hands the year to the keeper when it holds changes at stake;
     // a quit signal or the desktop session's save request writes the copy at once (a signal first stores
@@ -117,10 +126,13 @@ public:
     RecoveryKeeper& recovery() { return recovery_; }
 
     // Painting. The window was shown or uncovered: the screen is drawn whole at the next paint.
-    Outcome window_exposed();
-    // Draws on the canvas what changed since the last paint: the whole screen, or only the cells, rows,
-    // calendar, plots or cursor columns that changed.
-    void paint(Canvas& canvas);
+    Outcome window_exposed() const;
+    // Draws on the canvas what the painter holds pending, from the session's state, which it only reads:
+    // the whole screen, or only the cells, rows, calendar, plots or cursor columns that changed against
+    // what the painter records as drawn. The painter then records what the canvas shows.
+    void paint(Canvas& canvas, ScreenPainter& painter) const;
+    // The parts of the canvas the painter's pending paint changes; none when any part may change.
+    std::vector<CanvasRect> paint_areas(const ScreenPainter& painter) const;
 
     // What the window shows.
     const WeatherYear& year() const { return year_; }
@@ -143,15 +155,6 @@ public:
     Readout readout() const;
 
 private:
-    // What the next paint draws.
-    struct PendingPaint {
-        bool screen = false;                 // the whole screen
-        bool edit_rows = false;              // rows, the cell the box left and the calendar
-        std::vector<std::pair<int, Field>> cells;  // stored cells (day, field)
-        bool plots = false;                  // the plots under the frame that stands
-        bool cursor = false;                 // the plot cursor moved
-    };
-
     // Commands (session_commands.cpp).
     void begin_command(Command n);
     Outcome command_new();
@@ -165,30 +168,38 @@ private:
     Outcome return_to_idle();
     Answer ask_save(const std::string& tail, const std::string& title);
     bool ask_printer();
-    // Asks about unsaved changes and saves on Yes. False when the command must stop: Cancel, or a Yes
-    // whose save did not complete, so no unsaved data is thrown away.
-    [[nodiscard]] bool settle_unsaved(const std::string& tail, const std::string& title);
-    enum class SaveOutcome { saved, cancelled, failed };
-    [[nodiscard]] SaveOutcome save_file(bool ask_name);
-    [[nodiscard]] bool read_weather_file(const std::string& chosen, bool report_errors);
+    // Asks about unsaved changes and saves on Yes. Done when the command may go on; cancelled or failed
+    // when it must stop: Cancel, or a Yes whose save did not complete, so no unsaved data is thrown away.
+    [[nodiscard]] Outcome settle_unsaved(const std::string& tail, const std::string& title);
+    // Saved, cancelled (the name was not given) or failed, with the reason the user was shown.
+    [[nodiscard]] Outcome save_file(bool ask_name);
+    // Opened (read, or restored from its recovery copy) or failed with the reason; the reason is shown to
+    // the user when report_errors.
+    [[nodiscard]] Outcome read_weather_file(const std::string& chosen, bool report_errors);
     // A year read whole, or restored, replaces the one in memory; the compare year is dropped.
     void take_year(const YearData& data, const std::string& name, const std::string& path);
     void add_recent(const std::string& path);
     void write_settings();
 
-    // The edit screen (session_edit.cpp).
-    void store_edit_box();
+    // The edit screen (session_edit.cpp). Storing the box gives the cells to draw again.
+    [[nodiscard]] Redraw store_edit_box();
     Outcome show_edit_day(int day);
     // The quality check (session_check.cpp): the whole year, or a changed day and its neighbours, whose
     // cells are drawn again where their marks changed.
     void check_whole_year();
-    void check_around(int day);
+    [[nodiscard]] Redraw check_around(int day);
 
     // The compare year (session_compare.cpp).
-    [[nodiscard]] bool load_compare();
+    [[nodiscard]] Outcome load_compare();
     void remove_compare();
-    // The compare window's choice carried out; false when the user cancelled.
-    bool change_compare();
+    // What the user wants of the compare year: the compare window's choice, or a new file straight away
+    // while there is none.
+    [[nodiscard]] CompareChoice ask_compare_choice();
+    // The choice carried out: done, opened, cancelled by the user, or failed to read the file.
+    [[nodiscard]] Outcome change_compare(CompareChoice choice);
+
+    // Help and About (session_help.cpp): About's web button.
+    void visit_web_site();
 
     // Recovery copies (session_recovery.cpp).
     CopyHeader recovery_header() const;
@@ -200,10 +211,10 @@ private:
     void restore_copy(FoundCopy&& found);
 
     // Painting (session_paint.cpp).
-    void paint_screen(Canvas& canvas);
-    void paint_edit_changes(Canvas& canvas, PendingPaint& pending);
-    Outcome paint_whole_screen();
-    
+    void paint_screen(Canvas& canvas, ScreenPainter& painter) const;
+    void paint_edit_changes(Canvas& canvas, EditDrawn& drawn, Redraw& pending) const;
+    Outcome paint_whole_screen() const;
+
     AppFolders folders_;
     SessionDevices devices_;
     StartupValues startup_;
@@ -222,7 +233,6 @@ private:
     RecoveryKeeper recovery_;
     // The year's file as it was when the changes in memory began: read, saved or restored.
     FileFingerprint recovery_basis_;
-    PendingPaint pending_;
     YearData typed_year_;  // the last year_as_typed() that differed from the year
     bool ended_ = false;
 };

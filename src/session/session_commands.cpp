@@ -15,6 +15,14 @@ namespace {
 // The new-file screen's year bar holds these years; a year read from a file may lie outside.
 constexpr int first_new_file_year = 1800, last_new_file_year = 2200;
 
+// Whether a command stops at the unsaved-changes prompt (settle_unsaved): it then comes to what the prompt
+// came to, and the caption and recent files follow, which a save on the way may have changed.
+bool stops(Outcome& settled) {
+    if (settled.happened == Happened::done) return false;
+    settled.caption = settled.recent_files = true;
+    return true;
+}
+
 }  // namespace
 
 void Session::begin_command(Command n) {
@@ -31,8 +39,9 @@ Outcome Session::command(Command n) {
             begin_command(n);
             shell_.screen_mode = ScreenMode::idle;
             // The save tells the user of a failure itself; nothing follows it here.
-            (void)save_file(true);
-            return {.caption = true, .recent_files = true};
+            Outcome outcome = save_file(true);
+            outcome.caption = outcome.recent_files = true;
+            return outcome;
         }
         case Command::edit: return command_edit();
         case Command::weather_plots: return command_weather_plots();
@@ -45,17 +54,13 @@ Outcome Session::command(Command n) {
 
 Outcome Session::enter_screen(Command n) {
     begin_command(n);
-    pending_ = PendingPaint{};
-    pending_.screen = true;
     // Hiding the menus changes the client area: the window is repainted and the new screen drawn.
-    return {.screen = true, .controls = true, .paint = true};
+    return {.happened = Happened::done, .screen = true, .controls = true, .redraw = {.screen = true}};
 }
 
 Outcome Session::return_to_idle() {
     shell_.screen_mode = ScreenMode::idle;
-    pending_ = PendingPaint{};
-    pending_.screen = true;
-    return {.screen = true, .paint = true};
+    return {.happened = Happened::done, .screen = true, .redraw = {.screen = true}};
 }
 
 Answer Session::ask_save(const std::string& tail, const std::string& title) {
@@ -68,11 +73,11 @@ bool Session::ask_printer() {
                                     Buttons::ok_cancel) == Answer::ok;
 }
 
-void Session::print_document(const std::string& document_name, const PrintRoutine& printout,
-                             const std::string& failure) {
-    if (!ask_printer()) return;
+Outcome Session::print_document(const std::string& document_name, const PrintRoutine& printout,
+                                const std::string& failure) {
+    if (!ask_printer()) return {.happened = Happened::cancelled};
     std::unique_ptr<Printer> printer = devices_.printers.choose_printer(document_name);
-    if (!printer) return;  // the print dialog was cancelled
+    if (!printer) return {.happened = Happened::cancelled};  // the print dialog was cancelled
     bool printed = false;
     {
         BusyWhile busy(devices_.windows);
@@ -80,13 +85,15 @@ void Session::print_document(const std::string& document_name, const PrintRoutin
         printer->end_doc();
         printed = printer->ok();
     }
-    if (!printed) devices_.dialogs.message(failure, "Print", Icon::exclamation, Buttons::ok);
+    if (printed) return {.happened = Happened::printed};
+    devices_.dialogs.message(failure, "Print", Icon::exclamation, Buttons::ok);
+    return {.happened = Happened::failed, .reason = failure};
 }
 
-Session::SaveOutcome Session::save_file(bool ask_name) {
+Outcome Session::save_file(bool ask_name) {
     if (ask_name || year_.file_name == new_file_name) {
         const std::optional<std::string> chosen = devices_.dialogs.save_file(save_weather_request(year_.file_name));
-        if (!chosen) return SaveOutcome::cancelled;  // a cancelled dialog writes nothing
+        if (!chosen) return {.happened = Happened::cancelled};  // a cancelled dialog writes nothing
         year_.file_path = *chosen;
         year_.file_name = name_for_saving(*chosen);
     }
@@ -97,15 +104,15 @@ Session::SaveOutcome Session::save_file(bool ask_name) {
         saved = write_year_file(year_.file_path, year_);
     }
     if (!saved) {
-        devices_.dialogs.message("The weather file could not be saved.\n\n" + saved.reason(), "File Save Error",
-                                 Icon::critical, Buttons::ok);
-        return SaveOutcome::failed;
+        std::string reason = "The weather file could not be saved.\n\n" + saved.reason();
+        devices_.dialogs.message(reason, "File Save Error", Icon::critical, Buttons::ok);
+        return {.happened = Happened::failed, .reason = std::move(reason)};
     }
     add_recent(year_.file_path);
     year_.is_saved = true;
     recovery_basis_ = file_fingerprint(year_.file_path);
     recovery_.remove();
-    return SaveOutcome::saved;
+    return {.happened = Happened::saved};
 }
 
 void Session::take_year(const YearData& data, const std::string& name, const std::string& path) {
@@ -118,10 +125,10 @@ void Session::take_year(const YearData& data, const std::string& name, const std
     if (!path.empty()) add_recent(year_.file_path);
 }
 
-bool Session::read_weather_file(const std::string& chosen, bool report_errors) {
+Outcome Session::read_weather_file(const std::string& chosen, bool report_errors) {
     const NamedPath named = name_for_reading(chosen);
     // Changes to this year that a crash or kill left unsaved come first; restored, they stand in for the file.
-    if (offer_recovery(named.path, false)) return true;
+    if (offer_recovery(named.path, false)) return {.happened = Happened::opened};
     for (;;) {
         Result<YearData> result = Failure{};
         {
@@ -133,29 +140,34 @@ bool Session::read_weather_file(const std::string& chosen, bool report_errors) {
             take_year(*result, named.name, named.path);
             year_.is_saved = true;
             recovery_basis_ = file_fingerprint(named.path);
-            return true;
+            return {.happened = Happened::opened};
         }
-        if (!report_errors) return false;
         const std::string& reason = result.reason();
-        if (devices_.dialogs.message(reason, "File Open Error", Icon::critical, Buttons::retry_cancel) != Answer::retry)
-            return false;
+        if (!report_errors ||
+            devices_.dialogs.message(reason, "File Open Error", Icon::critical, Buttons::retry_cancel) != Answer::retry)
+            return {.happened = Happened::failed, .reason = reason};
     }
 }
 
-bool Session::settle_unsaved(const std::string& tail, const std::string& title) {
-    if (year_.is_saved) return true;
+Outcome Session::settle_unsaved(const std::string& tail, const std::string& title) {
+    const Outcome go_on{.happened = Happened::done};
+    if (year_.is_saved) return go_on;
     switch (ask_save(tail, title)) {
-        case Answer::yes: return save_file(false) == SaveOutcome::saved;
+        case Answer::yes: {
+            Outcome saved = save_file(false);
+            return saved.happened == Happened::saved ? go_on : saved;
+        }
         case Answer::no:
             recovery_.remove();  // the user let the changes go
-            return true;
-        default: return false;
+            return go_on;
+        default: return {.happened = Happened::cancelled};
     }
 }
+
 
 Outcome Session::command_new() {
     // Asked first: a Cancel, or a save that did not complete, leaves everything as it was.
-    if (!settle_unsaved("start a new file?", "New Weather File")) return {.caption = true, .recent_files = true};
+    if (Outcome settled = settle_unsaved("start a new file?", "New Weather File"); stops(settled)) return settled;
     Outcome outcome = enter_screen(Command::new_file);
     year_.is_saved = false;
     year_.file_name = new_file_name;
@@ -167,7 +179,7 @@ Outcome Session::command_new() {
 
 Outcome Session::step_new_file_year(int year) {
     year_.file_year = std::clamp(year, first_new_file_year, last_new_file_year);
-    return {.controls = true};
+    return {.happened = Happened::done, .controls = true};
 }
 
 Outcome Session::accept_new_file_year() {
@@ -178,13 +190,14 @@ Outcome Session::accept_new_file_year() {
 }
 
 Outcome Session::command_open(std::optional<std::string> preset) {
-    if (!settle_unsaved("open another file?", "Open Weather File")) return {.caption = true, .recent_files = true};
+    if (Outcome settled = settle_unsaved("open another file?", "Open Weather File"); stops(settled)) return settled;
     begin_command(Command::open);
     shell_.screen_mode = ScreenMode::idle;
     const std::optional<std::string> path = preset ? preset : devices_.dialogs.open_file(open_weather_request);
     // A cancelled dialog reads nothing; a file that cannot be read has been reported and the year stays.
-    if (path) (void)read_weather_file(*path, true);
-    return {.caption = true, .recent_files = true};
+    Outcome outcome = path ? read_weather_file(*path, true) : Outcome{.happened = Happened::cancelled};
+    outcome.caption = outcome.recent_files = true;
+    return outcome;
 }
 
 Outcome Session::open_recent(int index) {
@@ -193,16 +206,17 @@ Outcome Session::open_recent(int index) {
     // A file that has gone is said to have gone, before any question about the year in memory.
     if (std::error_code error; !std::filesystem::exists(path, error)) {
         recent_.remove(index);
-        devices_.dialogs.message(path + " is no longer there; it leaves the list of recent files.",
-                                 "Open Weather File", Icon::exclamation, Buttons::ok);
-        return {.recent_files = true};
+        std::string reason = path + " is no longer there; it leaves the list of recent files.";
+        devices_.dialogs.message(reason, "Open Weather File", Icon::exclamation, Buttons::ok);
+        return {.happened = Happened::failed, .reason = std::move(reason), .recent_files = true};
     }
     return command_open(path);
 }
 
 Outcome Session::save_from_menu() {
-    (void)save_file(year_.file_name == new_file_name);  // reports its own failure
-    return {.caption = true, .recent_files = true};
+    Outcome outcome = save_file(year_.file_name == new_file_name);  // reports its own failure
+    outcome.caption = outcome.recent_files = true;
+    return outcome;
 }
 
 Outcome Session::command_edit() {
@@ -239,22 +253,22 @@ Outcome Session::command_summary_plots() {
 }
 
 Outcome Session::command_exit() {
-    if (!settle_unsaved("exit?", "Exit Climora")) return {.caption = true, .recent_files = true};
+    if (Outcome settled = settle_unsaved("exit?", "Exit Climora"); stops(settled)) return settled;
     begin_command(Command::exit);
     shell_.screen_mode = ScreenMode::idle;
     recovery_.remove();
     write_settings();
     ended_ = true;
-    return {.ended = true};
+    return {.happened = Happened::ended};
 }
 
 Outcome Session::close_window() {
-    if (ended_) return {.ended = true};
-    // What is being typed is stored first, so that Yes saves it.
-    if (shell_.screen_mode == ScreenMode::edit) store_edit_box();
+    if (ended_) return {.happened = Happened::ended};
+    // What is being typed is stored first, so that Yes saves it; the screen is drawn whole if it stays.
+    if (shell_.screen_mode == ScreenMode::edit) (void)store_edit_box();
     Outcome outcome = command_exit();
     // The prompt covered the window: the screen that stays is drawn whole again.
-    if (!outcome.ended) outcome |= paint_whole_screen();
+    if (!outcome.ended()) outcome |= paint_whole_screen();
     return outcome;
 }
 

@@ -5,9 +5,10 @@
 #include "session/session.h"
 
 namespace climora {
-bool Session::load_compare() {
+
+Outcome Session::load_compare() {
     const std::optional<std::string> chosen = devices_.dialogs.open_file(load_compare_request);
-    if (!chosen) return false;  // a cancelled dialog reads nothing
+    if (!chosen) return {.happened = Happened::cancelled};  // a cancelled dialog reads nothing
     const NamedPath named = name_for_reading(*chosen);
     Result<YearData> result = Failure{};
     {
@@ -15,26 +16,28 @@ bool Session::load_compare() {
         result = read_year_file(named.path);
     }
     // A file that cannot be read whole is dropped without a word; the compare year in memory stays.
-    if (!result) return false;
+    if (!result) return {.happened = Happened::failed, .reason = result.reason()};
     compare_ = compare_from_year(std::move(result).value(), named.name);
-    return true;
+    return {.happened = Happened::opened};
 }
 
 void Session::remove_compare() { compare_.has_compare = false; }
 
-bool Session::change_compare() {
+CompareChoice Session::ask_compare_choice() {
     // Without a compare year the button goes straight to the file dialog; with one, the compare window
-    // offers another file or its removal. A cancelled or failed load leaves the compare year as it was.
-    if (!compare_.has_compare) {
-        (void)load_compare();
-        return true;
+    // offers another file or its removal.
+    if (!compare_.has_compare) return CompareChoice::new_file;
+    return devices_.windows.ask_compare(compare_.has_compare);
+}
+
+Outcome Session::change_compare(CompareChoice choice) {
+    switch (choice) {
+        // A cancelled or failed load leaves the compare year as it was.
+        case CompareChoice::new_file: return load_compare();
+        case CompareChoice::remove: remove_compare(); return {.happened = Happened::done};
+        case CompareChoice::cancel: break;
     }
-    switch (devices_.windows.ask_compare(compare_.has_compare)) {
-        case CompareChoice::new_file: (void)load_compare(); return true;
-        case CompareChoice::remove: remove_compare(); return true;
-        case CompareChoice::cancel: return false;
-    }
-    return false;
+    return {.happened = Happened::cancelled};
 }
 
 }  // namespace climora

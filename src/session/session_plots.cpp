@@ -2,27 +2,15 @@
 #include "session/session.h"
 
 namespace climora {
-namespace {
-
-bool on_plot_screen(ScreenMode mode) {
-    return mode == ScreenMode::weather_plots || mode == ScreenMode::summary_plots;
-}
-
-}  // namespace
 
 Outcome Session::move_plot_cursor(int position) {
     if (!on_plot_screen(shell_.screen_mode) || plots_.kind() == PlotKind::none) return {};
     const CursorBar bar = cursor_bar();
     if (position < bar.minimum || position > bar.maximum || position == bar.value) return {};
-    if (plots_.move_cursor(position) == CursorMove::period) {
-        pending_.plots = true;
-        return {.controls = true, .paint = true};
-    }
+    if (plots_.move_cursor(position) == CursorMove::period)
+        return {.happened = Happened::done, .controls = true, .redraw = {.plots = true}};
     // Only the columns of the old and the new line and the date box's strip change.
-    Outcome outcome{.controls = true, .paint = true};
-    outcome.paint_areas = plots_.cursor_step_areas();
-    pending_.cursor = true;
-    return outcome;
+    return {.happened = Happened::done, .controls = true, .redraw = {.cursor = true}};
 }
 
 Outcome Session::choose_display_period() {
@@ -39,13 +27,13 @@ Outcome Session::choose_display_period() {
 
 Outcome Session::change_plot_compare() {
     if (!on_plot_screen(shell_.screen_mode) || plots_.kind() == PlotKind::none) return {};
-    (void)change_compare();
+    Outcome outcome = change_compare(ask_compare_choice());
     // Whatever the choice, the figures are taken again and the screen drawn anew.
     {
         BusyWhile busy(devices_.windows);
         plots_.refresh();
     }
-    Outcome outcome = paint_whole_screen();
+    outcome |= paint_whole_screen();
     outcome.caption = true;
     return outcome;
 }
@@ -53,12 +41,10 @@ Outcome Session::change_plot_compare() {
 Outcome Session::print_plots() {
     if (!on_plot_screen(shell_.screen_mode) || plots_.kind() == PlotKind::none) return {};
     if (plots_.kind() == PlotKind::summary)
-        print_document("Climora summary plots " + year_.file_name, plots_.printout(),
-                       "The summary plots could not be printed.");
-    else
-        print_document("Climora weather plots " + year_.file_name, plots_.printout(),
-                       "The weather plots could not be printed.");
-    return {};
+        return print_document("Climora summary plots " + year_.file_name, plots_.printout(),
+                              "The summary plots could not be printed.");
+    return print_document("Climora weather plots " + year_.file_name, plots_.printout(),
+                          "The weather plots could not be printed.");
 }
 
 Outcome Session::leave_plot_screen() {

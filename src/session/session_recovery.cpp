@@ -50,7 +50,8 @@ void Session::report_recovery_failure() {
 
 void Session::keep_recovery_copy_now(bool program_ends) {
     if (ended_) return;  // Exit has settled the changes; a No there must not bring them back
-    if (program_ends && shell_.screen_mode == ScreenMode::edit) store_edit_box();
+    // The program ends next: nothing of the canvas needs drawing.
+    if (program_ends && shell_.screen_mode == ScreenMode::edit) (void)store_edit_box();
     const CopyHeader header = recovery_header();
     std::string text = year_file_text(year_);
     if (changes_at_stake(year_.is_saved, header.file_path, year_, text, recovery_basis_))

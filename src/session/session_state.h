@@ -37,6 +37,14 @@ constexpr bool opens_screen(Command command) {
            command == Command::summary_table || command == Command::summary_plots;
 }
 
+// The mouse button of a press on the canvas, numbered as the press event numbers them.
+enum class MouseButton { left = 1, right = 2, middle = 4 };
+
+// Whether a screen is one of the two plot screens.
+constexpr bool on_plot_screen(ScreenMode mode) {
+    return mode == ScreenMode::weather_plots || mode == ScreenMode::summary_plots;
+}
+
 struct ShellState {
     ScreenMode screen_mode = ScreenMode::idle;
     Command last_command = Command::save_as;

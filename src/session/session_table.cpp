@@ -13,18 +13,20 @@ Outcome Session::choose_table_view(bool differences) {
 
 Outcome Session::change_table_compare() {
     if (shell_.screen_mode != ScreenMode::summary_table) return {};
-    if (!change_compare()) return {};
+    // Cancel in the compare window leaves the table as it stands; a load tried or a removal draws it anew.
+    const CompareChoice choice = ask_compare_choice();
+    if (choice == CompareChoice::cancel) return {.happened = Happened::cancelled};
+    Outcome outcome = change_compare(choice);
     if (!compare_.has_compare) table_view_ = TableView::side_by_side;
-    Outcome outcome = paint_whole_screen();
+    outcome |= paint_whole_screen();
     outcome.caption = true;
     return outcome;
 }
 
 Outcome Session::print_summary_table() {
     if (shell_.screen_mode != ScreenMode::summary_table) return {};
-    print_document("Climora table", lines_printout(summary_table_lines(year_, compare_, table_view_)),
-                   "The monthly summary table could not be printed.");
-    return {};
+    return print_document("Climora table", lines_printout(summary_table_lines(year_, compare_, table_view_)),
+                          "The monthly summary table could not be printed.");
 }
 
 Outcome Session::leave_summary_table() {

@@ -7,15 +7,19 @@
 
 namespace climora {
 
+// The toolbar's buttons, left to right as their index in cmdTool, and none: no button (no tip pending
+// or shown).
+enum class ToolButton { none = -1, new_file = 0, open, save, edit, weather_plots, summary_plots, summary_table, help };
 inline constexpr int tool_button_count = 8;
-inline constexpr int no_tip = -1;
+constexpr ToolButton button_at_index(int index) { return static_cast<ToolButton>(index); }
+constexpr int button_index(ToolButton button) { return static_cast<int>(button); }
 
-// The tip of toolbar button i (0-7), or an empty text for any other index.
-std::string_view tip_text(int button);
+// The tip of a toolbar button, or an empty text for none.
+std::string_view tip_text(ToolButton button);
 
 struct ToolTipState {
-    int tip_button = no_tip;  // the button the mouse last moved onto
-    int tip_shown = no_tip;   // the button whose tip is showing or was shown last on this visit
+    ToolButton tip_button = ToolButton::none;  // the button the mouse last moved onto
+    ToolButton tip_shown = ToolButton::none;   // the button whose tip is showing or was shown last on this visit
 };
 
 // What the timer does after a step. `start` switches it on and lets a running count go on, so moving
@@ -25,13 +29,13 @@ enum class TimerStep { keep, start, restart, stop };
 struct TipStep {
     bool hide_tip = false;
     TimerStep timer = TimerStep::keep;
-    int show_tip = no_tip;  // the button whose tip to show now, or no_tip
+    ToolButton show_tip = ToolButton::none;  // the button whose tip to show now, or none
 
     friend bool operator==(const TipStep&, const TipStep&) = default;
 };
 
-// The mouse moved over toolbar button i.
-TipStep tip_mouse_on_button(ToolTipState& state, int button);
+// The mouse moved over a toolbar button.
+TipStep tip_mouse_on_button(ToolTipState& state, ToolButton button);
 // The mouse moved over the toolbar panel outside the buttons, or over the canvas: the visit ends.
 TipStep tip_mouse_off_buttons(ToolTipState& state);
 // The one-second timer fired.

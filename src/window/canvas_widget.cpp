@@ -56,7 +56,9 @@ void CanvasWidget::resizeEvent(QResizeEvent* event) {
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     if (!on_mouse_press) return;
     const QPointF at = to_units(event->position());
-    const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
+    const MouseButton button = event->button() == Qt::LeftButton    ? MouseButton::left
+                               : event->button() == Qt::RightButton ? MouseButton::right
+                                                                    : MouseButton::middle;
     on_mouse_press(button, event->modifiers().testFlag(Qt::ShiftModifier), at.x(), at.y());
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "qt/image_canvas.h"
+#include "session/session_state.h"
 #include "window/reader/screen_accessible.h"
 
 namespace climora {
@@ -30,7 +31,7 @@ public:
 
     // Called by every paint before the image is shown, to draw on it what changed.
     std::function<void()> before_paint;
-    std::function<void(int button, bool shift, double x, double y)> on_mouse_press;
+    std::function<void(MouseButton button, bool shift, double x, double y)> on_mouse_press;
     std::function<void(double x, double y)> on_mouse_move;
 
     // What a screen reader finds on the canvas (screen_accessible.h).

@@ -8,7 +8,6 @@
 #include <QUrl>
 #include <cmath>
 
-#include "platform/dialogs.h"
 #include "window/about_picture.h"
 #include "window/layout.h"
 #include "window/twips.h"
@@ -44,16 +43,9 @@ bool open_in_browser(const std::string& address) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
 }
 
-std::string online_error_text(const std::string& address) {
-    return "An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and "
-           "connect to:\n\n" +
-           address;
-}
-
-frmAbout::frmAbout(QWidget* owner, Dialogs& dialogs, UrlOpener open_url)
+frmAbout::frmAbout(QWidget* owner, std::function<void()> visit_web_site)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      dialogs_(dialogs),
-      open_url_(std::move(open_url)) {
+      visit_web_site_(std::move(visit_web_site)) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About ClimoraApp"));
     setAutoFillBackground(true);
@@ -101,17 +93,14 @@ frmAbout::frmAbout(QWidget* owner, Dialogs& dialogs, UrlOpener open_url)
     visit->setObjectName(QStringLiteral("Command2"));
     visit->setFont(button_font());
     place(visit, visit_twips);
-    connect(visit, &QPushButton::clicked, this, [this] { open_web_site(); });
+    connect(visit, &QPushButton::clicked, this, [this] {
+        if (visit_web_site_) visit_web_site_();
+    });
 
     // Centred on the screen, not on the main window.
     if (const QScreen* on = owner ? owner->screen() : screen()) move(on->geometry().center() - rect().center());
 }
 
 void frmAbout::close_about() { accept(); }
-
-void frmAbout::open_web_site() {
-    if (open_url_ && open_url_(maker_web_address)) return;
-    dialogs_.message(online_error_text(maker_web_address), "On-Line Access Error", Icon::critical, Buttons::ok);
-}
 
 }  // namespace climora

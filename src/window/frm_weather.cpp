@@ -56,7 +56,7 @@ frmWeather::frmWeather(StartOptions options, Dialogs* dialogs, PrinterSource* pr
     const double base_font_size =
         size_window(options.screen_size.isEmpty() ? QGuiApplication::primaryScreen()->size() : options.screen_size);
     place_controls();
-    canvas_widget_->before_paint = [this] { session_.paint(canvas()); };
+    canvas_widget_->before_paint = [this] { session_.paint(canvas(), painter_); };
     wire_tool_tips();
     wire_new_file_screen();
     wire_edit_screen();
@@ -94,7 +94,7 @@ void frmWeather::open_recent_file(int index) {
 }
 
 void frmWeather::apply(const Outcome& outcome) {
-    if (outcome.ended) {
+    if (outcome.ended()) {
         hide();
         emit program_ended();
         return;
@@ -106,7 +106,10 @@ void frmWeather::apply(const Outcome& outcome) {
     if (outcome.edit_box) show_edit_box();
     if (outcome.edit_box_focus && session_.shell().screen_mode == ScreenMode::edit)
         edit_text[field_index(session_.edit().edit_field)]->setFocus();
-    if (outcome.paint) request_paint(outcome.paint_areas);
+    if (outcome.redraw.any()) {
+        painter_.take(outcome);
+        request_paint(session_.paint_areas(painter_));
+    }
     canvas_widget_->content_changed();
 }
 
@@ -205,7 +208,7 @@ void frmWeather::request_paint(const std::vector<CanvasRect>& areas) {
 }
 
 void frmWeather::flush_paint() {
-    session_.paint(canvas());
+    session_.paint(canvas(), painter_);
     canvas_widget_->update();
 }
 
@@ -218,7 +221,7 @@ void frmWeather::closeEvent(QCloseEvent* event) {
     // Closing runs Exit, which asks before it changes anything: a cancelled Exit leaves the screen that
     // was up as it was.
     const Outcome outcome = session_.close_window();
-    if (!outcome.ended) {
+    if (!outcome.ended()) {
         event->ignore();
         apply(outcome);
         return;

@@ -1,8 +1,9 @@
 #pragma once
 // frmWeather, the one main window: a thin view over the session of the run. Each event handler turns its
 // event into one call on the session and applies the outcome to the controls; the canvas is drawn only in
-// the paint path, which asks the session to draw what changed. The window holds its widgets, the session
-// and the devices the session draws on and asks through, and nothing else.
+// the paint path, which asks the session to draw what the painter beside the canvas holds pending. The
+// window holds its widgets, the session, the painter and the devices the session draws on and asks
+// through, and nothing else.
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -31,6 +32,9 @@ class Canvas;
 class CanvasWidget;
 class QtProgramWindows;
 class ReaderStartWatch;
+namespace test {
+struct WindowSeam;
+}
 
 // What the window is started with. Tests fill it with a temporary folder, a fixed day and a fixed screen.
 struct StartOptions {
@@ -55,9 +59,13 @@ public:
     void check_year();
     void show_help();
     void show_about();
-    void set_url_opener(UrlOpener opener) { open_url_ = std::move(opener); }
+    // Tests make the browser fail.
+    void set_url_opener(UrlOpener opener);
+    // The desktop session ends or a quit signal came: the recovery copy is written at once (a signal
+    // first stores what is being typed, as the program ends next).
+    void keep_recovery_copy_now(bool program_ends) { session_.keep_recovery_copy_now(program_ends); }
 
-    Session& session() { return session_; }
+    // What the window shows, to read; the window acts on it only through its controls.
     const Session& session() const { return session_; }
     Canvas& canvas();
     CanvasWidget* canvas_widget() const { return canvas_widget_; }
@@ -118,11 +126,12 @@ private:
     std::unique_ptr<PrinterSource> own_printers_;
     PrinterSource* printers_;
     std::unique_ptr<QtProgramWindows> program_windows_;
-    UrlOpener open_url_ = open_in_browser;
 
     Session session_;
 
     CanvasWidget* canvas_widget_ = nullptr;
+    // What the canvas shows and what must still be drawn there.
+    ScreenPainter painter_;
 
     // Menus and toolbar.
     QMenu* mnuFile = nullptr;
@@ -147,7 +156,6 @@ private:
     QLabel* lblTip = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* recovery_timer = nullptr;
-    class HelpWindow* help_window = nullptr;
 
     // The working screens' controls, all hidden at start.
     QLabel* nlabel = nullptr;
@@ -169,6 +177,9 @@ private:
 
     // Tells the window when a screen reader starts listening (frm_weather_reading.cpp).
     std::unique_ptr<ReaderStartWatch> reader_start_;
+
+    // Tests act on the session where no control reaches (tests/support/window_seam.h).
+    friend struct test::WindowSeam;
 };
 
 }  // namespace climora

@@ -142,7 +142,7 @@ void frmWeather::wire_edit_screen() {
         });
     }
     connect(edit_scroll, &QScrollBar::valueChanged, this, [this](int day) { apply(session_.scroll_edit_rows(day)); });
-    canvas_widget_->on_mouse_press = [this](int button, bool, double x, double y) {
+    canvas_widget_->on_mouse_press = [this](MouseButton button, bool, double x, double y) {
         apply(session_.press_on_canvas(button, x, y));
     };
     connect(screen_button(edit_done, ScreenButton::ok), &QPushButton::clicked, this,

@@ -1,5 +1,6 @@
-// The plot screens' controls (screen modes 5 and 8): the cursor bar, Display, Compare, Print and OK, each
-// turned into a call on the session, and the bar and the readout labels as the session's cursor stands.
+// The plot screens' controls (ScreenMode::weather_plots and summary_plots): the cursor bar, Display,
+// Compare, Print and OK, each turned into a call on the session, and the bar and the readout labels as the
+// session's cursor stands.
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>

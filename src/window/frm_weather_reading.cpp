@@ -40,7 +40,7 @@ void frmWeather::name_controls() {
     Toolbar->setAccessibleName(QStringLiteral("Toolbar"));
     // The buttons show only pictures: their names are their tips.
     for (int i = 0; i < tool_button_count; ++i) {
-        const std::string_view tip = tip_text(i);
+        const std::string_view tip = tip_text(button_at_index(i));
         cmdTool[static_cast<std::size_t>(i)]->setAccessibleName(
             QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size())));
     }

@@ -1,5 +1,5 @@
-// The monthly summary table's controls (screen mode 6): Differences, Compare, Print and OK, each turned
-// into a call on the session.
+// The monthly summary table's controls (ScreenMode::summary_table): Differences, Compare, Print and OK,
+// each turned into a call on the session.
 #include <QPushButton>
 #include <QShortcut>
 

@@ -44,7 +44,7 @@ void frmWeather::wire_tool_tips() {
     auto* watcher = new MouseMoveWatcher(this, [this](QObject* watched) {
         for (int i = 0; i < tool_button_count; ++i) {
             if (watched != cmdTool[static_cast<std::size_t>(i)]) continue;
-            apply_tip_step(session_.tip_mouse_on_button(i));
+            apply_tip_step(session_.tip_mouse_on_button(button_at_index(i)));
             return true;
         }
         apply_tip_step(session_.tip_mouse_off_buttons());
@@ -66,7 +66,7 @@ void frmWeather::apply_tip_step(const TipStep& step) {
         case TimerStep::restart: Timer1->start(); break;
         case TimerStep::stop: Timer1->stop(); break;
     }
-    if (step.show_tip == no_tip) return;
+    if (step.show_tip == ToolButton::none) return;
 
     const std::string_view text = tip_text(step.show_tip);
     lblTip->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -74,9 +74,9 @@ void frmWeather::apply_tip_step(const TipStep& step) {
     const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
     const double window_width_twips = frameGeometry().width() * twips_per_inch / dpi;
     const CanvasWidget& cw = *canvas_widget_;
+    const double button_left = layout::tool_button_left_twips[static_cast<std::size_t>(button_index(step.show_tip))];
     const TipPlace place =
-        tip_place(layout::tool_button_left_twips[static_cast<std::size_t>(step.show_tip)], window_width_twips,
-                  Toolbar->y() / cw.unit_y(), Toolbar->height() / cw.unit_y());
+        tip_place(button_left, window_width_twips, Toolbar->y() / cw.unit_y(), Toolbar->height() / cw.unit_y());
     lblTip->move(round_px(place.left * cw.unit_x()), round_px(place.top * cw.unit_y()));
     lblTip->show();
     lblTip->raise();

@@ -1,28 +1,13 @@
-// The Help menu: the help window at its contents, and the About window.
-#include <QFileInfo>
-
-#include "window/frm_about.h"
+// The Help menu: the help window at its contents, and the About window, both through the session.
 #include "window/frm_weather.h"
-#include "window/help_window.h"
+#include "window/qt_program_windows.h"
 
 namespace climora {
 
-void frmWeather::show_help() {
-    const std::string& path = session_.folders().help_file;
-    const QFileInfo page(QString::fromStdString(path));
-    if (path.empty() || !page.isFile() || !page.isReadable()) {
-        dialogs_->message("The help file of Climora could not be opened. It should be here:\n\n" + path +
-                              "\n\nInstalling Climora again puts it back.",
-                          "Climora Help", Icon::exclamation, Buttons::ok);
-        return;
-    }
-    if (!help_window) help_window = new HelpWindow(this);
-    help_window->show_contents(QString::fromStdString(path));
-}
+void frmWeather::show_help() { apply(session_.show_help()); }
 
-void frmWeather::show_about() {
-    frmAbout about(this, *dialogs_, open_url_);
-    about.exec();
-}
+void frmWeather::show_about() { apply(session_.show_about()); }
+
+void frmWeather::set_url_opener(UrlOpener opener) { program_windows_->set_url_opener(std::move(opener)); }
 
 }  // namespace climora

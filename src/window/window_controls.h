@@ -6,18 +6,18 @@
 #include <array>
 #include <string>
 
+#include "session/tool_tips.h"
+
 class QPushButton;
 class QToolButton;
 
 namespace climora {
 
-// The toolbar's buttons, left to right.
-enum class ToolButton { new_file, open, save, edit, weather_plots, summary_plots, summary_table, help };
 // The Print and OK buttons of the edit and plot screens, as their pairs hold them.
 enum class ScreenButton { print = 0, ok = 1 };
 
 inline QToolButton*& tool_button(std::array<QToolButton*, 8>& buttons, ToolButton name) {
-    return buttons[static_cast<std::size_t>(name)];
+    return buttons[static_cast<std::size_t>(button_index(name))];
 }
 inline QPushButton*& screen_button(std::array<QPushButton*, 2>& buttons, ScreenButton name) {
     return buttons[static_cast<std::size_t>(name)];

@@ -33,19 +33,13 @@ TEST(EditWindow, OpensOnTodayOrOn31December) {
         const WeatherYear year = year_of(c.file_year);
         EditState state;
         state.edit_field = Field::note;
-        state.rows_drawn_top = 40;
-        state.cal_month = 3;
         open_edit_window(state, year, julian_day(c.today.month, c.today.day, c.today.year));
         EXPECT_EQ(state.edit_top_day, c.top) << c.rule;
         EXPECT_EQ(state.edit_bottom_day, c.bottom) << c.rule;
         EXPECT_EQ(state.edit_day, c.day) << c.rule;
         EXPECT_EQ(state.edit_top_date, c.top_date) << c.rule;
         EXPECT_EQ(state.edit_row, c.day - c.top + 1) << c.rule;
-        EXPECT_EQ(state.edit_prev_row, state.edit_row) << c.rule;
         EXPECT_EQ(state.edit_field, Field::high) << c.rule;
-        EXPECT_EQ(state.edit_prev_field, Field::high) << c.rule;
-        EXPECT_EQ(state.rows_drawn_top, 0) << c.rule;
-        EXPECT_EQ(state.cal_month, 0) << c.rule;
     }
 }
 

@@ -22,6 +22,7 @@ protected:
     RecordingCanvas canvas;
     WeatherYear year;
     EditState state;
+    EditDrawn drawn;  // what the canvas shows, as the painter keeps it
 
     // The screen as the Edit command and the first paint leave it, with today on a given date.
     void open(int file_year, Date today) {
@@ -29,7 +30,7 @@ protected:
         year.file_name = "STATION";
         open_edit_window(state, year, julian_day(today.month, today.day, today.year));
         fill_edit_box(state, year);
-        paint_edit_screen(canvas, state, year, base_font);
+        paint_edit_screen(canvas, drawn, state, year, base_font);
         canvas.forget();
     }
     // A move as the keys make it: the row first, then the new day, the box loaded there, then the paint.
@@ -37,11 +38,11 @@ protected:
         state.edit_row = row;
         place_edit_window(state, year, day);
         fill_edit_box(state, year);
-        draw_edit_rows(canvas, state, year, base_font);
+        draw_edit_rows(canvas, drawn, state, year, base_font);
     }
     int cells_drawn() const {
-        const auto drawn = canvas.boxes();
-        return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const DrawnBox& b) {
+        const auto boxes = canvas.boxes();
+        return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [](const DrawnBox& b) {
             return b.colour == palette(Colour::black) && b.x1 >= 116 && b.x2 <= 448;
         }));
     }
@@ -58,7 +59,12 @@ TEST_F(EditScreen, FullPaintDrawsFrameRowsAndCalendar) {
     year.file_name = "STATION";
     open_edit_window(state, year, julian_day(1, 10, 1998));
     fill_edit_box(state, year);
-    paint_edit_screen(canvas, state, year, base_font);
+    // Whatever the record says stands (these rows and this month, from an earlier visit), a full paint
+    // draws everything anew.
+    drawn.rows_drawn_top = 1;
+    drawn.calendar = {1, 10, weekday_of_first(1, 1998)};
+    drawn.finding_shown = "";
+    paint_edit_screen(canvas, drawn, state, year, base_font);
     EXPECT_EQ(canvas.texts_of("EDIT WEATHER").size(), 1u);
     EXPECT_TRUE(canvas.texts_of("EDIT WEATHER")[0].font.bold);
     EXPECT_DOUBLE_EQ(canvas.texts_of("EDIT WEATHER")[0].font.size, 9);
@@ -71,8 +77,14 @@ TEST_F(EditScreen, FullPaintDrawsFrameRowsAndCalendar) {
     EXPECT_EQ(canvas.texts_of("Jan 1998").size(), 1u);
     // The High box lies on row 10, the current day, with its text.
     EXPECT_EQ(edit_box_place(state), (EditBoxPlace{Field::high, 168, ""}));
-    EXPECT_EQ(state.rows_drawn_top, 1);
-    EXPECT_EQ(state.cal_day, 10);
+    EXPECT_EQ(drawn.rows_drawn_top, 1);
+    EXPECT_EQ(drawn.calendar.cal_day, 10);
+    EXPECT_EQ(drawn.edit_prev_row, 10) << "the box covers the current cell";
+
+    // Drawn, nothing is left to bring up to date.
+    canvas.forget();
+    draw_edit_rows(canvas, drawn, state, year, base_font);
+    EXPECT_TRUE(canvas.ops.empty());
 }
 
 TEST_F(EditScreen, AnEmptyRowShowsEmptyCellsAndZeroPrecip) {
@@ -131,7 +143,7 @@ TEST_F(EditScreen, AMoveIntoAnotherMonthRedrawsTheCalendar) {
     open(1998, {1, 31, 1998});
     move_to(19, 32);
     EXPECT_EQ(canvas.texts_of("Feb 1998").size(), 1u);
-    EXPECT_EQ(state.cal_month, 2);
+    EXPECT_EQ(drawn.calendar.cal_month, 2);
     // Scrolled by one day: all 19 rows again.
     EXPECT_EQ(date_texts().size(), 19u);
     EXPECT_EQ(date_texts().back(), "Feb 1, 1998");
@@ -142,12 +154,12 @@ TEST_F(EditScreen, OnlyANewWindowRedrawsTheRows) {
     move_to(19, 167);
     EXPECT_EQ(date_texts().size(), 19u);
     EXPECT_EQ(cells_drawn(), 19 * 4);  // the box stays on row 19: no cell of its own to restore
-    const auto drawn = canvas.boxes();
-    const int wipes = static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const DrawnBox& b) {
+    const auto boxes = canvas.boxes();
+    const int wipes = static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [](const DrawnBox& b) {
         return b.colour == palette(Colour::blue) && b.y1 == 42 && b.y2 == 308;
     }));
     EXPECT_EQ(wipes, 5);
-    EXPECT_EQ(state.rows_drawn_top, 149);
+    EXPECT_EQ(drawn.rows_drawn_top, 149);
 }
 
 TEST_F(EditScreen, DateColumnAcrossALeapFebruaryAndAtTheEndOfTheYear) {
@@ -163,7 +175,7 @@ TEST_F(EditScreen, DateColumnAcrossALeapFebruaryAndAtTheEndOfTheYear) {
     for (const int file_year : {1998, 2000}) {
         canvas.forget();
         open(file_year, {6, 15, 2013});
-        paint_edit_screen(canvas, state, year, base_font);
+        paint_edit_screen(canvas, drawn, state, year, base_font);
         const auto last = date_texts();
         ASSERT_EQ(last.size(), 19u);
         EXPECT_EQ(last.front(), "Dec 13," + std::string(" ") + std::to_string(file_year));

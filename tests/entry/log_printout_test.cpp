@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "data/calendar.h"
 #include "data/print_banner.h"
 #include "files/year_file.h"
 #include "platform/printer.h"
@@ -82,6 +83,35 @@ TEST(WeatherLog, DayLinesInTheirColumns) {
     EXPECT_EQ(line.find("-12") + 3, 29u);
     EXPECT_EQ(line.find("1.50") + 4, 37u);
     EXPECT_EQ(line.find("snow"), 39u);  // column 40
+}
+
+TEST(WeatherLog, YearsOfAnyWidthTheFileHoldsKeepTheColumns) {
+    struct Case {
+        const char* rule;
+        int file_year;
+        const char* first_day;
+    };
+    const Case cases[] = {
+        {"a year of four digits prints as it always has", 1998, "     Jan  1, 1998  -5.5   -12    1.50  snow"},
+        {"a year of three digits ends where a year does", 999, "      Jan  1, 999  -5.5   -12    1.50  snow"},
+        {"a year of one digit", 5, "        Jan  1, 5  -5.5   -12    1.50  snow"},
+        {"the earliest year reaches into the margin", min_year, "    Jan  1, -4700  -5.5   -12    1.50  snow"},
+        {"the latest year too", max_year, "    Jan  1, 99999  -5.5   -12    1.50  snow"},
+    };
+    for (const Case& c : cases) {
+        WeatherYear year = empty_year(c.file_year, "STATION");
+        year.day_high[1] = "-5.5";
+        year.day_low[1] = "-12";
+        year.day_prec[1] = 1.5;
+        year.day_note[1] = "snow";
+        const std::vector<Page> pages = split_pages(weather_log_lines(year));
+        ASSERT_FALSE(pages.empty()) << c.rule;
+        EXPECT_EQ(pages[0][heading_lines], c.first_day) << c.rule;
+        // The last day's line ends its date in the same column under the header's High.
+        const std::string& last = pages.back().back();
+        EXPECT_EQ(last.find(", ") + 2 + std::to_string(c.file_year).size(), 17u) << c.rule << ": " << last;
+        EXPECT_EQ(last.substr(17), "                0.00  ") << c.rule;
+    }
 }
 
 TEST(WeatherLog, CommonYearHasEightPagesAndEndsOn31December) {

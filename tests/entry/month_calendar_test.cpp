@@ -55,8 +55,8 @@ TEST(MonthCalendar, PanelFitsTheWeeksAfterWipingTheLargest) {
     };
     for (const Case c : {Case{{8, 10, 1998}, 322}, Case{{2, 3, 2009}, 294}}) {
         RecordingCanvas canvas;
-        EditState state;
-        draw_month_calendar(canvas, state, c.date, 10);
+        CalendarDrawn drawn;
+        draw_month_calendar(canvas, drawn, c.date, 10);
         ASSERT_FALSE(canvas.boxes().empty());
         const DrawnBox wipe = canvas.boxes().front();
         EXPECT_EQ((std::array{wipe.x1, wipe.y1, wipe.x2, wipe.y2}), (std::array{494.0, 180.0, 642.0, 352.0}));
@@ -65,15 +65,15 @@ TEST(MonthCalendar, PanelFitsTheWeeksAfterWipingTheLargest) {
         EXPECT_DOUBLE_EQ(face->y1, 182);
         EXPECT_DOUBLE_EQ(face->y2, c.face_bottom) << c.date.month;
         EXPECT_DOUBLE_EQ(face->x2, 624);
-        EXPECT_EQ(state.cal_month, c.date.month);
-        EXPECT_EQ(state.cal_day, c.date.day);
+        EXPECT_EQ(drawn.cal_month, c.date.month);
+        EXPECT_EQ(drawn.cal_day, c.date.day);
     }
 }
 
 TEST(MonthCalendar, DayNumbersTitleLettersAndMark) {
     RecordingCanvas canvas;
-    EditState state;
-    draw_month_calendar(canvas, state, {8, 10, 1998}, 10);
+    CalendarDrawn drawn;
+    draw_month_calendar(canvas, drawn, {8, 10, 1998}, 10);
     const auto title = canvas.texts_of("Aug 1998");
     ASSERT_EQ(title.size(), 1u);
     EXPECT_DOUBLE_EQ(title[0].x + title[0].text.size() * RecordingCanvas::char_width / 2, 560);  // column 71
@@ -101,10 +101,10 @@ TEST(MonthCalendar, DayNumbersTitleLettersAndMark) {
 
 TEST(MonthCalendar, ADayOfTheSameMonthMovesOnlyTheMark) {
     RecordingCanvas canvas;
-    EditState state;
-    update_month_calendar(canvas, state, {1, 10, 1998}, 10);
+    CalendarDrawn drawn;
+    update_month_calendar(canvas, drawn, {1, 10, 1998}, 10);
     canvas.forget();
-    update_month_calendar(canvas, state, {1, 11, 1998}, 10);
+    update_month_calendar(canvas, drawn, {1, 11, 1998}, 10);
     ASSERT_EQ(canvas.boxes().size(), 2u);
     EXPECT_EQ(canvas.boxes()[0].colour, palette(Colour::black));
     EXPECT_EQ(canvas.boxes()[1].colour, palette(Colour::light_red));
@@ -113,12 +113,12 @@ TEST(MonthCalendar, ADayOfTheSameMonthMovesOnlyTheMark) {
     EXPECT_EQ(canvas.texts()[0].colour, palette(Colour::light_cyan));  // a Saturday again
     EXPECT_EQ(canvas.texts()[1].text, " 11");
     EXPECT_EQ(canvas.texts()[1].colour, palette(Colour::white));
-    EXPECT_EQ(state.cal_day, 11);
+    EXPECT_EQ(drawn.cal_day, 11);
 
     canvas.forget();
-    update_month_calendar(canvas, state, {1, 11, 1998}, 10);
+    update_month_calendar(canvas, drawn, {1, 11, 1998}, 10);
     EXPECT_TRUE(canvas.boxes().empty());
-    update_month_calendar(canvas, state, {2, 1, 1998}, 10);
+    update_month_calendar(canvas, drawn, {2, 1, 1998}, 10);
     EXPECT_EQ(canvas.texts_of("Feb 1998").size(), 1u);
 }
 

@@ -22,8 +22,9 @@ namespace {
 void paint_edit_screen_of_2012(Canvas& canvas) {
     WeatherYear year = test::fixture_year("seattle-2012");
     EditState state;
+    EditDrawn drawn;
     open_edit_window(state, year, julian_day(6, 15, 2012));
-    paint_edit_screen(canvas, state, year, 24.3);
+    paint_edit_screen(canvas, drawn, state, year, 24.3);
 }
 
 // Circles, points, dashed and dotted lines, line_to and thick pens of the summary plots with a compare year.

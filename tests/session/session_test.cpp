@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "files/year_file.h"
 #include "entry/edit_geometry.h"
@@ -38,19 +39,29 @@ protected:
     test::RecordingPrinterSource printers;
     test::ScriptedProgramWindows windows;
     test::RecordingCanvas canvas;
+    ScreenPainter painter;
     std::unique_ptr<Session> session;
     std::string recovery_dir;  // empty: no recovery copies
+    std::string help_file;     // empty: none
 
-    // Starts a session as the window does, and draws the first screen.
-    void start(const std::string& command_line = "", Date today = {6, 15, 2013}) {
-        AppFolders folders{folder.path().string(), folder.file("climor35.ini"), "", recovery_dir};
+    // Starts a session as the window does, and draws the first screen. Gives what the start came to.
+    Outcome start(const std::string& command_line = "", Date today = {6, 15, 2013}) {
+        AppFolders folders{folder.path().string(), folder.file("climor35.ini"), help_file, recovery_dir};
         session = std::make_unique<Session>(folders, today, SessionDevices{dialogs, printers, windows});
-        (void)session->start(10, command_line);
+        painter = ScreenPainter{};
+        const Outcome started = act(session->start(10, command_line));
         paint();
+        return started;
     }
+    // What a call asks to be drawn goes to the painter, as the window hands it on.
+    Outcome act(Outcome outcome) {
+        painter.take(outcome);
+        return outcome;
+    }
+    // The paint only reads the session.
     void paint() {
         canvas.forget();
-        session->paint(canvas);
+        std::as_const(*session).paint(canvas, painter);
     }
     // A copy of a fixture year in the session's folder, to be changed and saved.
     std::string copy_of(const std::string& fixture) {
@@ -60,18 +71,20 @@ protected:
     }
     // A value typed on the edit screen, stored by leaving it.
     void make_unsaved() {
-        (void)session->command(Command::edit);
-        (void)session->type_in_edit_box("77");
-        (void)session->leave_edit_screen();
+        act(session->command(Command::edit));
+        act(session->type_in_edit_box("77"));
+        act(session->leave_edit_screen());
         ASSERT_FALSE(session->year().is_saved);
     }
     ScreenMode screen() const { return session->shell().screen_mode; }
-    int cells_drawn() const {
-        const auto drawn = canvas.boxes();
+    // The field cells drawn on a canvas of the edit screen.
+    static int cells_drawn_on(const test::RecordingCanvas& on) {
+        const auto drawn = on.boxes();
         return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [](const test::DrawnBox& b) {
             return b.colour == palette(Colour::black) && b.x1 >= 116 && b.x2 <= 448;
         }));
     }
+    int cells_drawn() const { return cells_drawn_on(canvas); }
 };
 
 TEST_F(SessionTest, EachWorkingScreenIsEnteredDrawnWholeAndLeftForTheIdleScreen) {
@@ -92,11 +105,11 @@ TEST_F(SessionTest, EachWorkingScreenIsEnteredDrawnWholeAndLeftForTheIdleScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.command));
         start(copy_of("seattle-2013.ftw"));
-        const Outcome entered = session->command(c.command);
+        const Outcome entered = act(session->command(c.command));
+        EXPECT_EQ(entered.happened, Happened::done);
         EXPECT_TRUE(entered.screen);
         EXPECT_TRUE(entered.controls);
-        EXPECT_TRUE(entered.paint);
-        EXPECT_TRUE(entered.paint_areas.empty()) << "a new screen is drawn whole";
+        EXPECT_TRUE(entered.redraw.screen) << "a new screen is drawn whole";
         EXPECT_EQ(entered.edit_box, c.edit_box);
         EXPECT_EQ(screen(), c.screen);
         EXPECT_EQ(session->shell().last_command, c.command);
@@ -104,9 +117,9 @@ TEST_F(SessionTest, EachWorkingScreenIsEnteredDrawnWholeAndLeftForTheIdleScreen)
         paint();
         EXPECT_FALSE(canvas.ops.empty());
 
-        const Outcome left = (session.get()->*c.leave)();
+        const Outcome left = act((session.get()->*c.leave)());
         EXPECT_TRUE(left.screen);
-        EXPECT_TRUE(left.paint);
+        EXPECT_TRUE(left.redraw.screen);
         EXPECT_EQ(screen(), ScreenMode::idle);
         paint();
         // The idle screen is the empty canvas in white, whatever the plot screens left as background.
@@ -157,9 +170,10 @@ TEST_F(SessionTest, EveryUnsavedChangesPromptAnsweredEachWay) {
         EXPECT_EQ(dialogs.messages[0].icon, Icon::question);
         EXPECT_EQ(dialogs.messages[0].buttons, Buttons::yes_no_cancel);
         EXPECT_TRUE(dialogs.answers.empty() && dialogs.paths.empty()) << "every scripted answer was asked for";
-        EXPECT_EQ(outcome.ended, c.command == Command::exit && c.goes_ahead);
-        EXPECT_EQ(session->has_ended(), outcome.ended);
+        EXPECT_EQ(outcome.ended(), c.command == Command::exit && c.goes_ahead);
+        EXPECT_EQ(session->has_ended(), outcome.ended());
         if (!c.goes_ahead) {
+            EXPECT_EQ(outcome.happened, Happened::cancelled);
             EXPECT_EQ(screen(), ScreenMode::idle);
             EXPECT_EQ(session->shell().last_command, last_before) << "a command that stops changes nothing";
             EXPECT_FALSE(session->year().is_saved);
@@ -180,9 +194,11 @@ TEST_F(SessionTest, ASaveThatFailsStopsTheCommandThatAskedForIt) {
     dialogs.answers = {Answer::yes, Answer::ok};
     dialogs.paths = {folder.file("no such folder/year.ftw")};
     const Outcome outcome = session->command(Command::exit);
-    EXPECT_FALSE(outcome.ended);
+    EXPECT_FALSE(outcome.ended());
+    EXPECT_EQ(outcome.happened, Happened::failed);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].title, "File Save Error");
+    EXPECT_EQ(outcome.reason, dialogs.messages[1].text) << "the reason the user was shown";
     EXPECT_FALSE(session->year().is_saved) << "no unsaved data is thrown away";
 }
 
@@ -193,17 +209,18 @@ TEST_F(SessionTest, ACancelledCloseLeavesEveryWorkingScreenAsItWas) {
         start(data_dir + "/seattle-2013.ftw");
         make_unsaved();
         if (command == Command::new_file) dialogs.answers = {Answer::no};
-        (void)session->command(command);
-        if (command == Command::weather_plots) (void)session->move_plot_cursor(session->cursor_bar().value - 3);
+        act(session->command(command));
+        if (command == Command::weather_plots) act(session->move_plot_cursor(session->cursor_bar().value - 3));
         const ShellState shell = session->shell();
         const PlotState plot = session->plots().state();
         const PlotKind kind = session->plots().kind();
         paint();
 
         dialogs.answers = {Answer::cancel};
-        const Outcome outcome = session->close_window();
-        EXPECT_FALSE(outcome.ended);
-        EXPECT_TRUE(outcome.paint) << "the screen the prompt covered is drawn again";
+        const Outcome outcome = act(session->close_window());
+        EXPECT_FALSE(outcome.ended());
+        EXPECT_EQ(outcome.happened, Happened::cancelled);
+        EXPECT_TRUE(outcome.redraw.screen) << "the screen the prompt covered is drawn again";
         EXPECT_EQ(session->shell().screen_mode, shell.screen_mode);
         EXPECT_EQ(session->shell().last_command, shell.last_command);
         EXPECT_EQ(session->plots().kind(), kind);
@@ -231,10 +248,12 @@ TEST_F(SessionTest, EditMovesStoreWhatIsTypedAndAskForTheBoxWhereItWent) {
         {"Down goes to the next day, same field", [](Session& s) { return s.edit_key(EditKey::down); }, 11, Field::low, true},
         {"the bar moved to a day", [](Session& s) { return s.scroll_edit_rows(40); }, 40, Field::low, true},
         {"the bar on the day it shows: nothing", [](Session& s) { return s.scroll_edit_rows(40); }, 40, Field::low, false},
-        {"a press on the Note of row 2", [](Session& s) { return s.press_on_canvas(1, 300, edit_row_top(2) + 3); },
-         31, Field::note, true},
-        {"a right-button press: nothing", [](Session& s) { return s.press_on_canvas(2, 120, edit_row_top(3) + 3); },
-         31, Field::note, false},
+        {"a press on the Note of row 2",
+         [](Session& s) { return s.press_on_canvas(MouseButton::left, 300, edit_row_top(2) + 3); }, 31, Field::note,
+         true},
+        {"a right-button press: nothing",
+         [](Session& s) { return s.press_on_canvas(MouseButton::right, 120, edit_row_top(3) + 3); }, 31, Field::note,
+         false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.rule);
@@ -246,7 +265,7 @@ TEST_F(SessionTest, EditMovesStoreWhatIsTypedAndAskForTheBoxWhereItWent) {
         EXPECT_EQ(session->edit().edit_field, s.field);
         EXPECT_EQ(outcome.edit_box, s.box_moves);
         if (s.box_moves) {
-            EXPECT_TRUE(outcome.paint);
+            EXPECT_TRUE(outcome.redraw.edit_rows);
             EXPECT_EQ(cell_value(session->year(), field, day).text, "7") << "stored before the move";
             EXPECT_EQ(session->edit_box().text, field_box_text(session->year(), s.field, s.day));
         }
@@ -285,10 +304,10 @@ TEST_F(SessionTest, UndoAndRedoGoToTheCellThatChanged) {
 
 TEST_F(SessionTest, ChangesMadeBetweenTwoPaintsAreDrawnOnceByTheNext) {
     start(data_dir + "/seattle-2013.ftw", {1, 10, 2013});
-    (void)session->command(Command::edit);
+    act(session->command(Command::edit));
     paint();
-    (void)session->edit_key(EditKey::down);
-    (void)session->edit_key(EditKey::down);
+    act(session->edit_key(EditKey::down));
+    act(session->edit_key(EditKey::down));
     paint();
     // The cell the box left at the last paint is drawn again; the one it passed over was never covered.
     EXPECT_EQ(cells_drawn(), 1);
@@ -296,32 +315,50 @@ TEST_F(SessionTest, ChangesMadeBetweenTwoPaintsAreDrawnOnceByTheNext) {
     paint();
     EXPECT_TRUE(canvas.ops.empty()) << "nothing left to draw";
 
-    (void)session->edit_key(EditKey::page_down);
+    act(session->edit_key(EditKey::page_down));
     paint();
     EXPECT_EQ(cells_drawn(), 19 * 4) << "a new window draws all its rows";
 }
 
+TEST_F(SessionTest, EachCanvasKeepsWhatItShowsWithItsPainter) {
+    start(data_dir + "/seattle-2013.ftw", {1, 10, 2013});
+    act(session->command(Command::edit));
+    paint();
+    act(session->edit_key(EditKey::down));
+    // A second canvas, as a picture of the screen is made: drawn whole from the same session.
+    test::RecordingCanvas other;
+    ScreenPainter other_painter;
+    other_painter.take(session->window_exposed());
+    std::as_const(*session).paint(other, other_painter);
+    EXPECT_EQ(cells_drawn_on(other), 19 * 4);
+    // The window's canvas still draws only the move, from what it shows itself.
+    paint();
+    EXPECT_EQ(cells_drawn(), 1);
+    EXPECT_TRUE(canvas.texts_of("Jan 11, 2013").empty()) << "no row drawn again";
+}
+
 TEST_F(SessionTest, ACursorStepAsksForItsColumnsAndAPushPastAnEndForTheWholePlots) {
     start(data_dir + "/seattle-2013.ftw");
-    (void)session->command(Command::weather_plots);
+    act(session->command(Command::weather_plots));
     paint();
     const CursorBar bar = session->cursor_bar();
     EXPECT_EQ(bar.value, 166);
     EXPECT_EQ(bar.page_step, 5);
 
-    Outcome step = session->move_plot_cursor(bar.value - 1);
+    Outcome step = act(session->move_plot_cursor(bar.value - 1));
     EXPECT_TRUE(step.controls);
-    EXPECT_EQ(step.paint_areas.size(), 3u) << "two columns and the date strip";
+    EXPECT_TRUE(step.redraw.cursor);
+    EXPECT_EQ(session->paint_areas(painter).size(), 3u) << "two columns and the date strip";
     EXPECT_EQ(session->readout().texts[0], "Jun 14, 2013");
     paint();
     EXPECT_EQ(test::only(canvas.ops, {test::Op::Kind::clip}).size(), 3u);
 
-    EXPECT_FALSE(session->move_plot_cursor(bar.value - 1).paint) << "the cursor already stands there";
-    EXPECT_FALSE(session->move_plot_cursor(bar.maximum + 1).paint) << "past the bar's range";
+    EXPECT_FALSE(session->move_plot_cursor(bar.value - 1).redraw.any()) << "the cursor already stands there";
+    EXPECT_FALSE(session->move_plot_cursor(bar.maximum + 1).redraw.any()) << "past the bar's range";
 
-    step = session->move_plot_cursor(bar.minimum);
-    EXPECT_TRUE(step.paint);
-    EXPECT_TRUE(step.paint_areas.empty()) << "the period moved: the plots are drawn again";
+    step = act(session->move_plot_cursor(bar.minimum));
+    EXPECT_TRUE(step.redraw.plots);
+    EXPECT_TRUE(session->paint_areas(painter).empty()) << "the period moved: the plots are drawn again";
     EXPECT_LT(session->cursor_bar().maximum, bar.maximum) << "the period moved back";
 }
 
@@ -335,9 +372,9 @@ TEST_F(SessionTest, TheDisplayWindowTakesEachClickAndPlacesThePeriodAtTheCursor)
     EXPECT_EQ(session->plots().display_period(), DisplayPeriod::week);
     EXPECT_EQ(session->plots().state().period_last, cursor);
     EXPECT_EQ(session->plots().state().period_first, cursor - 6);
-    EXPECT_TRUE(outcome.paint && outcome.paint_areas.empty());
-    EXPECT_EQ(session->command(Command::summary_plots).paint, true);
-    EXPECT_FALSE(session->choose_display_period().paint) << "the monthly plots have no display period";
+    EXPECT_TRUE(outcome.redraw.screen);
+    EXPECT_TRUE(session->command(Command::summary_plots).redraw.screen);
+    EXPECT_FALSE(session->choose_display_period().redraw.any()) << "the monthly plots have no display period";
 }
 
 TEST_F(SessionTest, CompareOnTheTableLoadsAskedOrRemoves) {
@@ -346,7 +383,8 @@ TEST_F(SessionTest, CompareOnTheTableLoadsAskedOrRemoves) {
     dialogs.paths = {data_dir + "/seattle-2012.ftw"};
     Outcome outcome = session->change_table_compare();
     EXPECT_TRUE(session->compare().has_compare);
-    EXPECT_TRUE(outcome.caption && outcome.paint);
+    EXPECT_EQ(outcome.happened, Happened::opened);
+    EXPECT_TRUE(outcome.caption && outcome.redraw.screen);
     EXPECT_NE(session->caption().find("Compare File: seattle-2012"), std::string::npos);
     EXPECT_TRUE(windows.remove_offered.empty()) << "without a compare year the dialog comes at once";
 
@@ -354,7 +392,8 @@ TEST_F(SessionTest, CompareOnTheTableLoadsAskedOrRemoves) {
     EXPECT_EQ(session->table_view(), TableView::differences);
     windows.compare_choices = {CompareChoice::cancel};
     outcome = session->change_table_compare();
-    EXPECT_FALSE(outcome.paint) << "Cancel changes nothing";
+    EXPECT_EQ(outcome.happened, Happened::cancelled);
+    EXPECT_FALSE(outcome.redraw.any()) << "Cancel changes nothing";
     EXPECT_EQ(windows.remove_offered, std::vector<bool>{true});
 
     windows.compare_choices = {CompareChoice::remove};
@@ -370,6 +409,7 @@ TEST_F(SessionTest, PrintingAsksForThePrinterAndShowsTheBusyPointerWhileItPrints
     (void)session->type_in_edit_box("31");
     dialogs.answers = {Answer::ok};
     const Outcome outcome = session->print_weather_log();
+    EXPECT_EQ(outcome.happened, Happened::printed);
     EXPECT_TRUE(outcome.edit_box_focus);
     EXPECT_FALSE(outcome.edit_box) << "the box keeps what it shows";
     ASSERT_EQ(printers.documents.size(), 1u);
@@ -378,8 +418,78 @@ TEST_F(SessionTest, PrintingAsksForThePrinterAndShowsTheBusyPointerWhileItPrints
     EXPECT_GT(windows.busy_times, 0);
 
     dialogs.answers = {Answer::cancel};
-    (void)session->print_weather_log();
+    EXPECT_EQ(session->print_weather_log().happened, Happened::cancelled);
     EXPECT_EQ(printers.document_names.size(), 1u) << "Cancel at the prompt prints nothing";
+}
+
+TEST_F(SessionTest, OpeningSaysWhatItCameToWithTheReasonOfAFailure) {
+    const std::string damaged = folder.file("damaged.ftw");
+    std::ofstream(damaged, std::ios::binary) << "not a year\r\n";
+    struct Case {
+        const char* rule;
+        std::optional<std::string> chosen;
+        Happened happened;
+    };
+    const Case cases[] = {
+        {"a year read", data_dir + "/seattle-2013.ftw", Happened::opened},
+        {"the dialog cancelled", std::nullopt, Happened::cancelled},
+        {"a file that is no year, Cancel at the error", damaged, Happened::failed},
+    };
+    start();
+    for (const Case& c : cases) {
+        dialogs.paths = {c.chosen};
+        dialogs.answers = {Answer::cancel};
+        dialogs.messages.clear();
+        const Outcome outcome = session->command(Command::open);
+        EXPECT_EQ(outcome.happened, c.happened) << c.rule;
+        if (c.happened != Happened::failed) continue;
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.rule;
+        EXPECT_EQ(dialogs.messages[0].title, "File Open Error");
+        EXPECT_EQ(outcome.reason, dialogs.messages[0].text) << c.rule;
+        EXPECT_EQ(session->year().file_name, "seattle-2013") << "the year in memory stays";
+    }
+    // A file named at start that cannot be read is dropped without a word; the outcome still says why.
+    dialogs.messages.clear();
+    const Outcome at_start = start(damaged);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(at_start.happened, Happened::failed);
+    EXPECT_NE(at_start.reason.find(damaged), std::string::npos) << at_start.reason;
+}
+
+TEST_F(SessionTest, HelpAndAboutGoThroughTheSession) {
+    help_file = folder.file("climora-help.html");
+    start();
+    EXPECT_EQ(session->show_help().happened, Happened::done);
+    EXPECT_EQ(windows.help_pages, std::vector<std::string>{help_file});
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    windows.help_readable = false;
+    dialogs.answers = {Answer::ok};
+    const Outcome missing = session->show_help();
+    EXPECT_EQ(missing.happened, Happened::failed);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "Climora Help");
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::exclamation);
+    EXPECT_NE(dialogs.messages[0].text.find(help_file), std::string::npos) << "says where the page should be";
+    EXPECT_EQ(missing.reason, dialogs.messages[0].text);
+
+    // The About window's web button: quietly when the browser takes the address, else the error.
+    dialogs.messages.clear();
+    windows.about_visits = 1;
+    EXPECT_EQ(session->show_about().happened, Happened::done);
+    EXPECT_EQ(windows.addresses_opened, std::vector<std::string>{"https://www.orvanta.example/"});
+    EXPECT_TRUE(dialogs.messages.empty());
+    windows.browser_works = false;
+    dialogs.answers = {Answer::ok};
+    (void)session->show_about();
+    EXPECT_EQ(windows.abouts_shown, 2);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and "
+              "connect to:\n\nhttps://www.orvanta.example/");
+    EXPECT_EQ(dialogs.messages[0].title, "On-Line Access Error");
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::critical);
+    EXPECT_EQ(dialogs.messages[0].buttons, Buttons::ok);
 }
 
 TEST_F(SessionTest, ARecentFileThatHasGoneIsSaidToHaveGoneAndLeavesTheList) {
@@ -395,6 +505,8 @@ TEST_F(SessionTest, ARecentFileThatHasGoneIsSaidToHaveGoneAndLeavesTheList) {
     const Outcome outcome = session->open_recent(0);
     EXPECT_TRUE(outcome.recent_files);
     ASSERT_EQ(dialogs.messages.size(), 1u) << "no question about the year in memory first";
+    EXPECT_EQ(outcome.happened, Happened::failed);
+    EXPECT_EQ(outcome.reason, dialogs.messages[0].text);
     EXPECT_NE(dialogs.messages[0].text.find("is no longer there"), std::string::npos);
     EXPECT_EQ(session->recent().count, 1);
     EXPECT_EQ(session->recent().entries[0], std::filesystem::canonical(kept).string());
@@ -456,7 +568,7 @@ std::vector<std::string> finding_line_texts(const test::RecordingCanvas& canvas)
 TEST_F(SessionTest, DoubtfulValuesAreMarkedWhereTheyAreTypedAndTheDaysFindingIsSaid) {
     start(doubtful_year(folder), {1, 10, 2013});
     ASSERT_EQ(session->findings().size(), 2u);
-    (void)session->command(Command::edit);
+    act(session->command(Command::edit));
     paint();
     EXPECT_EQ(marked_values(canvas), (std::vector<std::string>{"95"}))
         << "the 20th lies outside the window; only the spike's value is marked";
@@ -464,16 +576,16 @@ TEST_F(SessionTest, DoubtfulValuesAreMarkedWhereTheyAreTypedAndTheDaysFindingIsS
               (std::vector<std::string>{"The high 95 is more than 20 above both neighbouring days (40 and 40)."}));
 
     // Mended, the mark and the line go; mistyped again one day on, both come back for that day.
-    (void)session->type_in_edit_box("41");
-    (void)session->edit_key(EditKey::down);
+    act(session->type_in_edit_box("41"));
+    act(session->edit_key(EditKey::down));
     paint();
     EXPECT_TRUE(marked_values(canvas).empty());
     EXPECT_TRUE(finding_line_texts(canvas).empty()) << "day 11 has no finding";
     EXPECT_EQ(session->findings().size(), 1u);
     // A high of 4 is below its low and a spike: both values marked, one sentence and how many more.
-    (void)session->type_in_edit_box("4");
-    (void)session->edit_key(EditKey::up);
-    (void)session->edit_key(EditKey::down);
+    act(session->type_in_edit_box("4"));
+    act(session->edit_key(EditKey::up));
+    act(session->edit_key(EditKey::down));
     paint();
     EXPECT_EQ(marked_values(canvas), (std::vector<std::string>{"30", "4"}));
     EXPECT_EQ(finding_line_texts(canvas), (std::vector<std::string>{"The high 4 is below the low 30. (and 1 more)"}));

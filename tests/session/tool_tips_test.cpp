@@ -11,7 +11,7 @@ namespace climora {
 void PrintTo(const TipStep& step, std::ostream* out) {
     static const char* timer[] = {"keep", "start", "restart", "stop"};
     *out << "{hide " << step.hide_tip << ", timer " << timer[static_cast<int>(step.timer)] << ", show "
-         << step.show_tip << "}";
+         << button_index(step.show_tip) << "}";
 }
 
 namespace {
@@ -25,7 +25,7 @@ TipStep run(ToolTipState& state, const std::string& script) {
     while (words >> word) {
         if (word == "off") last = tip_mouse_off_buttons(state);
         else if (word == "tick") last = tip_timer_fired(state);
-        else last = tip_mouse_on_button(state, std::stoi(word));
+        else last = tip_mouse_on_button(state, button_at_index(std::stoi(word)));
     }
     return last;
 }
@@ -34,14 +34,15 @@ struct TipCase {
     const char* rule;
     const char* script;
     TipStep last;
-    int tip_shown;
+    int tip_shown;  // -1 for none
 };
 
 constexpr TipStep nothing{};
-constexpr TipStep fresh_count{true, TimerStep::restart, no_tip};
-constexpr TipStep count_on{true, TimerStep::start, no_tip};
-constexpr TipStep visit_over{true, TimerStep::stop, no_tip};
-constexpr TipStep show(int button) { return {false, TimerStep::stop, button}; }
+constexpr int no_tip = -1;
+constexpr TipStep fresh_count{true, TimerStep::restart, ToolButton::none};
+constexpr TipStep count_on{true, TimerStep::start, ToolButton::none};
+constexpr TipStep visit_over{true, TimerStep::stop, ToolButton::none};
+constexpr TipStep show(int button) { return {false, TimerStep::stop, button_at_index(button)}; }
 
 TEST(ToolTips, FollowMovesAndTicks) {
     const TipCase cases[] = {
@@ -58,12 +59,15 @@ TEST(ToolTips, FollowMovesAndTicks) {
         {"leaving before the tick stops the count", "7 off", visit_over, no_tip},
         {"a tick with no new button changes nothing", "tick", nothing, no_tip},
         {"a second tick after the tip changes nothing", "0 tick tick", nothing, 0},
+        {"back on the shown button before the other's tip: counted afresh", "3 tick 4 3", fresh_count, no_tip},
+        {"and the tip that follows is its own, never the other's", "3 tick 4 3 tick", show(3), 3},
+        {"moving about inside it lets that count go on", "3 tick 4 3 3", count_on, no_tip},
     };
     for (const TipCase& c : cases) {
         ToolTipState state;
         const TipStep last = run(state, c.script);
         EXPECT_EQ(last, c.last) << c.rule << " [" << c.script << "]";
-        EXPECT_EQ(state.tip_shown, c.tip_shown) << c.rule << " [" << c.script << "]";
+        EXPECT_EQ(button_index(state.tip_shown), c.tip_shown) << c.rule << " [" << c.script << "]";
     }
 }
 
@@ -71,9 +75,9 @@ TEST(ToolTips, TextsByButton) {
     const char* expected[] = {"New Weather File", "Open Weather File",     "Save Weather File",
                               "Edit Weather File", "Weather Plots",        "Monthly Summary Plots",
                               "Monthly Summary Table", "Help!"};
-    for (int i = 0; i < tool_button_count; ++i) EXPECT_EQ(tip_text(i), expected[i]) << "button " << i;
-    EXPECT_EQ(tip_text(no_tip), "");
-    EXPECT_EQ(tip_text(tool_button_count), "");
+    for (int i = 0; i < tool_button_count; ++i) EXPECT_EQ(tip_text(button_at_index(i)), expected[i]) << "button " << i;
+    EXPECT_EQ(tip_text(ToolButton::help), "Help!");
+    EXPECT_EQ(tip_text(ToolButton::none), "");
 }
 
 TEST(ToolTips, PlaceBelowToolbarAtButtonLeftEdge) {

@@ -1,9 +1,11 @@
 #pragma once
 // The program's own small windows answered by a script, for session tests: the compare window takes the
-// next scripted choice, the display window clicks the scripted options in turn before OK. What was asked
-// is recorded, and so is the busy pointer.
+// next scripted choice, the display window clicks the scripted options in turn before OK, the About
+// window clicks its web button as often as scripted, and the help page and the browser work or not as
+// set. What was asked is recorded, and so is the busy pointer.
 #include <deque>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "session/program_windows.h"
@@ -36,6 +38,24 @@ public:
         const std::optional<std::size_t> choice = finding_choices.front();
         finding_choices.pop_front();
         return choice;
+    }
+    bool help_readable = true;
+    std::vector<std::string> help_pages;  // each page the help window was asked to show
+    bool show_help(const std::string& page) override {
+        help_pages.push_back(page);
+        return help_readable;
+    }
+    int about_visits = 0;  // how often the About window's web button is pressed before its OK
+    int abouts_shown = 0;
+    void show_about(const std::function<void()>& visit_web_site) override {
+        ++abouts_shown;
+        for (int i = 0; i < about_visits; ++i) visit_web_site();
+    }
+    bool browser_works = true;
+    std::vector<std::string> addresses_opened;
+    bool open_web_address(const std::string& address) override {
+        addresses_opened.push_back(address);
+        return browser_works;
     }
     void set_busy(bool busy) override {
         busy_depth += busy ? 1 : -1;

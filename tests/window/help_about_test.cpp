@@ -8,8 +8,10 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "platform/folders.h"
+#include "session/help_texts.h"
 #include "window/frm_about.h"
 #include "window/help_window.h"
 #include "tests/support/window_fixture.h"
@@ -103,13 +105,9 @@ TEST(HelpPage, DescribesEveryCommandKeyAndFile) {
 
 class AboutTest : public ::testing::Test {
 protected:
-    ScriptedDialogs dialogs;
-    std::vector<std::string> asked;
-    UrlOpener opener(bool works) {
-        return [this, works](const std::string& address) {
-            asked.push_back(address);
-            return works;
-        };
+    int visits = 0;
+    std::function<void()> visit() {
+        return [this] { ++visits; };
     }
     static QPushButton* button(frmAbout& about, const char* name) {
         return about.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -117,7 +115,7 @@ protected:
 };
 
 TEST_F(AboutTest, WindowLooksAsDesigned) {
-    frmAbout about(nullptr, dialogs, opener(true));
+    frmAbout about(nullptr, visit());
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About ClimoraApp"));
     EXPECT_EQ(about.palette().color(QPalette::Window), QColor(255, 255, 128));
     const double px_per_twip = about.logicalDpiX() / 1440.0;
@@ -134,29 +132,15 @@ TEST_F(AboutTest, WindowLooksAsDesigned) {
     EXPECT_FALSE(image->pixmap().isNull());
 }
 
-TEST_F(AboutTest, VisitOpensTheMakersAddressQuietly) {
-    frmAbout about(nullptr, dialogs, opener(true));
+TEST_F(AboutTest, TheWebButtonVisitsAndTheWindowStays) {
+    frmAbout about(nullptr, visit());
     about.show();
     button(about, "Command2")->click();
-    EXPECT_EQ(asked, std::vector<std::string>{maker_web_address});
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(about.isVisible());
-}
-
-TEST_F(AboutTest, FailedVisitShowsTheOnLineAccessErrorAndStays) {
-    frmAbout about(nullptr, dialogs, opener(false));
-    about.show();
-    dialogs.answers.push_back(Answer::ok);
     button(about, "Command2")->click();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    const ShownMessage& shown = dialogs.messages.front();
-    EXPECT_EQ(shown.text,
-              "An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and "
-              "connect to:\n\nhttps://www.orvanta.example/");
-    EXPECT_EQ(shown.title, "On-Line Access Error");
-    EXPECT_EQ(shown.icon, Icon::critical);
-    EXPECT_EQ(shown.buttons, Buttons::ok);
+    EXPECT_EQ(visits, 2);
     EXPECT_TRUE(about.isVisible());
+    button(about, "Command1")->click();
+    EXPECT_FALSE(about.isVisible());
 }
 
 TEST_F(HelpTest, AboutMenuShowsTheAboutWindowModallyWithTheWindowsDialogs) {
@@ -178,6 +162,7 @@ TEST_F(HelpTest, AboutMenuShowsTheAboutWindowModallyWithTheWindowsDialogs) {
     EXPECT_TRUE(was_modal);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages.front().title, "On-Line Access Error");
+    EXPECT_EQ(dialogs.messages.front().text, online_error_text(maker_web_address));
     EXPECT_EQ(window->findChild<frmAbout*>(), nullptr);  // gone once OK was pressed
 }
 

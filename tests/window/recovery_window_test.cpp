@@ -11,6 +11,7 @@
 #include "files/recovery_copy.h"
 #include "files/year_file.h"
 #include "tests/support/window_fixture.h"
+#include "tests/support/window_seam.h"
 
 namespace climora {
 namespace {
@@ -51,8 +52,8 @@ protected:
         tick();
     }
     void tick() {
-        window->session().keep_recovery_copy_if_changed();
-        window->session().recovery().flush();
+        test::WindowSeam::session(*window).keep_recovery_copy_if_changed();
+        test::WindowSeam::session(*window).recovery().flush();
     }
     std::vector<std::string> copies() const { return copies_in(recovery_dir); }
     std::string high_of_day_10_on_disk() const {
@@ -239,7 +240,7 @@ TEST_F(RecoveryWindow, TwoWindowsOnOneYearKeepTheirOwnCopiesAndLeaveTheOthers) {
     // The second saves: only its own copy goes.
     window->save_from_menu();
     ASSERT_EQ(copies().size(), 1u);
-    EXPECT_EQ(copies()[0], first->session().recovery().own_copy_path());
+    EXPECT_EQ(copies()[0], test::WindowSeam::session(*first).recovery().own_copy_path());
     // The first exits without saving: its copy goes, the file keeps the second's save.
     dialogs.answers = {Answer::no};
     first->do_command(Command::exit);

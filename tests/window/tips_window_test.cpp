@@ -45,7 +45,7 @@ TEST_F(TipsTest, RestShowsThatButtonsTipBelowTheToolbarAtItsLeftEdge) {
         EXPECT_TRUE(timer()->isActive()) << "button " << i;
         tick();
         ASSERT_TRUE(tip()->isVisible()) << "button " << i;
-        EXPECT_EQ(tip()->text().toStdString(), tip_text(i));
+        EXPECT_EQ(tip()->text().toStdString(), tip_text(button_at_index(i)));
         EXPECT_FALSE(timer()->isActive()) << "button " << i;
         // The canvas spreads 640 units over the window's width: the tip stands within a pixel of the
         // button's left edge, and one unit below the toolbar.
@@ -65,7 +65,7 @@ TEST_F(TipsTest, PassingQuicklyOverSeveralButtonsShowsOnlyTheLast) {
     tick();
     EXPECT_TRUE(tip()->isVisible());
     EXPECT_EQ(tip()->text(), QStringLiteral("Edit Weather File"));
-    EXPECT_EQ(window->session().tips().tip_shown, 3);
+    EXPECT_EQ(window->session().tips().tip_shown, ToolButton::edit);
 }
 
 TEST_F(TipsTest, TipShowsOncePerVisitAndAgainAfterLeaving) {
@@ -81,7 +81,7 @@ TEST_F(TipsTest, TipShowsOncePerVisitAndAgainAfterLeaving) {
     move_over_panel();
     EXPECT_FALSE(tip()->isVisible());
     EXPECT_FALSE(timer()->isActive());
-    EXPECT_EQ(window->session().tips().tip_shown, no_tip);
+    EXPECT_EQ(window->session().tips().tip_shown, ToolButton::none);
     move_over_button(6);
     EXPECT_TRUE(timer()->isActive());
     tick();
@@ -104,6 +104,22 @@ TEST_F(TipsTest, AnotherButtonHidesTheTipAtOnce) {
     EXPECT_TRUE(timer()->isActive());
     tick();
     EXPECT_EQ(tip()->text(), QStringLiteral("Save Weather File"));
+}
+
+TEST_F(TipsTest, BackOnTheShownButtonBeforeTheOthersTipItsOwnTipFollows) {
+    start();
+    move_over_button(3);
+    tick();
+    ASSERT_EQ(tip()->text(), QStringLiteral("Edit Weather File"));
+    // A short stay on the next button, then back: the tip that follows names the button under the mouse.
+    move_over_button(4);
+    EXPECT_FALSE(tip()->isVisible());
+    move_over_button(3);
+    EXPECT_TRUE(timer()->isActive());
+    tick();
+    EXPECT_TRUE(tip()->isVisible());
+    EXPECT_EQ(tip()->text(), QStringLiteral("Edit Weather File"));
+    EXPECT_NEAR(tip()->x(), button(3)->x() * 640.0 / 639.0, 1.0);
 }
 
 TEST_F(TipsTest, NoTipsWhileAWorkingScreenIsUp) {

@@ -17,6 +17,7 @@
 #include "window/layout.h"
 #include "window/twips.h"
 #include "tests/support/window_fixture.h"
+#include "tests/support/window_seam.h"
 #include "tests/support/status_text.h"
 
 namespace climora {
@@ -404,7 +405,7 @@ TEST_F(Window, ToolbarButtonsSitAtTheirPlaces) {
 TEST_F(Window, PrintingCarriesDrawingsToThePrinterAndEndsTheDocument) {
     start();
     dialogs.answers.push_back(Answer::ok);
-    window->session().print_document(
+    (void)test::WindowSeam::session(*window).print_document(
         "Climora drawing",
         [](Printer& printer) {
             printer.set_pen(2, LineStyle::dotted);
