@@ -31,14 +31,8 @@ Failure not_a_plain_file(const std::string& file, const struct stat& st) {
     return Failure{file + " is " + kind + "; the job writes only plain files of its own into its folder"};
 }
 
-Status plain_or_absent(const std::string& file) {
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? Status(Done{}) : Status(system_failure(file));
-    if (S_ISREG(st.st_mode)) return Done{};
-    return not_a_plain_file(file, st);
-}
-
-// The same for a name in a folder held open: what the file will be written over, at the moment it is.
+// Whether a name in a folder (AT_FDCWD: a path) holds a plain file or nothing: what the file will be
+// written over, at the moment it is looked at.
 Status plain_or_absent_at(int folder, const std::string& name, const std::string& file) {
     struct stat st {};
     if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -74,7 +68,7 @@ fs::path normal(const std::string& path) {
 // and nothing is written outside the output folder.
 class OpenFolders {
 public:
-    // Makes and opens the output folder, where the files of `output` and its inner folders go.
+    // Makes the output folder where it is missing, and opens it.
     Status open_output(const std::string& output);
     // The folder a file goes into (made and opened when it is not yet), and its name there.
     Result<FileToWrite> place_of(const std::string& file);
@@ -249,7 +243,7 @@ Status check_inner_folder(const std::string& folder, bool force) {
 
 Status check_folder_file(const std::string& file, const std::vector<std::string>& inputs, bool force) {
     if (Status allowed = check_output_target(file, inputs, force); !allowed) return allowed;
-    return plain_or_absent(file);
+    return plain_or_absent_at(AT_FDCWD, file, file);
 }
 
 std::string path_in(const std::string& folder, const std::string& name) { return (fs::path(folder) / name).string(); }
