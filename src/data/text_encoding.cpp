@@ -62,6 +62,10 @@ bool is_valid_utf8(std::string_view bytes) {
 
 std::string to_utf8(std::string_view bytes) {
     if (is_valid_utf8(bytes)) return std::string(bytes);
+    return from_windows_western(bytes);
+}
+
+std::string from_windows_western(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 3);
     for (const char ch : bytes) {
@@ -75,7 +79,35 @@ namespace {
 
 bool is_continuation_byte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
+// The byte of a character in the Windows Western set, if it has one.
+std::optional<char> windows_western_byte(std::uint32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t i = 0; i < windows_80_9f.size(); ++i)
+        if (windows_80_9f[i] == cp) return static_cast<char>(0x80 + i);
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> to_windows_western(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (is_continuation_byte(utf8[i]) || i + length > utf8.size()) return std::nullopt;
+        std::uint32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            if (!is_continuation_byte(utf8[i + k])) return std::nullopt;
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        const std::optional<char> byte = windows_western_byte(cp);
+        if (!byte) return std::nullopt;
+        out += *byte;
+        i += length;
+    }
+    return out;
+}
 
 void drop_last_character(std::string& text) {
     while (!text.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,14 @@ namespace climora {
 std::string to_utf8(std::string_view bytes);
 // Valid as strict readers take it: no overlong form, no surrogate (U+D800-DFFF), nothing past U+10FFFF.
 bool is_valid_utf8(std::string_view bytes);
+
+// The character sets a year file's texts are written in: UTF-8, or the older programs' 8-bit set.
+enum class TextEncoding { utf8, windows_western };
+// 8-bit text in the Windows Western set, as UTF-8, whatever its bytes.
+std::string from_windows_western(std::string_view bytes);
+// A UTF-8 text in the Windows Western set, when every character of it has a place there; nothing
+// otherwise.
+std::optional<std::string> to_windows_western(std::string_view utf8);
 
 // Cutting a UTF-8 text always stops at a whole character, so a cut text never ends in half of one.
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/calendar.h"
+#include "data/text_encoding.h"
 
 namespace climora {
 
@@ -22,6 +23,9 @@ struct YearData {
     DayArray<std::string> day_low{};
     DayArray<double> day_prec{};       // 0 both for no precipitation and no entry
     DayArray<std::string> day_note{};  // at most 40 characters, never a double quote
+    // The set the file wrote its texts in: a file an older program wrote in its 8-bit set is written in it
+    // again, so that program still reads it (the texts are held as UTF-8 either way).
+    TextEncoding text_encoding = TextEncoding::utf8;
 
     // Empties days 1 to last_index: empty texts and no precipitation.
     void clear_days(int last_index);

@@ -25,21 +25,22 @@ public:
     // end (the last field of a line, such as a note, which may hold a quote followed by a comma).
     enum class Ends { field, line };
 
-    // Reads a text field into out (texts that are not UTF-8 are converted, see to_utf8). False at the end of
-    // the text or at a quote that never closes on its line; exhausted() tells the two apart.
+    // Reads a text field into out (texts that are not UTF-8 are converted, see to_utf8, and
+    // read_eight_bit() tells so). False at the end of the text or at a quote that never closes on its
+    // line; exhausted() tells the two apart.
     bool text_field(std::string& out, Ends ends = Ends::field) {
         skip_blanks();
         if (at_end()) return false;
         if (text_[pos_] == '"') {
             std::string_view inside;
             if (!quoted(inside, ends)) return false;
-            out = to_utf8(inside);
+            out = text_of(inside);
         } else {
             const std::size_t start = pos_;
             while (!at_end() && !is_delimiter(text_[pos_])) ++pos_;
             std::string_view raw = text_.substr(start, pos_ - start);
             while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t')) raw.remove_suffix(1);
-            out = to_utf8(raw);
+            out = text_of(raw);
         }
         eat_delimiter();
         return true;
@@ -68,6 +69,8 @@ public:
 
     // Whether the last field read ended its line (or the text) rather than at a comma.
     bool line_ended() const { return line_ended_; }
+    // Whether a text read so far was not UTF-8, and was read as the Windows Western set.
+    bool read_eight_bit() const { return eight_bit_; }
 
     // True when nothing but blanks is left: a failed text_field then met the end of the text rather
     // than damage.
@@ -77,6 +80,11 @@ public:
     }
 
 private:
+    std::string text_of(std::string_view bytes) {
+        if (is_valid_utf8(bytes)) return std::string(bytes);
+        eight_bit_ = true;
+        return from_windows_western(bytes);
+    }
     static bool is_delimiter(char c) { return c == ',' || c == '\r' || c == '\n'; }
     static bool is_line_end(char c) { return c == '\r' || c == '\n'; }
     bool at_end() const { return pos_ >= text_.size(); }
@@ -130,6 +138,7 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     bool line_ended_ = false;
+    bool eight_bit_ = false;
 };
 
 }  // namespace climora

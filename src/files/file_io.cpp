@@ -19,9 +19,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
+
+#include "files/system_calls.h"
 
 namespace climora {
 namespace {
@@ -64,14 +67,14 @@ std::string file_part(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The temporary files of a save are named ".NAME.XXXXXX" beside NAME, where mkstemp fills in the six
+// The temporary files of a save are named ".NAME.XXXXXX" beside NAME, where XXXXXX are six random
 // letters and digits. That is 8 bytes longer than NAME, so for a name near the folder's limit on a
 // name's length (255 bytes on most file systems) NAME is cut, at a whole UTF-8 character, to leave room:
 // a file whose name is legal can always be saved. A cut prefix may also match the temporaries of another
 // file whose name starts the same; only stale ones are ever removed, so that costs nothing.
 // The longest name the folder takes.
-long name_limit(const std::string& folder) {
-    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+long name_limit(int folder) {
+    const long limit = ::fpathconf(folder, _PC_NAME_MAX);
     return limit > 0 ? limit : NAME_MAX;
 }
 
@@ -104,16 +107,22 @@ void remove_if_stale(int dir, const char* entry) {
     if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
         ::fstatat(dir, entry, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
         named.st_ino == held.st_ino)
-        ::unlinkat(dir, entry, 0);
+        system_calls().unlinkat(dir, entry, 0);
     ::close(fd);
 }
 
 // A save killed part way (a crash, kill -9, power loss) leaves its temporary file behind; the next save
 // of the same files clears them away, and only them: one pass over the folder serves all its files, whose
 // temporary prefixes are given.
-void remove_stale_temporaries(const std::string& folder, const std::unordered_set<std::string>& prefixes) {
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing) return;
+void remove_stale_temporaries(int folder, const std::unordered_set<std::string>& prefixes) {
+    // A folder the user may write but not list keeps its litter: nothing can be found in it.
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return;
+    DIR* listing = ::fdopendir(listed);
+    if (!listing) {
+        ::close(listed);
+        return;
+    }
     while (const dirent* entry = ::readdir(listing)) {
         const std::string_view name = entry->d_name;
         if (name.size() <= 6 || name.front() != '.') continue;
@@ -123,22 +132,51 @@ void remove_stale_temporaries(const std::string& folder, const std::unordered_se
     ::closedir(listing);
 }
 
-// Creates and locks a temporary file of the prefix in the folder; -1 with errno set on failure.
-int create_locked_temporary(const std::string& folder, const std::string& prefix, std::string& temp) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        std::string name = folder + "/" + prefix + "XXXXXX";
-        const int fd = ::mkstemp(name.data());
-        if (fd < 0) return -1;
+// Six letters and digits, as mkstemp chooses them: a name another writer almost never has taken.
+std::string random_letters() {
+    static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    std::string out(6, ' ');
+    for (char& c : out) c = letters[pick(random)];
+    return out;
+}
+
+// The file a temporary one is, to know it again by its name.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+bool is_file(int folder, const std::string& name, const FileId& id) {
+    struct stat st {};
+    return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == id.device &&
+           st.st_ino == id.inode;
+}
+
+// Creates and locks a temporary file of the prefix in the folder, readable and writable by its owner
+// only until it is complete; -1 with errno set on failure. Made under a name nothing stood at, never
+// through a link.
+int create_locked_temporary(int folder, const std::string& prefix, std::string& temp, FileId& id) {
+    SystemCalls& calls = system_calls();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix + random_letters();
+        const int fd = calls.openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
         // Where the file system has no locks the save goes on unlocked; it is only less safe from a
         // concurrent clean-up, never from a crash.
         while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
         }
         struct stat st {};
         if (::fstat(fd, &st) == 0 && st.st_nlink > 0) {
-            temp = name;
+            temp = std::move(name);
+            id = {st.st_dev, st.st_ino};
             return fd;
         }
-        ::close(fd);  // removed as stale in the moment before it was locked: take another name
+        calls.close(fd);  // removed as stale in the moment before it was locked: take another name
     }
     errno = EAGAIN;
     return -1;
@@ -146,23 +184,25 @@ int create_locked_temporary(const std::string& folder, const std::string& prefix
 
 // Refuses a target the user may not write. Renaming over a file needs only the folder's permission,
 // so without this test a read-only file would be replaced all the same.
-Status check_writable_target(const std::string& path, const std::string& path_given, struct stat& st, bool& exists) {
-    exists = ::stat(path.c_str(), &st) == 0;
+Status check_writable_target(int folder, const std::string& name, const std::string& path_given, struct stat& st,
+                             bool& exists) {
+    exists = ::fstatat(folder, name.c_str(), &st, 0) == 0;
     if (!exists) return Done{};
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
         return system_failure(path_given);
     }
     if (!S_ISREG(st.st_mode)) return Failure{path_given + ": not an ordinary file; it is not replaced by one"};
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return system_failure(path_given);
+    if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0) return system_failure(path_given);
     return Done{};
 }
 
 }  // namespace
 
 bool write_all(int fd, std::string_view bytes) {
+    SystemCalls& calls = system_calls();
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n = calls.write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -286,12 +326,24 @@ namespace {
 
 // A file on its way to disk: its temporary file beside it, written, locked and still open.
 struct Pending {
-    std::string path_given;  // as the caller named it, for messages
-    std::string path;        // the file replaced: a link's target
-    std::string temp_prefix; // what the names of its temporary files start with
-    std::string temp;
+    std::string path_given;   // as the caller named it, for messages
+    int folder = -1;          // the folder it goes into, held open by the caller
+    std::string name;         // its name there: a link's target where the user named a link
+    std::string temp_prefix;  // what the names of its temporary files start with
+    std::string temp;         // the temporary file's name in the folder
     int fd = -1;
+    FileId id;                // the temporary file, which becomes the file
+    bool replaces = false;    // a file stood at the name when the temporary file was made
 };
+
+Pending pending_file(const std::string& path_given, int folder, const std::string& name, long name_limit) {
+    Pending pending;
+    pending.path_given = path_given;
+    pending.folder = folder;
+    pending.name = name;
+    pending.temp_prefix = temporary_prefix(name_limit, name);
+    return pending;
+}
 
 // Saving through a symbolic link replaces the file it points to, so the link stays in place. A link
 // that points nowhere, or a path that does not exist yet, is written as given.
@@ -309,18 +361,19 @@ std::string replaced_path(const std::string& path_given) {
 
 void discard(Pending& pending) {
     if (pending.fd < 0) return;
-    ::close(pending.fd);
-    ::unlink(pending.temp.c_str());
+    SystemCalls& calls = system_calls();
+    calls.close(pending.fd);
+    calls.unlinkat(pending.folder, pending.temp.c_str(), 0);
     pending.fd = -1;
 }
 
-// Writes the bytes to a new, locked temporary file beside pending.path, with the permissions `mode`. Only
+// Writes the bytes to a new, locked temporary file beside the file, with the permissions `mode`. Only
 // a name the temporary file is made under is ever opened for writing. owner, when given, is the file
 // replaced, whose owner and group the new one takes where we may set them. The temporary file stays open
 // in pending; on failure nothing is left behind.
 Status fill_temporary(Pending& pending, std::string_view bytes, mode_t mode, const std::optional<struct stat>& owner) {
     // The temporary file goes beside the file it replaces: rename only works within one file system.
-    const int fd = create_locked_temporary(folder_of(pending.path), pending.temp_prefix, pending.temp);
+    const int fd = create_locked_temporary(pending.folder, pending.temp_prefix, pending.temp, pending.id);
     if (fd < 0) return system_failure(pending.path_given);
     pending.fd = fd;
     // Failing, the file is simply ours: only root may give a file away.
@@ -340,36 +393,59 @@ mode_t new_file_mode() { return 0666 & ~current_umask(); }
 
 // The temporary file of a file the user named: a new file gets new_mode (new_file_mode()); a replaced
 // one keeps its own permissions, and its owner and group where we may set them (a save by root keeps a
-// user's file the user's).
-Status write_temporary(Pending& pending, std::string_view bytes, mode_t new_mode) {
+// user's file the user's). A file that exists is refused with EEXIST where it is not to be replaced.
+Status write_temporary(Pending& pending, std::string_view bytes, mode_t new_mode, ExistingFile existing) {
     struct stat st {};
     bool exists = false;
-    if (Status writable = check_writable_target(pending.path, pending.path_given, st, exists); !writable) return writable;
+    if (Status writable = check_writable_target(pending.folder, pending.name, pending.path_given, st, exists); !writable)
+        return writable;
+    if (exists && existing == ExistingFile::refused) {
+        errno = EEXIST;
+        return system_failure(pending.path_given);
+    }
+    pending.replaces = exists;
     const std::optional<struct stat> owner = exists ? std::optional<struct stat>(st) : std::nullopt;
     return fill_temporary(pending, bytes, exists ? st.st_mode & 07777 : new_mode, owner);
 }
 
+// Gives the written file its name; -1 with errno set on failure. Where the name is not to be replaced,
+// a file that another program put there since it was checked makes it fail with EEXIST, and the check
+// and the rename are one step: nothing can come between them.
+int rename_temporary(const Pending& pending, ExistingFile existing) {
+    SystemCalls& calls = system_calls();
+    const char* temp = pending.temp.c_str();
+    const char* name = pending.name.c_str();
+    if (existing == ExistingFile::replaced) return calls.renameat2(pending.folder, temp, pending.folder, name, 0);
+    if (calls.renameat2(pending.folder, temp, pending.folder, name, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return -1;
+    // The file system cannot rename without replacing (a network file system): a second link to the file
+    // under its name fails the same way where the name is taken, and the temporary name then goes.
+    if (calls.linkat(pending.folder, temp, pending.folder, name) == 0) {
+        calls.unlinkat(pending.folder, temp, 0);
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP) return -1;
+    // Nor can it link (a memory stick's FAT): the name is looked at just before the rename, which leaves
+    // another writer the moment between the two, not the time of the writing.
+    struct stat st {};
+    if (::fstatat(pending.folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return calls.renameat2(pending.folder, temp, pending.folder, name, 0);
+}
+
 // Renamed while still locked, so a clean-up by another save cannot take it in between. The text is on
 // disk already, so closing cannot lose it.
-Status rename_into_place(Pending& pending) {
-    if (::rename(pending.temp.c_str(), pending.path.c_str()) != 0) {
+Status rename_into_place(Pending& pending, ExistingFile existing) {
+    if (rename_temporary(pending, existing) != 0) {
         Failure failure = system_failure(pending.path_given);
         discard(pending);
         return failure;
     }
-    ::close(pending.fd);
+    system_calls().close(pending.fd);
     pending.fd = -1;
     return Done{};
-}
-
-// The renames live in the folder; without this a crash soon after could bring back the old file. The
-// new text is already complete on disk, and some file systems refuse to sync a folder, so a failure
-// here is not reported.
-void sync_folder(const std::string& folder) {
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
 }
 
 // Syncs the open files, several at a time; the index of the first that failed (errno set), or none.
@@ -379,11 +455,12 @@ void sync_folder(const std::string& folder) {
 // (a build beside us: ten times as long), and makes them wait for it.
 std::optional<std::size_t> sync_together(const std::vector<int>& fds) {
     constexpr std::size_t most_at_once = 16;
+    SystemCalls& calls = system_calls();
     std::atomic<std::size_t> next{0}, failed{fds.size()};
     std::atomic<int> failed_errno{0};
     auto work = [&] {
         for (std::size_t i; (i = next++) < fds.size();)
-            if (::fsync(fds[i]) != 0) {
+            if (calls.fsync(fds[i]) != 0) {
                 std::size_t none = fds.size();
                 if (failed.compare_exchange_strong(none, i)) failed_errno = errno;
             }
@@ -412,16 +489,38 @@ Status sync_written(const std::vector<Pending>& batch) {
     return Done{};
 }
 
-// Makes one written temporary file lasting, renames it over its name and makes the rename lasting.
+// Makes one written temporary file lasting, renames it over its name and makes the rename lasting: the
+// rename lives in the folder, and without its sync a crash soon after could bring back the old file.
+// The new text is already complete on disk, and some file systems refuse to sync a folder, so a failure
+// of that last sync is not reported.
 Status finish_one(Pending& pending) {
-    if (::fsync(pending.fd) != 0) {
+    if (system_calls().fsync(pending.fd) != 0) {
         Failure failure = system_failure(pending.path_given);
         discard(pending);
         return failure;
     }
-    if (Status renamed = rename_into_place(pending); !renamed) return renamed;
-    sync_folder(folder_of(pending.path));
+    if (Status renamed = rename_into_place(pending, ExistingFile::replaced); !renamed) return renamed;
+    (void)system_calls().fsync(pending.folder);
     return Done{};
+}
+
+// The permissions a file written alone takes: those of the file it replaces (the mode given for a new
+// one), as a file the user names; or the mode given, whatever stood there, as a file of the program's own.
+enum class Permissions { of_replaced_file, given };
+
+// Writes one file through a temporary file in its folder, which is opened by the path (a link on the way
+// followed, as the user named it) and held until the rename is made lasting.
+Status write_one(const std::string& path_given, const std::string& path, std::string_view bytes, mode_t mode,
+                 Permissions permissions) {
+    const FileDescriptor folder = open_folder(AT_FDCWD, folder_of(path), true);
+    if (!folder.valid()) return system_failure(path_given);
+    Pending pending = pending_file(path_given, folder.get(), file_part(path), name_limit(folder.get()));
+    remove_stale_temporaries(folder.get(), {pending.temp_prefix});
+    Status written = permissions == Permissions::of_replaced_file
+                         ? write_temporary(pending, bytes, mode, ExistingFile::replaced)
+                         : fill_temporary(pending, bytes, mode, std::nullopt);
+    if (!written) return written;
+    return finish_one(pending);
 }
 
 // Files held open at a time, each with its lock: every batch waits for its syncs before the next begins,
@@ -440,68 +539,79 @@ std::size_t batch_size(std::size_t files) {
     return static_cast<std::size_t>(std::max(least, std::min(limit.rlim_cur, wanted) - kept_free));
 }
 
-// The renames of many folders made lasting, as sync_folder makes one's.
-void sync_folders(const std::vector<std::string>& folders) {
-    std::vector<int> fds;
-    for (const std::string& folder : folders)
-        if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) fds.push_back(dir);
-    (void)sync_together(fds);
-    for (const int dir : fds) ::close(dir);
+// A file a batch put under a name where none stood.
+struct Added {
+    int folder;
+    std::string name;
+    FileId id;
+};
+
+// A failed batch takes back the files it added, so that a refused job leaves no file of its own where
+// there was none; a name that another program has filled since holds that program's file, and stays.
+void take_back(const std::vector<Added>& added) {
+    for (const Added& file : added)
+        if (is_file(file.folder, file.name, file.id)) system_calls().unlinkat(file.folder, file.name.c_str(), 0);
 }
 
 }  // namespace
 
+FileDescriptor open_folder(int at, const std::string& name, bool follow_link) {
+    const int no_link = follow_link ? 0 : O_NOFOLLOW;
+    SystemCalls& calls = system_calls();
+    FileDescriptor folder(calls.openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | no_link, 0));
+    if (folder.valid() || errno != EACCES) return folder;
+    // A folder the user may write but not list: held as a place only, which serves every call but its sync.
+    return FileDescriptor(calls.openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC | no_link, 0));
+}
+
 Status write_file_atomically(const std::string& path_given, std::string_view bytes) {
-    const std::string path = replaced_path(path_given);
-    const std::string folder = folder_of(path);
-    Pending pending{path_given, path, temporary_prefix(name_limit(folder), file_part(path)), {}, -1};
-    remove_stale_temporaries(folder, {pending.temp_prefix});
-    if (Status written = write_temporary(pending, bytes, new_file_mode()); !written) return written;
-    return finish_one(pending);
+    return write_one(path_given, replaced_path(path_given), bytes, new_file_mode(), Permissions::of_replaced_file);
 }
 
 Status replace_name_atomically(const std::string& path, std::string_view bytes, mode_t mode) {
-    const std::string folder = folder_of(path);
-    Pending pending{path, path, temporary_prefix(name_limit(folder), file_part(path)), {}, -1};
-    remove_stale_temporaries(folder, {pending.temp_prefix});
-    if (Status written = fill_temporary(pending, bytes, mode, std::nullopt); !written) return written;
-    return finish_one(pending);
+    return write_one(path, path, bytes, mode, Permissions::given);
 }
 
-Status write_files_atomically(const std::vector<FileToWrite>& files) {
+Status write_files_atomically(const std::vector<FileToWrite>& files, ExistingFile existing) {
     // What is the same for every file, or for every file of a folder, is asked of the system once.
     const mode_t new_mode = new_file_mode();
     std::vector<Pending> pending(files.size());
-    std::map<std::string, long> name_limits;
-    std::map<std::string, std::unordered_set<std::string>> prefixes_by_folder;
+    std::map<int, long> name_limits;
+    std::map<int, std::unordered_set<std::string>> prefixes_by_folder;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string path = replaced_path(files[i].path);
-        const std::string folder = folder_of(path);
+        const int folder = files[i].folder;
         auto limit = name_limits.find(folder);
         if (limit == name_limits.end()) limit = name_limits.emplace(folder, name_limit(folder)).first;
-        pending[i] = {files[i].path, path, temporary_prefix(limit->second, file_part(path)), {}, -1};
+        pending[i] = pending_file(files[i].path, folder, files[i].name, limit->second);
         prefixes_by_folder[folder].insert(pending[i].temp_prefix);
     }
     for (const auto& [folder, prefixes] : prefixes_by_folder) remove_stale_temporaries(folder, prefixes);
 
+    std::vector<Added> added;
     const std::size_t batch_files = batch_size(files.size());
     for (std::size_t first = 0; first < files.size(); first += batch_files) {
         const std::size_t end = std::min(files.size(), first + batch_files);
         Status status = Done{};
         std::size_t written = first;
         for (; written < end && status; ++written)
-            status = write_temporary(pending[written], files[written].bytes, new_mode);
+            status = write_temporary(pending[written], files[written].bytes, new_mode, existing);
         std::vector<Pending> batch(std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(first)),
                                    std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(written)));
         if (status) status = sync_written(batch);
-        for (Pending& file : batch)
-            if (status && file.fd >= 0) status = rename_into_place(file);
+        for (Pending& file : batch) {
+            if (!status || file.fd < 0) continue;
+            status = rename_into_place(file, existing);
+            if (status && !file.replaces) added.push_back({file.folder, file.name, file.id});
+        }
         for (Pending& file : batch) discard(file);
-        if (!status) return status;
+        if (!status) {
+            take_back(added);
+            return status;
+        }
     }
-    std::vector<std::string> folders;
+    std::vector<int> folders;
     for (const auto& [folder, prefixes] : prefixes_by_folder) folders.push_back(folder);
-    sync_folders(folders);
+    (void)sync_together(folders);
     return Done{};
 }
 

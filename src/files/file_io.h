@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/result.h"
+#include "files/system_calls.h"
 
 namespace climora {
 
@@ -60,20 +61,34 @@ Status write_file_atomically(const std::string& path, std::string_view bytes);
 // replaced, never followed; no name that exists is opened for writing; a folder at the name is refused.
 Status replace_name_atomically(const std::string& path, std::string_view bytes, mode_t mode);
 
-// One file of many written together.
+// One file of many written together: its name in a folder the caller holds open until the write returns.
 struct FileToWrite {
-    std::string path;
+    int folder;
+    std::string name;
     std::string_view bytes;
+    std::string path;  // the file as the user knows it, for messages
 };
+
+// What a write does where a file stands at the name: replaces it, or refuses the write with EEXIST.
+enum class ExistingFile { replaced, refused };
 
 // Writes many files, each as safely as write_file_atomically writes one (a temporary file beside it,
 // complete on disk before it is renamed over the old file, and the rename made lasting), in about the
 // time of a few syncs instead of two per file: the temporary files of a batch are written, synced
 // together (the file system commits syncs that come together at once), all renamed, and their folders
 // synced together at the end. A job killed part way leaves only whole files (and temporary ones that the
-// next write of the same names removes). The first failure stops it: the files renamed by then stay, the
-// rest are left as they were.
-Status write_files_atomically(const std::vector<FileToWrite>& files);
+// next write of the same names removes). Names are taken as they stand in their folders: a link there
+// is replaced, never followed. Where existing files are refused, a file that another program puts at a
+// name while the batch writes is never replaced: the check is the rename itself. The first failure stops
+// it: the files that replaced others by then stay, those added under free names are taken back, the rest
+// are left as they were.
+Status write_files_atomically(const std::vector<FileToWrite>& files, ExistingFile existing);
+
+// A folder opened to write into it by name (`at` and `name` as openat takes them). follow_link: a link at
+// the name is followed (a folder the user named) or refused with ENOTDIR (a folder of the program's own).
+// Readable where the user may read it, so that it can be synced, else held as a place only. Not valid, with
+// errno set, when it cannot be opened.
+FileDescriptor open_folder(int at, const std::string& name, bool follow_link);
 
 // Writes all bytes to an open file, going on after interruptions; false with errno set on failure.
 [[nodiscard]] bool write_all(int fd, std::string_view bytes);

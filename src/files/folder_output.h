@@ -7,7 +7,10 @@
 //   a pipe, a device or a folder is refused rather than written through, which --force does not change;
 // - no file is one of the job's inputs, by any path or link;
 // - every file is written whole through a temporary file, so a job killed part way leaves only whole
-//   files; when writing fails, what was written into folders the job made is removed again.
+//   files; when writing fails, what was written into folders the job made is removed again;
+// - the rules hold at the moment of writing too: a link put in place of a folder inside while the job
+//   draws is found and refuses the job, never followed, and without --force no file is written over, not
+//   even one another program puts at one of the job's names while the job writes.
 #include <string>
 #include <vector>
 
@@ -38,7 +41,10 @@ struct FolderFile {
 };
 
 // Makes the folders (in the order given, outermost first) and writes the files into them, each checked
-// once more (the folder may have changed while the files were made).
+// once more (the folder may have changed while the files were made). The first folder is the output
+// folder, opened once by its name (a link to a folder that the user named is followed, as the shell
+// follows it); the other folders and the files' folders lie inside it, and each is made and opened by its
+// name in the folder that holds it, never through a link, so nothing is written outside the output folder.
 Status write_folder_files(const std::vector<std::string>& folders, const std::vector<FolderFile>& files,
                           const std::vector<std::string>& inputs, bool force);
 

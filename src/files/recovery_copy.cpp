@@ -17,6 +17,7 @@
 #include "data/calendar.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
+#include "files/system_calls.h"
 #include "files/year_file.h"
 
 namespace climora {
@@ -142,9 +143,10 @@ bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == 
 bool lock_without_waiting(int& fd) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno != EBADF) return false;
-    const int writable = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDWR | O_CLOEXEC);
+    SystemCalls& calls = system_calls();
+    const int writable = calls.openat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDWR | O_CLOEXEC, 0);
     if (writable < 0) return false;
-    ::close(fd);
+    calls.close(fd);
     fd = writable;
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
@@ -152,7 +154,7 @@ bool lock_without_waiting(int& fd) {
 // Removes a name only while it holds an ordinary file: whatever else stands there is not ours.
 void remove_if_ordinary(const std::string& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) system_calls().unlinkat(AT_FDCWD, path.c_str(), 0);
 }
 
 // The whole of an open copy; errno is taken where a call fails.
@@ -293,7 +295,7 @@ Status check_recovery_folder(const std::string& folder) {
     std::filesystem::path partial;
     for (const std::filesystem::path& part : std::filesystem::path(folder)) {
         partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+        if (system_calls().mkdirat(AT_FDCWD, partial.c_str(), 0700) != 0 && errno != EEXIST)
             return system_error(folder + " cannot be made: " + partial.string() + ": ");
     }
     // The folder itself may be a link the user made to a folder elsewhere: that is followed.
@@ -333,14 +335,14 @@ std::string slot_lock_name(const std::string& base, int slot) {
 }
 
 CopyLock::~CopyLock() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) system_calls().close(fd_);
 }
 
 CopyLock::CopyLock(CopyLock&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) { other.fd_ = -1; }
 
 CopyLock& CopyLock::operator=(CopyLock&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0) system_calls().close(fd_);
         fd_ = other.fd_;
         path_ = std::move(other.path_);
         other.fd_ = -1;
@@ -355,18 +357,19 @@ Result<std::optional<CopyLock>> CopyLock::try_take(const std::string& lock_path)
         if (::lstat(lock_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
             return Failure{named_as + " is " + what_it_is(named)};
         // Opened for reading only, never following a link, and looked at before it is locked.
-        int fd = ::open(lock_path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        int fd = system_calls().openat(AT_FDCWD, lock_path.c_str(),
+                                       O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == ELOOP) return Failure{named_as + " is " + a_link};
             return system_error(named_as + ": ");
         }
         struct stat held {};
         if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
-            ::close(fd);
+            system_calls().close(fd);
             return Failure{named_as + " is not an ordinary file"};
         }
         if (!lock_without_waiting(fd)) {
-            ::close(fd);
+            system_calls().close(fd);
             return std::optional<CopyLock>();
         }
         // The holder before us may have removed the file between our open and our lock: a lock on a
@@ -377,7 +380,7 @@ Result<std::optional<CopyLock>> CopyLock::try_take(const std::string& lock_path)
             lock.path_ = lock_path;
             return std::optional<CopyLock>(std::move(lock));
         }
-        ::close(fd);
+        system_calls().close(fd);
     }
     return std::optional<CopyLock>();
 }
@@ -386,8 +389,8 @@ void CopyLock::remove() {
     if (fd_ < 0) return;
     struct stat held {}, named {};
     if (::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && same_file(held, named))
-        ::unlink(path_.c_str());
-    ::close(fd_);
+        system_calls().unlinkat(AT_FDCWD, path_.c_str(), 0);
+    system_calls().close(fd_);
     fd_ = -1;
 }
 

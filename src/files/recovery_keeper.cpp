@@ -1,5 +1,6 @@
 #include "files/recovery_keeper.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <ctime>
 
 #include "files/file_io.h"
+#include "files/system_calls.h"
 
 namespace climora {
 namespace {
@@ -172,7 +174,7 @@ void RecoveryKeeper::drop_slot() {
     const std::string copy = folder_ + "/" + slot_copy_name(slot_->base, slot_->number);
     // Only the copy the keeper wrote: anything else put at its name is not ours to remove.
     struct stat st {};
-    if (::lstat(copy.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(copy.c_str());
+    if (::lstat(copy.c_str(), &st) == 0 && S_ISREG(st.st_mode)) system_calls().unlinkat(AT_FDCWD, copy.c_str(), 0);
     slot_->lock.remove();
     slot_.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "files/field_reader.h"
 #include "files/file_io.h"
@@ -99,6 +100,7 @@ Result<YearData> parse_year_text(std::string_view text) {
             return Failure{error};
         if (!reader.line_ended()) return Failure{damaged_day(day, "has more than four fields")};
     }
+    data.text_encoding = reader.read_eight_bit() ? TextEncoding::windows_western : TextEncoding::utf8;
     return data;
 }
 
@@ -137,13 +139,38 @@ void append_day_line(std::string& out, std::string_view high, std::string_view l
     out.append(start, end);
 }
 
-std::string year_file_text(const YearData& data) {
+namespace {
+
+// The year with every text in the Windows Western set; nothing when a text has no place there, or its
+// bytes there would read back as another text (8-bit bytes that happen to form UTF-8).
+std::optional<YearData> in_windows_western(const YearData& data) {
+    YearData out = data;
+    for (std::size_t day = 1; day <= max_day_index; ++day)
+        for (std::string* text : {&out.day_high[day], &out.day_low[day], &out.day_note[day]}) {
+            std::optional<std::string> eight_bit = to_windows_western(*text);
+            if (!eight_bit || (*eight_bit != *text && is_valid_utf8(*eight_bit))) return std::nullopt;
+            *text = std::move(*eight_bit);
+        }
+    return out;
+}
+
+std::string text_as_held(const YearData& data) {
     std::string out;
     out.reserve(usual_year_file_size);
     append_year_line(out, data.file_year);
     for (std::size_t day = 1; day <= max_day_index; ++day)
         append_day_line(out, data.day_high[day], data.day_low[day], data.day_prec[day], data.day_note[day]);
     return out;
+}
+
+}  // namespace
+
+std::string year_file_text(const YearData& data) {
+    // A file an older program wrote in its 8-bit set stays readable to it while every text fits that set;
+    // the first text that does not makes the whole file UTF-8, never a mixture.
+    if (data.text_encoding == TextEncoding::windows_western)
+        if (const std::optional<YearData> eight_bit = in_windows_western(data)) return text_as_held(*eight_bit);
+    return text_as_held(data);
 }
 
 Status write_year_file(const std::string& path, const YearData& data) {

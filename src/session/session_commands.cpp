@@ -185,6 +185,7 @@ Outcome Session::step_new_file_year(int year) {
 Outcome Session::accept_new_file_year() {
     year_.set_year(year_.file_year);
     year_.clear_days(year_.day_count);
+    year_.text_encoding = TextEncoding::utf8;  // a new file is written in UTF-8
     check_whole_year();
     return return_to_idle();
 }

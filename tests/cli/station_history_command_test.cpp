@@ -3,6 +3,7 @@
 // checked in a browser by tests/report/site_browser_test.py.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -90,6 +91,38 @@ TEST_F(StationHistoryCommand, ImportsEveryYearIntoAFolderThatHoldsOtherFiles) {
                                              "--force", "--output", path("years")});
     ASSERT_EQ(forced.status, 0) << forced.err;
     EXPECT_EQ(year_in(path("years/USW00024233-2012.ftw")).day_high[1], "55");
+}
+
+// Two imports into one new folder at once, without --force: one writes its years and the other is
+// refused, whether it finds the first one's years when it checks or only when it puts its own in place.
+TEST_F(StationHistoryCommand, OfTwoImportsIntoOneNewFolderAtOnceOneIsRefused) {
+    write("station.dly", station_dly);
+    QProcess runs[2];
+    const char* units[2] = {"metric", "us"};
+    for (int i = 0; i < 2; ++i)
+        runs[i].start(QStringLiteral(CLIMORA_EXE), {"--import", "ghcn", QString::fromStdString(path("station.dly")),
+                                                     "--all-years", "--units", units[i], "--output",
+                                                     QString::fromStdString(path("years"))});
+    int winner = -1, refused = 0;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(runs[i].waitForFinished(60000));
+        const std::string err = runs[i].readAllStandardError().toStdString();
+        if (runs[i].exitCode() == 0) {
+            winner = i;
+            continue;
+        }
+        ++refused;
+        EXPECT_EQ(runs[i].exitCode(), 1);
+        EXPECT_NE(err.find("holds a weather year (201"), std::string::npos) << err;
+        EXPECT_NE(err.find("; --force writes over it"), std::string::npos) << err;
+    }
+    ASSERT_EQ(refused, 1);
+    ASSERT_GE(winner, 0);
+    EXPECT_EQ(listing("years"), (std::vector<std::string>{"USW00024233-2012.ftw", "USW00024233-2013.ftw"}));
+    // Both years are the one import's: its units in each.
+    const bool metric = winner == 0;
+    EXPECT_EQ(year_in(path("years/USW00024233-2012.ftw")).day_high[1], metric ? "12.8" : "55");
+    EXPECT_EQ(contents(path("years/USW00024233-2013.ftw")).find("\"33.3\"") != std::string::npos, metric);
 }
 
 TEST_F(StationHistoryCommand, ImportsOneYearOfTheCsvForm) {

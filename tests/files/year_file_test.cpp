@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "files/file_io.h"
@@ -127,6 +128,52 @@ TEST(YearFile, ReaderAcceptsWhatOldFilesHold) {
         EXPECT_EQ(data.day_note[1], c.note) << c.rule;
         EXPECT_EQ(data.file_year, 1998) << c.rule;
     }
+}
+
+// A file an older program wrote in its 8-bit set is written in that set again, byte for byte, so the older
+// program still reads its notes; UTF-8 is written for a new year, and for texts the 8-bit set cannot hold.
+TEST(YearFile, AYearIsWrittenInTheCharacterSetItsFileWasReadInWhileEveryTextFitsIt) {
+    const std::string eight_bit = year_text_with(" 2012 ", {"\"12\",\"5\",0,\"5\xB0 caf\xE9\"", "\"\",\"\",0,\"\x93wet\x94 \x80\""});
+    const std::string utf8 = year_text_with(" 2012 ", {"\"12\",\"5\",0,\"5\xC2\xB0 caf\xC3\xA9\""});
+    struct Case {
+        const char* rule;
+        std::string file;
+        std::function<void(YearData&)> change;
+        TextEncoding read_as;
+        std::string written;  // empty: the file as it was
+    };
+    const Case cases[] = {
+        {"an 8-bit file unchanged", eight_bit, [](YearData&) {}, TextEncoding::windows_western, ""},
+        {"a UTF-8 file unchanged", utf8, [](YearData&) {}, TextEncoding::utf8, ""},
+        {"an 8-bit file with a text typed that fits", eight_bit,
+         [](YearData& y) { y.day_note[3] = "na\xC3\xAFve \xE2\x80\x93 \xC5\x92"; }, TextEncoding::windows_western,
+         year_text_with(" 2012 ", {"\"12\",\"5\",0,\"5\xB0 caf\xE9\"", "\"\",\"\",0,\"\x93wet\x94 \x80\"",
+                                   "\"\",\"\",0,\"na\xEFve \x96 \x8C\""})},
+        {"an 8-bit file with a text typed that does not fit", eight_bit,
+         [](YearData& y) { y.day_note[3] = "\xE2\x86\x92 north"; }, TextEncoding::windows_western,
+         year_text_with(" 2012 ", {"\"12\",\"5\",0,\"5\xC2\xB0 caf\xC3\xA9\"",
+                                   "\"\",\"\",0,\"\xE2\x80\x9Cwet\xE2\x80\x9D \xE2\x82\xAC\"", "\"\",\"\",0,\"\xE2\x86\x92 north\""})},
+        // In the 8-bit set these two characters are the bytes of UTF-8's e acute, and would read back as that.
+        {"an 8-bit file with a text that would read back as another", eight_bit,
+         [](YearData& y) { y.day_note[1] = "\xC3\x83\xC2\xA9"; }, TextEncoding::windows_western,
+         year_text_with(" 2012 ", {"\"12\",\"5\",0,\"\xC3\x83\xC2\xA9\"",
+                                   "\"\",\"\",0,\"\xE2\x80\x9Cwet\xE2\x80\x9D \xE2\x82\xAC\""})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        YearData year = year_of(parse_year_text(c.file));
+        EXPECT_EQ(year.text_encoding, c.read_as);
+        EXPECT_EQ(year.day_note[1].substr(0, 1), "5") << "the texts are held as UTF-8 whatever the file";
+        c.change(year);
+        const std::string written = year_file_text(year);
+        const std::string& expected = c.written.empty() ? c.file : c.written;
+        EXPECT_TRUE(written == expected) << "written:\n" << written.substr(0, 80) << "\nexpected:\n" << expected.substr(0, 80);
+        const YearData back = year_of(parse_year_text(written));
+        EXPECT_EQ(back.day_note, year.day_note) << "what is written reads back as it was";
+    }
+    YearData fresh;
+    fresh.day_note[1] = "caf\xC3\xA9";
+    EXPECT_NE(year_file_text(fresh).find("\"caf\xC3\xA9\""), std::string::npos) << "a new year is written in UTF-8";
 }
 
 TEST(YearFile, AByteOrderMarkBeforeTheYearIsSkipped) {

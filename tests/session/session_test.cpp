@@ -188,6 +188,30 @@ TEST_F(SessionTest, EveryUnsavedChangesPromptAnsweredEachWay) {
     }
 }
 
+// A year an older program wrote, its note in that program's 8-bit set, is saved in that set again when
+// every text fits it, so the older program still reads it; a new year is written in UTF-8.
+TEST_F(SessionTest, AYearIsSavedInTheCharacterSetOfItsFileAndANewYearInUtf8) {
+    YearData year;
+    year.file_year = 2013;
+    std::string text = year_file_text(year);
+    const std::string first_day = "\"\",\"\",0,\"\"\r\n";
+    text.replace(text.find(first_day), first_day.size(), "\"\",\"\",0,\"5\xB0 caf\xE9\"\r\n");
+    const std::string file = folder.file("legacy.ftw");
+    std::ofstream(file, std::ios::binary) << text;
+    start(file);
+    EXPECT_EQ(session->year().day_note[1], "5\xC2\xB0 caf\xC3\xA9");
+    (void)session->command(Command::edit);
+    (void)session->leave_edit_screen();
+    ASSERT_FALSE(session->year().is_saved);
+    (void)session->save_from_menu();
+    EXPECT_TRUE(session->year().is_saved);
+    EXPECT_EQ(file_bytes(file), text) << "saved byte for byte as it was read";
+
+    (void)session->command(Command::new_file);
+    (void)session->accept_new_file_year();
+    EXPECT_EQ(session->year().text_encoding, TextEncoding::utf8);
+}
+
 TEST_F(SessionTest, ASaveThatFailsStopsTheCommandThatAskedForIt) {
     start();
     make_unsaved();
